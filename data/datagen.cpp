@@ -1,0 +1,172 @@
+// Makes the installed data folder from the text sources in data/: the folder tree, the empty
+// templates, the catalogue, the built-in spreads file, the default deck, help pages and settings.
+
+#include "content.h"
+
+#include "app/paths.h"
+#include "store/recordset.h"
+#include "store/schema.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+bool fail(const QString &message)
+{
+    std::fprintf(stderr, "vesperine-datagen: %s\n", qPrintable(message));
+    return false;
+}
+
+bool create(const QString &path, const store::Layout &layout)
+{
+    QString error;
+    if (!store::createDatabase(path, layout, &error))
+        return fail(error);
+    return true;
+}
+
+bool addTypeRow(const QString &path, const char *type, bool isDefault)
+{
+    store::Connection cn;
+    store::OpenConnection(cn, path);
+    store::Recordset rs;
+    if (!store::OpenRecordset(rs, cn, QStringLiteral("Select * from tblType")))
+        return fail(QStringLiteral("%1: no tblType").arg(path));
+    rs.AddNew();
+    rs.setField(QStringLiteral("isdefault"), isDefault);
+    rs.setField(QStringLiteral("Type"), QString::fromLatin1(type));
+    rs.setField(QStringLiteral("software"), QString::fromLatin1(store::kSoftware));
+    return rs.Update() || fail(rs.lastError());
+}
+
+bool addRow(store::Connection &cn, const QString &table, const QVector<QPair<QString, QVariant>> &values)
+{
+    store::Recordset rs;
+    if (!store::OpenRecordset(rs, cn, QStringLiteral("Select * from ") + table))
+        return fail(QStringLiteral("no table %1").arg(table));
+    rs.AddNew();
+    for (const auto &v : values)
+        if (!rs.setField(v.first, v.second))
+            return fail(QStringLiteral("no field %1.%2").arg(table, v.first));
+    return rs.Update() || fail(rs.lastError());
+}
+
+bool copyFolder(const QString &from, const QString &to)
+{
+    if (!QDir(from).exists())
+        return true;
+    return paths::copyTree(from, to) || fail(QStringLiteral("could not copy %1").arg(from));
+}
+
+bool generate(const QString &src, const QString &out)
+{
+    const QDir o(out);
+    for (const char *folder : {"decks", "spreads", "pics", "temp", "help"})
+        if (!o.mkpath(QString::fromLatin1(folder)))
+            return fail(QStringLiteral("cannot make %1").arg(o.filePath(QString::fromLatin1(folder))));
+
+    const QString deckTemplate = o.filePath(QStringLiteral("deck.vsq"));
+    const QString spreadTemplate = o.filePath(QStringLiteral("spread.vsq"));
+    if (!create(deckTemplate, store::deckLayout()) || !addTypeRow(deckTemplate, store::kTypeDeck, false))
+        return false;
+    if (!create(spreadTemplate, store::spreadLayout()) || !addTypeRow(spreadTemplate, store::kTypeSpread, false))
+        return false;
+
+    // The default deck starts as a copy of the template, like every deck the user makes.
+    const QString deck1 = o.filePath(QStringLiteral("decks/Deck1.vsq"));
+    const QString deckName = QStringLiteral("Vesperine Classic");
+    if (!create(deck1, store::deckLayout()) || !addTypeRow(deck1, store::kTypeDeck, true))
+        return false;
+    {
+        store::Connection cn;
+        store::OpenConnection(cn, deck1);
+        if (!addRow(cn, QStringLiteral("tblDeckNames"),
+                    {{QStringLiteral("deckname"), deckName},
+                     {QStringLiteral("maxcard"), 78},
+                     {QStringLiteral("designedby"), QStringLiteral("The Vesperine team")},
+                     {QStringLiteral("password"), QString()},
+                     {QStringLiteral("Status"), QStringLiteral("Create")}}))
+            return false;
+        QString error;
+        if (!content::fillDefaultDeck(cn, src, &error))
+            return fail(error);
+    }
+
+    const QString builtin = o.filePath(QStringLiteral("spreads/oldspreads.vsq"));
+    if (!create(builtin, store::builtinSpreadsLayout()))
+        return false;
+    {
+        store::Connection cn;
+        store::OpenConnection(cn, builtin);
+        QString error;
+        if (!content::fillBuiltinSpreads(cn, src, &error))
+            return fail(error);
+    }
+    {
+        QString error;
+        if (!content::writeSnapshots(builtin, o.filePath(QStringLiteral("pics")), &error))
+            return fail(error);
+    }
+
+    const QString catalogue = o.filePath(QStringLiteral("update.vsq"));
+    if (!create(catalogue, store::catalogueLayout()))
+        return false;
+    {
+        store::Connection cn;
+        store::OpenConnection(cn, catalogue);
+        if (!addRow(cn, QStringLiteral("tblStoreDeck"),
+                    {{QStringLiteral("deckname"), deckName},
+                     {QStringLiteral("dbName"), QStringLiteral("Deck1.vsq")},
+                     {QStringLiteral("iscomplete"), true}}))
+            return false;
+        if (!addRow(cn, QStringLiteral("tblUpdateDisplay"),
+                    {{QStringLiteral("spreadname"), QStringLiteral("Celtic Cross")},
+                     {QStringLiteral("deckname"), deckName}}))
+            return false;
+    }
+
+    if (!copyFolder(QDir(src).filePath(QStringLiteral("help")), o.filePath(QStringLiteral("help"))))
+        return false;
+    const QString ini = QDir(src).filePath(QStringLiteral("vesperine.ini"));
+    if (!QFile::copy(ini, o.filePath(QStringLiteral("vesperine.ini"))))
+        return fail(QStringLiteral("cannot copy %1").arg(ini));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Pictures are drawn with fonts, which needs a GUI application (the offscreen platform will do).
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    QCommandLineOption srcOpt(QStringLiteral("src"), QStringLiteral("Folder of the text sources."), QStringLiteral("DIR"));
+    QCommandLineOption outOpt(QStringLiteral("out"), QStringLiteral("Folder to create."), QStringLiteral("DIR"));
+    parser.addOption(srcOpt);
+    parser.addOption(outOpt);
+    parser.process(app);
+    if (!parser.isSet(srcOpt) || !parser.isSet(outOpt)) {
+        fail(QStringLiteral("usage: vesperine-datagen --src DIR --out DIR"));
+        return 2;
+    }
+    const QString out = QDir(parser.value(outOpt)).absolutePath();
+    // Build beside the target and swap it in, so a failed run never leaves a half folder in use.
+    const QString work = out + QStringLiteral(".new");
+    QDir(work).removeRecursively();
+    if (!generate(parser.value(srcOpt), work)) {
+        QDir(work).removeRecursively();
+        return 1;
+    }
+    QDir(out).removeRecursively();
+    if (!QDir().rename(work, out)) {
+        fail(QStringLiteral("cannot move %1 into place").arg(work));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMainWindow>
+
+namespace Ui {
+class frmBegin;
+}
+
+// The start screen: checks the installed data when it loads, then offers the four activities.
+class frmBegin : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmBegin(QWidget *parent = nullptr);
+    ~frmBegin() override;
+
+    // False when the installed data was incomplete and the program is ending.
+    bool startupPassed() const { return passed_; }
+
+public slots:
+    void formLoad();
+    void cmdDeck_Click();
+    void cmdSpread_Click();
+    void cmdTarot_Click();
+    void cmdImport_Click();
+    void cmdExit_Click();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    Ui::frmBegin *ui;
+    bool passed_ = false;
+};

@@ -1,0 +1,91 @@
+#include "app/picturebox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
+
+QSize PictureBox::logicalSize(const QImage &image)
+{
+    if (image.isNull())
+        return QSize();
+    return image.deviceIndependentSize().toSize();
+}
+
+void PictureBox::setPicture(const QImage &image)
+{
+    image_ = image;
+    if (autoSize_ && !image_.isNull()) {
+        const int frame = border_ ? 2 : 0;
+        resize(logicalSize(image_) + QSize(frame, frame));
+    }
+    updateGeometry();
+    update();
+}
+
+void PictureBox::setFit(Fit fit)
+{
+    fit_ = fit;
+    update();
+}
+
+void PictureBox::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    setPicture(image_);
+}
+
+void PictureBox::setBorder(bool on)
+{
+    border_ = on;
+    setPicture(image_);
+}
+
+void PictureBox::setRaised(bool on)
+{
+    raised_ = on;
+    update();
+}
+
+QSize PictureBox::sizeHint() const
+{
+    if (image_.isNull())
+        return QWidget::sizeHint().expandedTo(QSize(16, 16));
+    const int frame = border_ ? 2 : 0;
+    return logicalSize(image_) + QSize(frame, frame);
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const int frame = border_ ? 1 : 0;
+    const QRect inner = rect().adjusted(frame, frame, -frame, -frame);
+    if (!image_.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSize natural = logicalSize(image_);
+        QRect target;
+        switch (fit_) {
+        case Fit::Natural: target = QRect(inner.topLeft(), natural); break;
+        case Fit::Stretch: target = inner; break;
+        case Fit::Contain: {
+            const QSize s = natural.scaled(inner.size(), Qt::KeepAspectRatio);
+            target = QRect(inner.topLeft() + QPoint((inner.width() - s.width()) / 2, (inner.height() - s.height()) / 2), s);
+            break;
+        }
+        }
+        p.drawImage(target, image_);
+    }
+    if (border_ || raised_) {
+        p.setPen(raised_ ? palette().color(QPalette::Highlight) : palette().color(QPalette::Dark));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (raised_)
+            p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked();
+    QWidget::mouseReleaseEvent(e);
+}

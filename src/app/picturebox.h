@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A picture control: shows one image at its logical size (its pixel size divided by its density), or
+// fitted into the box. Pictures stored at twice their frame's pixel size therefore show at the frame's
+// size and stay sharp on dense screens.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    enum class Fit {
+        Natural,  // drawn at its logical size from the top-left corner
+        Contain,  // scaled to fit the box, aspect kept, centred
+        Stretch,  // scaled to fill the box
+    };
+
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    void setPicture(const QImage &image);
+    QImage picture() const { return image_; }
+    bool hasPicture() const { return !image_.isNull(); }
+    void clear() { setPicture(QImage()); }
+
+    void setFit(Fit fit);
+    Fit fit() const { return fit_; }
+    // Resize the box to the picture's logical size whenever the picture changes.
+    void setAutoSize(bool on);
+    void setBorder(bool on);
+    // Raised look while a position is being dragged.
+    void setRaised(bool on);
+
+    QSize sizeHint() const override;
+
+    // The size the picture shows at, in logical pixels.
+    static QSize logicalSize(const QImage &image);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    QImage image_;
+    Fit fit_ = Fit::Natural;
+    bool autoSize_ = false;
+    bool border_ = false;
+    bool raised_ = false;
+};

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+namespace store {
+
+// How a file is opened. Files the user brings from elsewhere are opened read-only with SQLite's
+// defensive settings so that nothing inside them can run or write.
+enum class OpenMode { ReadWrite, ReadOnlyUntrusted };
+
+// A handle on one open .vsq file. Copies share the same database handle; the file is closed when the
+// last copy (or recordset using it) goes away, so a connection never outlives the handler holding it.
+class Connection {
+public:
+    bool isOpen() const;
+    QString path() const;
+    sqlite3 *handle() const;
+    bool tableExists(const QString &table) const;
+    QStringList fieldNames(const QString &table) const;
+
+private:
+    friend void OpenConnection(Connection &, const QString &, OpenMode);
+    struct Handle;
+    std::shared_ptr<Handle> d;
+};
+
+// Opens an existing file; a missing or unreadable file leaves the connection closed, and every
+// recordset opened on it is then empty.
+void OpenConnection(Connection &cn, const QString &path, OpenMode mode = OpenMode::ReadWrite);
+
+// A client-side copy of one table in table order (rowid order), with a cursor. Edits to the current
+// row are held until committed by Update, by AddNew or by any move, like a client-side cursor.
+// Nothing here throws: an operation that cannot be done returns false and changes nothing.
+class Recordset {
+public:
+    Recordset() = default;
+    ~Recordset();
+    Recordset(const Recordset &) = delete;
+    Recordset &operator=(const Recordset &) = delete;
+    Recordset(Recordset &&) noexcept;
+    Recordset &operator=(Recordset &&) noexcept;
+
+    bool isOpen() const;
+    QString table() const { return table_; }
+    QStringList fieldNames() const { return columns_; }
+    bool hasField(const QString &name) const;
+
+    int RecordCount() const;
+    bool isBOF() const;
+    bool isEOF() const;
+    // 0-based place of the current row among the visible rows; -1 before the first, RecordCount() after the last.
+    int AbsolutePosition() const;
+
+    void MoveFirst();
+    void MoveNext();
+    void MovePrevious();
+    void MoveLast();
+    // Moves to the n-th visible row (0-based); false when there is none.
+    bool Move(int index);
+
+    bool AddNew();
+    bool Update();
+    bool Delete();
+
+    QVariant field(const QString &name) const;
+    bool setField(const QString &name, const QVariant &value);
+    // Null and empty both read as "" here; use field().isNull() to tell them apart.
+    QString text(const QString &name) const;
+    // Yes/no columns: non-zero numbers and the text "True" (any case) are yes.
+    bool yes(const QString &name) const;
+    qint64 number(const QString &name) const;
+    QByteArray bytes(const QString &name) const;
+
+    // Criteria of the form "field = value" (a number or a 'quoted text'); empty clears the filter.
+    // The cursor moves to the first matching row.
+    bool setFilter(const QString &criteria);
+    QString filter() const { return filterText_; }
+
+    QString lastError() const { return error_; }
+
+private:
+    friend bool OpenRecordset(Recordset &, Connection &, const QString &);
+    struct Row {
+        qint64 rowid = 0;
+        std::vector<QVariant> values;
+        std::vector<bool> dirty;
+        bool added = false;
+        bool deleted = false;
+        bool hasDirty() const;
+    };
+    bool visible(const Row &r) const;
+    Row *current();
+    const Row *current() const;
+    int columnIndex(const QString &name) const;
+    bool commitPending();
+    void moveTo(int rowIndex);
+    int firstVisibleFrom(int from, int step) const;
+
+    Connection cn_;
+    QString table_;
+    QStringList columns_;
+    std::vector<Row> rows_;
+    int pos_ = -1; // index into rows_; -1 = BOF, rows_.size() = EOF
+    int filterColumn_ = -1;
+    QVariant filterValue_;
+    QString filterText_;
+    QString error_;
+};
+
+// Opens the table named by a query of the form "Select * from <table>"; a missing table gives a
+// closed, empty recordset and false.
+bool OpenRecordset(Recordset &rs, Connection &cn, const QString &query);
+
+} // namespace store

@@ -1,0 +1,150 @@
+#include "store/schema.h"
+
+#include "store/recordset.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace store {
+
+QStringList TableDef::fieldNames() const
+{
+    QStringList names;
+    for (const FieldDef &f : fields)
+        names << QString::fromLatin1(f.name);
+    return names;
+}
+
+namespace {
+const TableDef kType{QStringLiteral("tblType"), {{"isdefault", "INTEGER"}, {"Type", "TEXT"}, {"software", "TEXT"}}};
+}
+
+const Layout &catalogueLayout()
+{
+    static const Layout l{
+        {QStringLiteral("tblStoreDeck"), {{"deckname", "TEXT"}, {"dbName", "TEXT"}, {"iscomplete", "INTEGER"}}},
+        {QStringLiteral("tblStoreSpread"), {{"spreadname", "TEXT"}, {"dbName", "TEXT"}, {"iscomplete", "INTEGER"}}},
+        {QStringLiteral("tblUpdateDeck"),
+         {{"Name", "TEXT"}, {"Database", "TEXT"}, {"lstDecks", "TEXT"}, {"lstPictures", "INTEGER"}}},
+        {QStringLiteral("tblUpdateSpread"), {{"Name", "TEXT"}, {"Database", "TEXT"}, {"lstSpread", "TEXT"}}},
+        {QStringLiteral("tblUpdateDisplay"), {{"spreadname", "TEXT"}, {"deckname", "TEXT"}}},
+    };
+    return l;
+}
+
+const Layout &deckLayout()
+{
+    static const Layout l{
+        {QStringLiteral("tblDeckNames"),
+         {{"deckname", "TEXT"}, {"maxcard", "INTEGER"}, {"designedby", "TEXT"}, {"password", "TEXT"}, {"Status", "TEXT"}}},
+        {QStringLiteral("tblCards"),
+         {{"cardName", "TEXT"},
+          {"deckname", "TEXT"},
+          {"card", "TEXT"},
+          {"keyword", "TEXT"},
+          {"normaldesc", "TEXT"},
+          {"reversedesc", "TEXT"},
+          {"ismajorarcana", "INTEGER"},
+          {"issaved", "TEXT"},
+          {"Picture", "BLOB"}}},
+        kType,
+    };
+    return l;
+}
+
+const Layout &spreadLayout()
+{
+    static const Layout l{
+        {QStringLiteral("tblSpreadMaster"),
+         {{"Name", "TEXT"},
+          {"creator", "TEXT"},
+          {"password", "TEXT"},
+          {"PictureCount", "INTEGER"},
+          {"Description", "TEXT"},
+          {"Status", "TEXT"}}},
+        {QStringLiteral("tblSpreadCards"),
+         {{"cardid", "INTEGER"},
+          {"Left", "INTEGER"},
+          {"Top", "INTEGER"},
+          {"positionmeaning", "TEXT"},
+          {"isrotate", "INTEGER"},
+          {"IsPositionSelect", "TEXT"}}},
+        kType,
+    };
+    return l;
+}
+
+const std::vector<BuiltinTable> &builtinSpreadTables()
+{
+    static const std::vector<BuiltinTable> t{
+        {"CelticCross", 10},  {"OneCard", 1},       {"TwoCards", 2},
+        {"ThreeCards", 3},    {"Eliphas", 5},       {"TheLineSpread", 5},
+        {"SevenCardChakraLayout", 7}, {"FourSeasonsSpread", 8},
+    };
+    return t;
+}
+
+const Layout &builtinSpreadsLayout()
+{
+    static const Layout l = [] {
+        Layout out;
+        for (const BuiltinTable &b : builtinSpreadTables())
+            out.push_back({QString::fromLatin1(b.table),
+                           {{"Position", "TEXT"}, {"meaning", "TEXT"}, {"Top", "INTEGER"}, {"Left", "INTEGER"}, {"isrotate", "INTEGER"}}});
+        return out;
+    }();
+    return l;
+}
+
+bool createDatabase(const QString &path, const Layout &layout, QString *error)
+{
+    if (QFileInfo::exists(path)) {
+        if (error)
+            *error = QStringLiteral("%1 exists already").arg(path);
+        return false;
+    }
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr)
+        != SQLITE_OK) {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return false;
+    }
+    QString sql = QStringLiteral("BEGIN;");
+    for (const TableDef &t : layout) {
+        QStringList cols;
+        for (const FieldDef &f : t.fields)
+            cols << QStringLiteral("\"%1\" %2").arg(QString::fromLatin1(f.name), QString::fromLatin1(f.type));
+        sql += QStringLiteral("CREATE TABLE \"%1\" (%2);").arg(t.name, cols.join(QLatin1Char(',')));
+    }
+    sql += QStringLiteral("COMMIT;");
+    char *msg = nullptr;
+    const bool ok = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &msg) == SQLITE_OK;
+    if (!ok && error)
+        *error = QString::fromUtf8(msg);
+    sqlite3_free(msg);
+    sqlite3_close(db);
+    if (!ok)
+        QFile::remove(path);
+    return ok;
+}
+
+bool hasLayout(const Connection &cn, const Layout &layout)
+{
+    if (!cn.isOpen())
+        return false;
+    for (const TableDef &t : layout) {
+        const QStringList have = cn.fieldNames(t.name);
+        if (have.isEmpty())
+            return false;
+        for (const FieldDef &f : t.fields)
+            if (!have.contains(QString::fromLatin1(f.name), Qt::CaseInsensitive))
+                return false;
+    }
+    return true;
+}
+
+} // namespace store

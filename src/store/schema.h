@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace store {
+
+class Connection;
+
+// The layouts of every kind of .vsq file, kept in one place so the generator, the import check and
+// the screens cannot drift apart.
+struct FieldDef {
+    const char *name;
+    const char *type; // SQLite declared type: TEXT, INTEGER, REAL or BLOB
+};
+
+struct TableDef {
+    QString name;
+    std::vector<FieldDef> fields;
+    QStringList fieldNames() const;
+};
+
+using Layout = std::vector<TableDef>;
+
+const Layout &catalogueLayout();   // update.vsq
+const Layout &deckLayout();        // deck.vsq and every deck file
+const Layout &spreadLayout();      // spread.vsq and every spread file
+const Layout &builtinSpreadsLayout(); // spreads/oldspreads.vsq
+
+// The eight tables of the built-in spreads file, in list order, with their card counts.
+struct BuiltinTable {
+    const char *table;
+    int cards;
+};
+const std::vector<BuiltinTable> &builtinSpreadTables();
+
+// Creates a new database file holding exactly these tables; refuses to touch an existing file.
+bool createDatabase(const QString &path, const Layout &layout, QString *error = nullptr);
+
+// True when every table of the layout exists with at least its fields.
+bool hasLayout(const Connection &cn, const Layout &layout);
+
+// Field values of tblType.
+inline const char *kTypeDeck = "Deck";
+inline const char *kTypeSpread = "Spread";
+inline const char *kSoftware = "Tarot";
+
+} // namespace store

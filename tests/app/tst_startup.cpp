@@ -1,0 +1,154 @@
+#include "common/support.h"
+#include "common/testmain.h"
+
+#include "app/forms.h"
+#include "app/frmBegin.h"
+#include "app/paths.h"
+#include "app/startupcheck.h"
+#include "store/recordset.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void eachMissingEntryEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("entry");
+        for (const QString &e : startup::requiredEntries())
+            QTest::newRow(qPrintable(e)) << e;
+    }
+    void eachMissingEntryEndsTheProgram()
+    {
+        QFETCH(QString, entry);
+        TempDataFolder data;
+        QVERIFY(data.isValid());
+        const QString path = data.file(entry.endsWith('/') ? entry.chopped(1) : entry);
+        if (entry.endsWith('/'))
+            QVERIFY(QDir(path).removeRecursively());
+        else
+            QVERIFY(QFile::remove(path));
+
+        MessageRecorder messages;
+        ExitCatcher exit;
+        auto *begin = forms::get<frmBegin>();
+        QVERIFY(!begin->startupPassed());
+        QCOMPARE(messages.shown().size(), 1);
+        QCOMPARE(messages.last(), QStringLiteral("Required files are missing\nPlease Reinstall Software"));
+        QCOMPARE(messages.shown().first().icon, MsgIcon::Information);
+        QCOMPARE(messages.shown().first().title, QStringLiteral("Vesperine"));
+        QVERIFY(exit.ended());
+        QCOMPARE(exit.status(), 1);
+        QVERIFY(!begin->isVisible());
+        flushDeletes();
+        QVERIFY(!forms::loaded<frmBegin>());
+    }
+
+    void aFileNamedLikeAFolderIsNotAFolder()
+    {
+        TempDataFolder data;
+        QVERIFY(QDir(data.file("temp")).removeRecursively());
+        QFile plain(data.file("temp"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        QCOMPARE(startup::missingEntries(data.path()), QStringList{"temp/"});
+        // and a folder named like a file is not a file
+        QVERIFY(QFile::remove(data.file("deck.vsq")));
+        QVERIFY(QDir().mkdir(data.file("deck.vsq")));
+        QCOMPARE(startup::missingEntries(data.path()), (QStringList{"temp/", "deck.vsq"}));
+    }
+
+    void completeFolderShowsTheStartScreen()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        ExitCatcher exit;
+        auto *begin = forms::get<frmBegin>();
+        QVERIFY(begin->startupPassed());
+        QVERIFY(messages.shown().isEmpty());
+        QVERIFY(!exit.ended());
+        begin->show();
+        QCOMPARE(begin->windowTitle(), QStringLiteral("Vesperine v1.85"));
+        const QList<QPair<QString, QString>> buttons{{"cmdDeck", "Design A New Deck"},
+                                                     {"cmdSpread", "Design A New Spread"},
+                                                     {"cmdTarot", "Tarot Reading"},
+                                                     {"cmdImport", "&Import New Deck / Spread"},
+                                                     {"cmdExit", "Exi&t"}};
+        for (const auto &[name, text] : buttons) {
+            auto *b = begin->findChild<QPushButton *>(name);
+            QVERIFY2(b, qPrintable(name));
+            QCOMPARE(b->text(), text);
+        }
+        QCOMPARE(begin->findChild<QPushButton *>("cmdDeck")->toolTip(),
+                 QStringLiteral("You can create, design && share your own Deck with others using this option."));
+        QCOMPARE(begin->findChild<QPushButton *>("cmdTarot")->toolTip(), QStringLiteral("Get a Tarot Reading"));
+
+        QTest::mouseClick(begin->findChild<QPushButton *>("cmdExit"), Qt::LeftButton);
+        QVERIFY(exit.ended());
+        QCOMPARE(exit.status(), 0);
+        flushDeletes();
+        QVERIFY(forms::loaded().isEmpty());
+    }
+
+    void firstStartCopiesThePristineFolder()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("nested/Vesperine");
+        QString error;
+        QVERIFY2(paths::ensureDataFolder(target, &error) || error.contains("installed data"), qPrintable(error));
+        // The test binary does not sit beside the pristine folder; copy the build's one the same way.
+        if (!QFileInfo::exists(target))
+            QVERIFY(paths::copyTree(pristineFolder(), target));
+        QVERIFY(startup::missingEntries(target).isEmpty());
+        // An existing folder is left as it is.
+        QFile::remove(QDir(target).filePath("deck.vsq"));
+        QVERIFY(paths::ensureDataFolder(target));
+        QVERIFY(!QFileInfo::exists(QDir(target).filePath("deck.vsq")));
+    }
+
+    // The installed files are real, readable databases with the rows a new user starts from.
+    void pristineFilesHoldTheirRows()
+    {
+        TempDataFolder data;
+        store::Connection cn;
+        store::OpenConnection(cn, paths::catalogueFile());
+        store::Recordset decks;
+        QVERIFY(store::OpenRecordset(decks, cn, "Select * from tblStoreDeck"));
+        QCOMPARE(decks.RecordCount(), 1);
+        QCOMPARE(decks.text("dbName"), QStringLiteral("Deck1.vsq"));
+        QVERIFY(decks.yes("iscomplete"));
+        store::Recordset display;
+        QVERIFY(store::OpenRecordset(display, cn, "Select * from tblUpdateDisplay"));
+        QCOMPARE(display.RecordCount(), 1);
+        QCOMPARE(display.text("spreadname"), QStringLiteral("Celtic Cross"));
+        QCOMPARE(display.text("deckname"), decks.text("deckname"));
+
+        for (const auto &[file, type, isDefault] :
+             {std::tuple{paths::deckTemplate(), "Deck", false}, std::tuple{paths::spreadTemplate(), "Spread", false},
+              std::tuple{paths::deckFile("Deck1.vsq"), "Deck", true}}) {
+            store::Connection f;
+            store::OpenConnection(f, file);
+            store::Recordset t;
+            QVERIFY2(store::OpenRecordset(t, f, "Select * from tblType"), qPrintable(file));
+            QCOMPARE(t.RecordCount(), 1);
+            QCOMPARE(t.text("Type"), QString::fromLatin1(type));
+            QCOMPARE(t.text("software"), QStringLiteral("Tarot"));
+            QCOMPARE(t.yes("isdefault"), isDefault);
+        }
+        for (const QString &tmpl : {paths::deckTemplate(), paths::spreadTemplate()}) {
+            store::Connection f;
+            store::OpenConnection(f, tmpl);
+            for (const char *table : {"tblDeckNames", "tblCards", "tblSpreadMaster", "tblSpreadCards"}) {
+                store::Recordset rs;
+                if (store::OpenRecordset(rs, f, QStringLiteral("Select * from ") + QLatin1String(table)))
+                    QCOMPARE(rs.RecordCount(), 0);
+            }
+        }
+    }
+};
+
+VESPERINE_TEST(TestStartup)
+#include "tst_startup.moc"

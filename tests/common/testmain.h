@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+// Each subsystem's tests build into one executable; every test class registers itself here.
+namespace testreg {
+using Factory = std::function<QObject *()>;
+int add(const char *name, Factory factory);
+} // namespace testreg
+
+#define VESPERINE_TEST(Class) \
+    static const int vesperine_registered_##Class = testreg::add(#Class, [] { return new Class; });

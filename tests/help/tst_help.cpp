@@ -1,0 +1,129 @@
+#include "common/support.h"
+#include "common/testmain.h"
+
+#include "app/forms.h"
+#include "app/modal.h"
+#include "help/frmAbout.h"
+#include "help/helpmenu.h"
+#include "help/modHelp.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+
+class TestHelp : public QObject {
+    Q_OBJECT
+    QList<QUrl> opened;
+
+private slots:
+    void init()
+    {
+        opened.clear();
+        modHelp::setOpener([this](const QUrl &u) { opened << u; });
+    }
+    void cleanup() { modHelp::setOpener({}); }
+
+    void menuHasItsEntriesInOrder()
+    {
+        QMainWindow w;
+        helpmenu::addHelpMenu(w.menuBar(), &w, helpmenu::AboutMode::Modal,
+                              {QStringLiteral("mnuAboutSoftware"), QStringLiteral("mnuFileSep2"), QStringLiteral("mnuFileSep3")});
+        auto *menu = w.findChild<QMenu *>("mnuHelp");
+        QVERIFY(menu);
+        QCOMPARE(menu->title(), QStringLiteral("&Help"));
+        QStringList got;
+        for (QAction *a : menu->actions())
+            got << a->objectName() + "=" + (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(got, (QStringList{"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online", "mnuFileSep2=-",
+                                   "mnuUpdate=Check for Software &Update", "mnuFileSep3=-",
+                                   "mnuAboutSoftware=&About Software"}));
+    }
+
+    void entriesOpenTheBundledPages()
+    {
+        TempDataFolder data;
+        QMainWindow w;
+        helpmenu::addHelpMenu(w.menuBar(), &w, helpmenu::AboutMode::Modeless);
+        for (const char *name : {"mnuOnline", "mnuVisit", "mnuUpdate"})
+            w.findChild<QAction *>(name)->trigger();
+        QCOMPARE(opened.size(), 3);
+        for (const QUrl &u : opened) {
+            QVERIFY(u.isLocalFile());
+            QVERIFY2(QFile::exists(u.toLocalFile()), qPrintable(u.toString()));
+        }
+        QVERIFY(opened[0].toLocalFile().endsWith("help/index.html"));
+    }
+
+    void onlySafeSchemesOpen_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("https") << "https://example.org/page" << true;
+        QTest::newRow("http") << "http://example.org/" << true;
+        QTest::newRow("mailto") << "mailto:someone@example.org" << true;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("file outside help") << "file:///etc/passwd" << false;
+        QTest::newRow("smb") << "smb://host/share" << false;
+        QTest::newRow("custom scheme") << "vscode://open?x" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void onlySafeSchemesOpen()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opens);
+        TempDataFolder data;
+        QCOMPARE(modHelp::openAddress(QUrl(address)), opens);
+        QCOMPARE(opened.size(), opens ? 1 : 0);
+    }
+
+    void settingsChooseTheAddresses()
+    {
+        TempDataFolder data;
+        {
+            QSettings s(data.file("vesperine.ini"), QSettings::IniFormat);
+            s.setValue("links/OnlineHelp", "https://help.example.org/guide");
+            s.setValue("links/Download", "ftp://files.example.org/");
+        }
+        modHelp::OpenOnlineHelp();
+        modHelp::CheckForUpdate(); // a scheme the program does not open
+        QCOMPARE(opened, QList<QUrl>{QUrl("https://help.example.org/guide")});
+        // A bundled page reached through a symbolic path trick stays refused.
+        QVERIFY(!modHelp::openAddress(QUrl::fromLocalFile(data.file("help/../update.vsq"))));
+    }
+
+    void aboutBoxShowsAndCloses()
+    {
+        TempDataFolder data;
+        QMainWindow w;
+        helpmenu::addHelpMenu(w.menuBar(), &w, helpmenu::AboutMode::Modal);
+        bool seen = false;
+        modal::setDriver([&](QDialog *d) {
+            seen = true;
+            [&] {
+                QCOMPARE(d->windowTitle(), QStringLiteral("Vesperine v1.85"));
+                QCOMPARE(d->findChild<QLabel *>("Label2")->text(), QStringLiteral("Vesperine v1.85"));
+                QVERIFY(d->findChild<QLabel *>("Label1")->text().startsWith("Vesperine is an advanced personalized tarot"));
+                QVERIFY(d->findChild<QLabel *>("lblHomePage")->text().contains("Click here to visit "));
+                emit d->findChild<QLabel *>("lblHomePage")->linkActivated(QString());
+                QTest::mouseClick(d->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
+            }();
+            return d->result();
+        });
+        w.findChild<QAction *>("mnuAbout")->trigger();
+        modal::setDriver({});
+        QVERIFY(seen);
+        QCOMPARE(opened.size(), 1);
+        flushDeletes();
+        QVERIFY(!forms::loaded<frmAbout>());
+    }
+};
+
+VESPERINE_TEST(TestHelp)
+#include "tst_help.moc"

@@ -1,0 +1,354 @@
+#include "common/testmain.h"
+
+#include "store/catalogue.h"
+#include "store/recordset.h"
+#include "store/schema.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace store;
+
+class TestRecordset : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString deckPath;
+
+    void openCards(Connection &cn, Recordset &rs)
+    {
+        OpenConnection(cn, deckPath);
+        QVERIFY(OpenRecordset(rs, cn, QStringLiteral("Select * from tblCards")));
+    }
+
+    void addCards(int n, int from = 1)
+    {
+        Connection cn;
+        Recordset rs;
+        openCards(cn, rs);
+        for (int i = from; i < from + n; ++i) {
+            rs.AddNew();
+            rs.setField(QStringLiteral("cardName"), QStringLiteral("Card %1").arg(i));
+        }
+        rs.Update();
+    }
+
+    QStringList cardNames()
+    {
+        Connection cn;
+        Recordset rs;
+        OpenConnection(cn, deckPath);
+        OpenRecordset(rs, cn, QStringLiteral("Select * from tblCards"));
+        QStringList names;
+        for (int i = 0, n = rs.RecordCount(); i < n; ++i, rs.MoveNext())
+            names << rs.text(QStringLiteral("cardName"));
+        return names;
+    }
+
+private slots:
+    void init()
+    {
+        deckPath = dir.filePath(QStringLiteral("deck%1.vsq").arg(QDateTime::currentMSecsSinceEpoch()));
+        QVERIFY(createDatabase(deckPath, deckLayout()));
+    }
+
+    void tableOrderSurvivesDeletesAndAppends()
+    {
+        addCards(5);
+        {
+            Connection cn;
+            Recordset rs;
+            openCards(cn, rs);
+            rs.Move(1);
+            QVERIFY(rs.Delete()); // Card 2
+            rs.MoveLast();
+            QVERIFY(rs.Delete()); // Card 5
+        }
+        addCards(2, 6);
+        QCOMPARE(cardNames(), (QStringList{"Card 1", "Card 3", "Card 4", "Card 6", "Card 7"}));
+    }
+
+    void recordCountIsExact()
+    {
+        Connection cn;
+        Recordset rs;
+        openCards(cn, rs);
+        QCOMPARE(rs.RecordCount(), 0);
+        QVERIFY(rs.isBOF() && rs.isEOF());
+        rs.AddNew();
+        QCOMPARE(rs.RecordCount(), 1);
+        rs.Update();
+        addCards(3);
+        Recordset again;
+        QVERIFY(OpenRecordset(again, cn, QStringLiteral("select * FROM tblCards")));
+        QCOMPARE(again.RecordCount(), 4);
+        again.MoveLast();
+        again.Delete();
+        QCOMPARE(again.RecordCount(), 3);
+    }
+
+    // A pending change reaches the file by Update, by the next AddNew, by a move, and when the
+    // recordset goes away at the end of a handler.
+    void changesAreCommitted_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Update") << "Update";
+        QTest::newRow("AddNew") << "AddNew";
+        QTest::newRow("MoveNext") << "MoveNext";
+        QTest::newRow("end of handler") << "scope";
+    }
+    void changesAreCommitted()
+    {
+        QFETCH(QString, how);
+        addCards(2);
+        {
+            Connection cn;
+            Recordset rs;
+            openCards(cn, rs);
+            rs.MoveFirst();
+            rs.setField(QStringLiteral("card"), QStringLiteral("The Fool"));
+            if (how == "Update")
+                rs.Update();
+            else if (how == "AddNew")
+                rs.AddNew(), rs.setField(QStringLiteral("cardName"), QStringLiteral("Card 3")), rs.Update();
+            else if (how == "MoveNext")
+                rs.MoveNext();
+            // Another reader sees the file, not this recordset.
+            if (how != "scope") {
+                Connection other;
+                Recordset check;
+                OpenConnection(other, deckPath);
+                OpenRecordset(check, other, QStringLiteral("Select * from tblCards"));
+                QCOMPARE(check.text(QStringLiteral("card")), QStringLiteral("The Fool"));
+            }
+        }
+        Connection cn;
+        Recordset rs;
+        openCards(cn, rs);
+        QCOMPARE(rs.text(QStringLiteral("card")), QStringLiteral("The Fool"));
+    }
+
+    void nullAndEmptyAreToldApart()
+    {
+        {
+            Connection cn;
+            Recordset rs;
+            openCards(cn, rs);
+            rs.AddNew();
+            rs.setField(QStringLiteral("normaldesc"), QString(""));
+            rs.Update(); // reversedesc stays null
+        }
+        Connection cn;
+        Recordset rs;
+        openCards(cn, rs);
+        QVERIFY(rs.field(QStringLiteral("reversedesc")).isNull());
+        QVERIFY(!rs.field(QStringLiteral("normaldesc")).isNull());
+        QCOMPARE(rs.field(QStringLiteral("normaldesc")).toString(), QString());
+        // Where null counts as empty, both read as "".
+        QCOMPARE(rs.text(QStringLiteral("reversedesc")), QString(""));
+        QCOMPARE(rs.text(QStringLiteral("normaldesc")), QString(""));
+    }
+
+    void yesNoReadsNumbersAndText()
+    {
+        {
+            Connection cn;
+            Recordset rs;
+            openCards(cn, rs);
+            for (const QVariant &v : {QVariant(true), QVariant(false), QVariant(-1), QVariant("True"), QVariant()}) {
+                rs.AddNew();
+                rs.setField(QStringLiteral("ismajorarcana"), v);
+            }
+            rs.Update();
+        }
+        Connection cn;
+        Recordset rs;
+        openCards(cn, rs);
+        QList<bool> got;
+        for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext())
+            got << rs.yes(QStringLiteral("ismajorarcana"));
+        QCOMPARE(got, (QList<bool>{true, false, true, true, false}));
+    }
+
+    void filterFindsRowsByCardId()
+    {
+        Connection cn;
+        OpenConnection(cn, dir.filePath(QStringLiteral("spread.vsq")));
+        if (!cn.isOpen()) {
+            QVERIFY(createDatabase(dir.filePath(QStringLiteral("spread.vsq")), spreadLayout()));
+            OpenConnection(cn, dir.filePath(QStringLiteral("spread.vsq")));
+        }
+        Recordset rs;
+        QVERIFY(OpenRecordset(rs, cn, QStringLiteral("Select * from tblSpreadCards")));
+        for (int id : {1, 2, 3, 5}) {
+            rs.AddNew();
+            rs.setField(QStringLiteral("cardid"), id);
+            rs.setField(QStringLiteral("Left"), id * 100);
+        }
+        rs.Update();
+        QVERIFY(rs.setFilter(QStringLiteral("cardid = 3")));
+        QCOMPARE(rs.RecordCount(), 1);
+        QCOMPARE(rs.number(QStringLiteral("Left")), 300);
+        QVERIFY(rs.setFilter(QStringLiteral("cardid = 4")));
+        QCOMPARE(rs.RecordCount(), 0);
+        QVERIFY(rs.isEOF());
+        // A missing row is added while the filter is on and is found by the next filter.
+        rs.AddNew();
+        rs.setField(QStringLiteral("cardid"), 4);
+        rs.Update();
+        QVERIFY(rs.setFilter(QStringLiteral("cardid = 4")));
+        QCOMPARE(rs.RecordCount(), 1);
+        QVERIFY(rs.setFilter(QString()));
+        QCOMPARE(rs.RecordCount(), 5);
+        QVERIFY(!rs.setFilter(QStringLiteral("cardid = 1; drop table tblSpreadCards")));
+    }
+
+    void failuresAreSoft()
+    {
+        addCards(1);
+        Connection cn;
+        Recordset rs;
+        openCards(cn, rs);
+        QVERIFY(!rs.setField(QStringLiteral("nosuchfield"), 1));
+        QVERIFY(!rs.field(QStringLiteral("nosuchfield")).isValid());
+        QVERIFY(rs.Update());
+
+        Recordset missing;
+        QVERIFY(!OpenRecordset(missing, cn, QStringLiteral("Select * from tblNothing")));
+        QVERIFY(!missing.isOpen());
+        QCOMPARE(missing.RecordCount(), 0);
+        QVERIFY(!missing.AddNew());
+        QVERIFY(!missing.setField(QStringLiteral("card"), 1));
+        missing.MoveFirst();
+        missing.MoveNext();
+        QVERIFY(!missing.Delete());
+
+        // Only a plain table name is accepted as a query.
+        Recordset odd;
+        QVERIFY(!OpenRecordset(odd, cn, QStringLiteral("Select * from tblCards; delete from tblCards")));
+
+        // A missing file or a file that is not a database leaves the connection closed.
+        Connection none;
+        OpenConnection(none, dir.filePath(QStringLiteral("missing.vsq")));
+        QVERIFY(!none.isOpen());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing.vsq"))));
+        QFile text(dir.filePath(QStringLiteral("text.vsq")));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("just some words, not a database\n");
+        text.close();
+        Connection notDb;
+        OpenConnection(notDb, text.fileName());
+        QVERIFY(!notDb.isOpen());
+        Recordset none2;
+        QVERIFY(!OpenRecordset(none2, notDb, QStringLiteral("Select * from tblCards")));
+    }
+
+    void readOnlyUntrustedRefusesWrites()
+    {
+        addCards(1);
+        Connection cn;
+        OpenConnection(cn, deckPath, OpenMode::ReadOnlyUntrusted);
+        QVERIFY(cn.isOpen());
+        Recordset rs;
+        QVERIFY(OpenRecordset(rs, cn, QStringLiteral("Select * from tblCards")));
+        rs.setField(QStringLiteral("card"), QStringLiteral("changed"));
+        QVERIFY(!rs.Update());
+        QVERIFY(hasLayout(cn, deckLayout()));
+        QVERIFY(!hasLayout(cn, spreadLayout()));
+    }
+
+    void blobsRoundTrip()
+    {
+        const QByteArray bytes("\x89PNG\r\n\x1a\n\0\0binary", 18);
+        {
+            Connection cn;
+            Recordset rs;
+            openCards(cn, rs);
+            rs.AddNew();
+            rs.setField(QStringLiteral("Picture"), bytes);
+        }
+        Connection cn;
+        Recordset rs;
+        openCards(cn, rs);
+        QCOMPARE(rs.bytes(QStringLiteral("Picture")), bytes);
+    }
+};
+
+class TestCatalogueHelpers : public QObject {
+    Q_OBJECT
+private slots:
+    void findsRowByNameAndPosition()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("update.vsq"));
+        QVERIFY(createDatabase(path, catalogueLayout()));
+        Connection cn;
+        OpenConnection(cn, path);
+        Recordset rs;
+        OpenRecordset(rs, cn, QStringLiteral("Select * from tblStoreDeck"));
+        for (const char *name : {"Alpha", "Twin", "Twin"}) {
+            rs.AddNew();
+            rs.setField(QStringLiteral("deckname"), QString::fromLatin1(name));
+        }
+        rs.Update();
+        QVERIFY(findRowByNameAndPosition(rs, QStringLiteral("deckname"), QStringLiteral("Twin"), 2));
+        QCOMPARE(rs.AbsolutePosition(), 2);
+        QVERIFY(findRowByNameAndPosition(rs, QStringLiteral("deckname"), QStringLiteral("Twin"), 1));
+        QCOMPARE(rs.AbsolutePosition(), 1);
+        QVERIFY(!findRowByNameAndPosition(rs, QStringLiteral("deckname"), QStringLiteral("Twin"), 0));
+        QVERIFY(!findRowByNameAndPosition(rs, QStringLiteral("deckname"), QStringLiteral("Alpha"), 3));
+    }
+
+    void upsertKeepsOneRow()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("update.vsq"));
+        QVERIFY(createDatabase(path, catalogueLayout()));
+        for (const char *name : {"First", "Second"}) {
+            Connection cn;
+            OpenConnection(cn, path);
+            Recordset rs;
+            OpenRecordset(rs, cn, QStringLiteral("Select * from tblUpdateDeck"));
+            QVERIFY(upsertFirstRow(rs, {{QStringLiteral("Name"), QString::fromLatin1(name)}}));
+        }
+        Connection cn;
+        OpenConnection(cn, path);
+        Recordset rs;
+        OpenRecordset(rs, cn, QStringLiteral("Select * from tblUpdateDeck"));
+        QCOMPARE(rs.RecordCount(), 1);
+        QCOMPARE(rs.text(QStringLiteral("Name")), QStringLiteral("Second"));
+    }
+
+    void numberedNames_data()
+    {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("after Deck1") << "Deck1.vsq" << "Deck" << QStringList() << "Deck2.vsq";
+        QTest::newRow("after Deck12") << "Deck12.vsq" << "Deck" << QStringList() << "Deck13.vsq";
+        QTest::newRow("after Spread9") << "Spread9.vsq" << "Spread" << QStringList() << "Spread10.vsq";
+        QTest::newRow("empty table") << "" << "Spread" << QStringList() << "Spread1.vsq";
+        QTest::newRow("odd name reads as 0") << "mine.vsq" << "Deck" << QStringList() << "Deck1.vsq";
+        QTest::newRow("never overwrites") << "Deck3.vsq" << "Deck" << QStringList{"Deck4.vsq", "Deck5.vsq"} << "Deck6.vsq";
+        QTest::newRow("odd name skips taken") << "mine.vsq" << "Spread" << QStringList{"Spread1.vsq"} << "Spread2.vsq";
+    }
+    void numberedNames()
+    {
+        QFETCH(QString, last);
+        QFETCH(QString, prefix);
+        QFETCH(QStringList, existing);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        for (const QString &e : existing) {
+            QFile f(dir.filePath(e));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(nextNumberedFileName(last, prefix, dir.path()), expected);
+    }
+};
+
+VESPERINE_TEST(TestRecordset)
+VESPERINE_TEST(TestCatalogueHelpers)
+#include "tst_recordset.moc"
