@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QLineEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace widgets {
+
+// Card list colours: red for a card without a saved picture, green for one with.
+inline const QColor kUnsaved(255, 0, 0);
+inline const QColor kSaved(0, 128, 0);
+
+// A one-column list in report style with the given heading.
+void setupReportList(QTreeWidget *list, const QString &heading);
+// Adds an entry; `row` is the entry's own 0-based row in the table it came from, kept on the entry
+// so that hidden rows in between never shift the match.
+QTreeWidgetItem *addEntry(QTreeWidget *list, const QString &text, int row = -1, const QColor &color = QColor());
+int entryRow(const QTreeWidgetItem *item);
+
+// Lets only the digits 0-9 into the box (typing, pasting and deleting as usual).
+void acceptDigitsOnly(QLineEdit *edit);
+
+} // namespace widgets

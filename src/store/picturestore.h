@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+class PictureBox;
+
+namespace store {
+class Recordset;
+}
+
+// Card pictures live in a deck file's Picture field as the complete bytes of a PNG file, encoded and
+// decoded in memory. Pictures are stored at twice their frame's pixel size with their density
+// recorded, so they show at the frame's logical size.
+namespace pictures {
+
+// Stored density of pictures made by the program.
+constexpr int kStoredDpi = 192;
+
+QByteArray encode(const QImage &image);
+// Reads any image file Qt reads (PNG, JPEG, a Windows bitmap with or without a trailing zero byte),
+// within Qt's allocation limit; anything else gives a null image. The result carries its density
+// as its device pixel ratio.
+QImage decode(const QByteArray &bytes);
+// The same for a file on disk.
+QImage readFile(const QString &path, QString *error = nullptr);
+// Gives an image the device pixel ratio its recorded density stands for (96 dpi is 1).
+void applyDensity(QImage &image);
+
+} // namespace pictures
+
+// Writes the picture into the named field of the current row; false (and nothing written) for an
+// empty picture. The caller commits the row.
+bool SavePictureToDB(const QImage &picture, store::Recordset &rs, const QString &field);
+bool SavePictureToDB(const PictureBox *box, store::Recordset &rs, const QString &field);
+// Reads the named field of the current row into the picture; an empty or unreadable value clears it
+// and gives false.
+bool LoadPictureFromDB(QImage &picture, store::Recordset &rs, const QString &field);
+bool LoadPictureFromDB(PictureBox *box, store::Recordset &rs, const QString &field);
