@@ -14,3 +14,13 @@ inline QRect twipsRect(double left, double top, double w, double h)
 {
     return QRect(twipsPoint(left, top), twipsSize(w, h));
 }
+
+// A card face fills a frame of 2225 x 3615 twips; stored pictures carry twice its pixel size.
+constexpr int kCardWidthTwips = 2225;
+constexpr int kCardHeightTwips = 3615;
+constexpr int kStoredCardWidthPx = 297;
+constexpr int kStoredCardHeightPx = 482;
+// The small face-down card of the layout canvas and the manual screen: 35 x 62 pixels in a
+// 555 x 960 twip box.
+constexpr int kCardBackWidthPx = 35;
+constexpr int kCardBackHeightPx = 62;
