@@ -98,11 +98,9 @@ private slots:
         QTemporaryDir dir;
         const QString target = dir.filePath("nested/Vesperine");
         QString error;
-        QVERIFY2(paths::ensureDataFolder(target, &error) || error.contains("installed data"), qPrintable(error));
-        // The test binary does not sit beside the pristine folder; copy the build's one the same way.
-        if (!QFileInfo::exists(target))
-            QVERIFY(paths::copyTree(pristineFolder(), target));
+        QVERIFY2(paths::ensureDataFolder(target, &error), qPrintable(error));
         QVERIFY(startup::missingEntries(target).isEmpty());
+        QVERIFY(!QFileInfo::exists(target + ".partial"));
         // An existing folder is left as it is.
         QFile::remove(QDir(target).filePath("deck.vsq"));
         QVERIFY(paths::ensureDataFolder(target));
