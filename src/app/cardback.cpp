@@ -3,23 +3,86 @@
 #include "app/units.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace cardback {
 
+namespace {
+
+// The palette of the default deck's faces: deep purple, gold and cream.
+const QColor kField{0x2E, 0x1F, 0x52};
+const QColor kLattice{0x43, 0x30, 0x72};
+const QColor kGold{0xC9, 0xA2, 0x4D};
+const QColor kGoldLight{0xEC, 0xD0, 0x86};
+
+QPainterPath star(QPointF c, qreal outer, qreal inner, int points)
+{
+    QPainterPath path;
+    for (int i = 0; i < points * 2; ++i) {
+        const qreal r = i % 2 ? inner : outer;
+        const qreal a = -M_PI / 2 + i * M_PI / points;
+        const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
 QImage image(qreal dpr) { return image(kCardBackWidthPx, kCardBackHeightPx, dpr); }
 
+// The design is the same turned half round, so a back never tells which way up its card lies.
 QImage image(int w, int h, qreal dpr)
 {
-    QImage img(int(w * dpr + 0.5), int(h * dpr + 0.5), QImage::Format_ARGB32_Premultiplied);
+    QImage img(std::max(1, int(w * dpr + 0.5)), std::max(1, int(h * dpr + 0.5)), QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(dpr);
     img.fill(Qt::transparent);
+    if (w <= 0 || h <= 0)
+        return img;
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(0.5, 0.5, w - 1.0, h - 1.0);
-    p.setPen(QPen(QColor(0xC9, 0xA2, 0x4D), 1.0));
-    p.setBrush(QColor(0x2B, 0x1E, 0x4A));
-    p.drawRoundedRect(r, w * 0.08, w * 0.08);
-    p.drawRect(r.adjusted(w * 0.12, w * 0.12, -w * 0.12, -w * 0.12));
+    const qreal u = std::min<qreal>(w, h * 0.6); // one measure for every stroke, so narrow backs keep their look
+    const qreal line = std::max(0.6, u * 0.035);
+    const QRectF outer(line / 2, line / 2, w - line, h - line);
+    p.setPen(QPen(kGold, line));
+    p.setBrush(kField);
+    p.drawRoundedRect(outer, u * 0.1, u * 0.1);
+
+    const QRectF inner = outer.adjusted(u * 0.12, u * 0.12, -u * 0.12, -u * 0.12);
+    p.save();
+    p.setClipRect(inner);
+    p.setPen(QPen(kLattice, std::max(0.5, u * 0.025)));
+    const qreal step = u * 0.2;
+    for (qreal d = -h; d < w + h; d += step) {
+        p.drawLine(QPointF(inner.left() + d, inner.top()), QPointF(inner.left() + d + inner.height(), inner.bottom()));
+        p.drawLine(QPointF(inner.right() - d, inner.top()), QPointF(inner.right() - d - inner.height(), inner.bottom()));
+    }
+    p.restore();
+    p.setPen(QPen(kGold, std::max(0.5, line * 0.6)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(inner);
+
+    const QPointF c = inner.center();
+    const qreal r = u * 0.3;
+    p.setPen(QPen(kGold, std::max(0.5, line * 0.7)));
+    p.setBrush(kField);
+    p.drawEllipse(c, r, r);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGold);
+    p.drawPath(star(c, r * 0.82, r * 0.34, 8));
+    p.setBrush(kGoldLight);
+    p.drawEllipse(c, r * 0.16, r * 0.16);
+    for (int side : {-1, 1}) {
+        const QPointF at(c.x(), c.y() + side * (inner.height() / 2 - (inner.height() / 2 - r) / 2));
+        p.drawPath(star(at, u * 0.1, u * 0.035, 4));
+    }
     return img;
 }
 
