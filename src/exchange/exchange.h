@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/msgbox.h"
+
+#include <QString>
+#include <QStringList>
+
+// Export of a deck or spread file into a folder of the user's choice, and import of such a file into
+// the program's own folders and catalogue. The exchange screen only collects the choices and shows
+// the outcome.
+namespace exchange {
+
+enum class Kind { Deck, Spread };
+
+// "Deck" or "Spread": the tblType value, the file name prefix and the word in messages.
+QString kindWord(Kind kind);
+// The program's own folder of that kind of file.
+QString libraryFolder(Kind kind);
+
+// The file names of a folder as the file lists show them: every file, no pattern, by name.
+QStringList folderFiles(const QString &folder);
+// Whether `name` is among the destination's files, compared exactly, letter case included.
+bool isDuplicate(const QString &destinationFolder, const QString &name);
+
+enum class ExportStatus { Exported, Duplicate, DefaultDeck, Failed };
+struct ExportResult {
+    ExportStatus status = ExportStatus::Failed;
+    QString destination; // full path of the copy
+};
+
+// Copies the library file `sourceName` into `destinationFolder` under its own name. A default deck
+// is refused; a default spread goes out with its default flag cleared, while the library's own file
+// keeps it.
+ExportResult exportFile(Kind kind, const QString &sourceName, const QString &destinationFolder);
+// The message box for a refused or failed export.
+ShownMessage exportMessage(Kind kind, ExportStatus status);
+// The five lines telling where the exported file went.
+QString exportConfirmation(Kind kind, const QString &name, const QString &destination);
+
+enum class ImportStatus { Imported, DefaultFile, Unsupported, Failed };
+struct ImportResult {
+    ImportStatus status = ImportStatus::Unsupported;
+    Kind kind = Kind::Deck;
+    QString itemName;
+    QString fileName; // the new file in the library folder
+};
+
+// Examines a deck or spread file from elsewhere (its kind is read from the file itself) and adds it
+// to the library under the next numbered file name with a catalogue row.
+ImportResult importFile(const QString &sourcePath);
+ShownMessage importMessage(const ImportResult &result);
+
+} // namespace exchange

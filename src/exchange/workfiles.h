@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace exchange {
+
+// A private copy of a file in the program's temp folder, taken under a fresh name so it never
+// clobbers another file there. The copy, and any journal the database engine left beside it, goes
+// away with this object, so no handler can leave one behind.
+class WorkCopy {
+public:
+    explicit WorkCopy(const QString &source);
+    ~WorkCopy();
+    WorkCopy(const WorkCopy &) = delete;
+    WorkCopy &operator=(const WorkCopy &) = delete;
+
+    bool isValid() const { return !path_.isEmpty(); }
+    QString path() const { return path_; }
+
+private:
+    QString path_;
+};
+
+// Copies `from` to `to` through a temporary file in `to`'s folder that is then renamed into place,
+// so `to` is either the whole copy or as it was. With `replace` false an existing `to` is never
+// overwritten. The copy gets the permissions `from` has.
+bool placeFile(const QString &from, const QString &to, bool replace);
+
+} // namespace exchange

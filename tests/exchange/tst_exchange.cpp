@@ -1,0 +1,428 @@
+#include "common/support.h"
+#include "common/testmain.h"
+
+#include "app/paths.h"
+#include "exchange/exchange.h"
+#include "store/recordset.h"
+#include "store/schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+using exchange::ExportStatus;
+using exchange::ImportStatus;
+using exchange::Kind;
+
+namespace fixture {
+
+QByteArray bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool write(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+// Hostile or foreign files need statements the program itself never runs.
+bool runSql(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr)
+              == SQLITE_OK;
+    ok = ok && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+// A deck or spread file from the installed template, with one header row per name (the last one
+// names the item) and its tblType row set as given.
+bool makeItem(const QString &path, Kind kind, const QStringList &names, bool isDefault = false,
+              const QString &type = QString())
+{
+    const bool deck = kind == Kind::Deck;
+    if (!QFile::copy(deck ? paths::deckTemplate() : paths::spreadTemplate(), path))
+        return false;
+    store::Connection cn;
+    store::OpenConnection(cn, path);
+    store::Recordset header;
+    if (!store::OpenRecordset(header, cn, deck ? "Select * from tblDeckNames" : "Select * from tblSpreadMaster"))
+        return false;
+    for (const QString &n : names) {
+        header.AddNew();
+        header.setField(deck ? "deckname" : "Name", n);
+    }
+    header.Update();
+    store::Recordset rows;
+    store::OpenRecordset(rows, cn, deck ? "Select * from tblCards" : "Select * from tblSpreadCards");
+    rows.AddNew();
+    rows.setField(deck ? "card" : "positionmeaning", "The first");
+    if (deck)
+        rows.setField("Picture", QByteArray("\x89PNG\r\n\x1a\n-not-really-a-picture", 28));
+    rows.Update();
+    store::Recordset t;
+    if (!store::OpenRecordset(t, cn, "Select * from tblType") || t.RecordCount() != 1)
+        return false;
+    t.setField("isdefault", isDefault);
+    if (!type.isNull())
+        t.setField("Type", type);
+    return t.Update();
+}
+
+bool addCatalogueRow(Kind kind, const QString &name, const QString &dbName)
+{
+    store::Connection cn;
+    store::OpenConnection(cn, paths::catalogueFile());
+    store::Recordset rs;
+    if (!store::OpenRecordset(rs, cn, kind == Kind::Deck ? "Select * from tblStoreDeck" : "Select * from tblStoreSpread"))
+        return false;
+    rs.AddNew();
+    rs.setField(kind == Kind::Deck ? "deckname" : "spreadname", name);
+    rs.setField("dbName", dbName);
+    rs.setField("iscomplete", true);
+    return rs.Update();
+}
+
+// Every catalogue row of the kind as "name|dbName|iscomplete".
+QStringList catalogue(Kind kind)
+{
+    store::Connection cn;
+    store::OpenConnection(cn, paths::catalogueFile());
+    store::Recordset rs;
+    store::OpenRecordset(rs, cn, kind == Kind::Deck ? "Select * from tblStoreDeck" : "Select * from tblStoreSpread");
+    QStringList out;
+    for (int i = 0; rs.Move(i); ++i)
+        out << QStringLiteral("%1|%2|%3")
+                   .arg(rs.text(kind == Kind::Deck ? "deckname" : "spreadname"), rs.text("dbName"))
+                   .arg(rs.yes("iscomplete"));
+    return out;
+}
+
+// Every row of every table of a deck or spread file, as text.
+QStringList contents(const QString &path, Kind kind)
+{
+    store::Connection cn;
+    store::OpenConnection(cn, path);
+    QStringList out;
+    for (const store::TableDef &t : kind == Kind::Deck ? store::deckLayout() : store::spreadLayout()) {
+        store::Recordset rs;
+        store::OpenRecordset(rs, cn, "Select * from " + t.name);
+        for (int i = 0; rs.Move(i); ++i) {
+            QStringList values;
+            for (const QString &f : t.fieldNames())
+                values << f + "=" + rs.field(f).toString();
+            out << t.name + ": " + values.join(", ");
+        }
+    }
+    return out;
+}
+
+QStringList files(const QString &folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+
+} // namespace fixture
+
+using namespace fixture;
+
+// Export and import as plain functions, the way the exchange screen calls them.
+class TestExchangeFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The road of a shared deck and spread: out of one collection, into another.
+    void exportedItemsImportIntoAnotherCollection()
+    {
+        TempDataFolder home;
+        TempDataFolder other;
+        QTemporaryDir share;
+        paths::setProgramFolder(home.path());
+        QVERIFY(makeItem(paths::deckFile("Deck2.vsq"), Kind::Deck, {"Sun Deck", "Moon Deck"}));
+        QVERIFY(makeItem(paths::spreadFile("Spread4.vsq"), Kind::Spread, {"Old Cross", "Crossroads"}, true));
+        const QByteArray libraryDeck = bytes(paths::deckFile("Deck2.vsq"));
+        const QByteArray librarySpread = bytes(paths::spreadFile("Spread4.vsq"));
+
+        const auto deckOut = exchange::exportFile(Kind::Deck, "Deck2.vsq", " " + share.path() + " ");
+        QCOMPARE(deckOut.status, ExportStatus::Exported);
+        QCOMPARE(deckOut.destination, share.filePath("Deck2.vsq"));
+        const auto spreadOut = exchange::exportFile(Kind::Spread, "Spread4.vsq", share.path());
+        QCOMPARE(spreadOut.status, ExportStatus::Exported);
+        QCOMPARE(bytes(deckOut.destination), libraryDeck);
+        // The shared default spread loses its flag; the library's own file keeps every byte.
+        QCOMPARE(bytes(paths::spreadFile("Spread4.vsq")), librarySpread);
+        QStringList expected = contents(paths::spreadFile("Spread4.vsq"), Kind::Spread);
+        QVERIFY(expected.contains("tblType: isdefault=1, Type=Spread, software=Tarot"));
+        expected.replaceInStrings("tblType: isdefault=1", "tblType: isdefault=0");
+        QCOMPARE(contents(spreadOut.destination, Kind::Spread), expected);
+        QVERIFY(files(paths::tempFolder()).isEmpty());
+
+        paths::setProgramFolder(other.path());
+        // Numbering follows the catalogue's last row, not the largest number nor the first gap.
+        QVERIFY(addCatalogueRow(Kind::Deck, "Far", "Deck20.vsq"));
+        QVERIFY(addCatalogueRow(Kind::Deck, "Near", "Deck12.vsq"));
+        const QStringList decksBefore = catalogue(Kind::Deck);
+
+        auto deckIn = exchange::importFile(deckOut.destination);
+        QCOMPARE(deckIn.status, ImportStatus::Imported);
+        QCOMPARE(deckIn.kind, Kind::Deck);
+        QCOMPARE(deckIn.fileName, QStringLiteral("Deck13.vsq"));
+        QCOMPARE(bytes(paths::deckFile("Deck13.vsq")), libraryDeck);
+        QCOMPARE(catalogue(Kind::Deck), decksBefore + QStringList{"Moon Deck|Deck13.vsq|1"});
+        const ShownMessage done = exchange::importMessage(deckIn);
+        QCOMPARE(done.text, QStringLiteral("Deck Imported Successfully\nPlease Restart Vesperine Now"));
+        QCOMPARE(done.icon, MsgIcon::Information);
+
+        auto spreadIn = exchange::importFile(spreadOut.destination);
+        QCOMPARE(spreadIn.status, ImportStatus::Imported);
+        QCOMPARE(spreadIn.kind, Kind::Spread);
+        QCOMPARE(bytes(paths::spreadFile("Spread1.vsq")), bytes(spreadOut.destination));
+        QCOMPARE(catalogue(Kind::Spread), QStringList{"Crossroads|Spread1.vsq|1"});
+        QCOMPARE(exchange::importMessage(spreadIn).text, QStringLiteral("Spread Imported Successfully\nPlease Restart Vesperine Now"));
+
+        // The same file again: a further number, and a stray file of the next name is never overwritten.
+        QVERIFY(write(paths::deckFile("Deck14.vsq"), "someone's file"));
+        deckIn = exchange::importFile(deckOut.destination);
+        QCOMPARE(deckIn.fileName, QStringLiteral("Deck15.vsq"));
+        QCOMPARE(bytes(paths::deckFile("Deck14.vsq")), QByteArray("someone's file"));
+        QCOMPARE(catalogue(Kind::Deck).last(), QStringLiteral("Moon Deck|Deck15.vsq|1"));
+        QCOMPARE(files(paths::decksFolder()), (QStringList{"Deck1.vsq", "Deck13.vsq", "Deck14.vsq", "Deck15.vsq"}));
+        QVERIFY(files(paths::tempFolder()).isEmpty());
+        paths::setProgramFolder(home.path());
+    }
+
+    void headerWithoutRowsNamesTheItemAfterItsFile()
+    {
+        TempDataFolder data;
+        QTemporaryDir share;
+        QVERIFY(makeItem(share.filePath("Gift.vsq"), Kind::Deck, {}));
+        const auto r = exchange::importFile(share.filePath("Gift.vsq"));
+        QCOMPARE(r.status, ImportStatus::Imported);
+        QCOMPARE(catalogue(Kind::Deck).last(), QStringLiteral("Gift.vsq|Deck2.vsq|1"));
+    }
+
+    void emptyDeckCatalogueStartsAtOne()
+    {
+        TempDataFolder data;
+        QTemporaryDir share;
+        QVERIFY(runSql(paths::catalogueFile(), "DELETE FROM tblStoreDeck"));
+        QVERIFY(QFile::remove(paths::deckFile("Deck1.vsq")));
+        QVERIFY(makeItem(share.filePath("Deck9.vsq"), Kind::Deck, {"Lone"}));
+        QCOMPARE(exchange::importFile(share.filePath("Deck9.vsq")).fileName, QStringLiteral("Deck1.vsq"));
+        QCOMPARE(catalogue(Kind::Deck), QStringList{"Lone|Deck1.vsq|1"});
+    }
+
+    void duplicatesAreExactNamesInTheDestination_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("existing"); // file already in the destination, "" for none
+        QTest::addColumn<bool>("ownFolder");   // the destination is the program's own folder
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("deck into its own folder") << int(Kind::Deck) << QString() << true << true;
+        QTest::newRow("spread into its own folder") << int(Kind::Spread) << QString() << true << true;
+        QTest::newRow("same name") << int(Kind::Deck) << "Deck2.vsq" << false << true;
+        QTest::newRow("other letter case") << int(Kind::Deck) << "deck2.VSQ" << false << false;
+        QTest::newRow("empty folder") << int(Kind::Spread) << QString() << false << false;
+    }
+    void duplicatesAreExactNamesInTheDestination()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, existing);
+        QFETCH(bool, ownFolder);
+        QFETCH(bool, refused);
+        const Kind k = Kind(kind);
+        TempDataFolder data;
+        QTemporaryDir share;
+        const QString name = k == Kind::Deck ? "Deck2.vsq" : "Spread2.vsq";
+        QVERIFY(makeItem(QDir(exchange::libraryFolder(k)).filePath(name), k, {"Mine"}));
+        if (!existing.isEmpty())
+            QVERIFY(write(share.filePath(existing), "theirs"));
+        const QString destination = ownFolder ? exchange::libraryFolder(k) : share.path();
+        const QByteArray before = bytes(QDir(exchange::libraryFolder(k)).filePath(name));
+
+        const auto r = exchange::exportFile(k, name, destination);
+        QCOMPARE(r.status, refused ? ExportStatus::Duplicate : ExportStatus::Exported);
+        QCOMPARE(bytes(QDir(exchange::libraryFolder(k)).filePath(name)), before);
+        if (refused) {
+            const ShownMessage m = exchange::exportMessage(k, r.status);
+            QCOMPARE(m.text, k == Kind::Deck ? QStringLiteral("You cannot export 1 deck in the same location twice.")
+                                             : QStringLiteral("You cannot export 1 spread in the same location twice."));
+            QCOMPARE(m.icon, MsgIcon::Critical);
+            if (!existing.isEmpty())
+                QCOMPARE(bytes(share.filePath(existing)), QByteArray("theirs"));
+        } else {
+            QCOMPARE(bytes(share.filePath(name)), before);
+            if (!existing.isEmpty())
+                QCOMPARE(bytes(share.filePath(existing)), QByteArray("theirs"));
+        }
+        QVERIFY(files(paths::tempFolder()).isEmpty());
+    }
+
+    void failedExportsLeaveNothingBehind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("destinationExists");
+        QTest::newRow("nothing selected") << int(Kind::Deck) << QString() << true;
+        QTest::newRow("file gone") << int(Kind::Deck) << "Deck7.vsq" << true;
+        QTest::newRow("no tblType") << int(Kind::Spread) << "oldspreads.vsq" << true;
+        QTest::newRow("not a database") << int(Kind::Deck) << "notes.txt" << true;
+        QTest::newRow("destination gone") << int(Kind::Deck) << "Deck2.vsq" << false;
+    }
+    void failedExportsLeaveNothingBehind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(bool, destinationExists);
+        TempDataFolder data;
+        QTemporaryDir share;
+        QVERIFY(makeItem(paths::deckFile("Deck2.vsq"), Kind::Deck, {"Mine"}));
+        QVERIFY(write(paths::deckFile("notes.txt"), "just text"));
+        const QString destination = destinationExists ? share.path() : share.filePath("gone");
+
+        const auto r = exchange::exportFile(Kind(kind), name, destination);
+        QCOMPARE(r.status, ExportStatus::Failed);
+        const ShownMessage m = exchange::exportMessage(Kind(kind), r.status);
+        QCOMPARE(m.text, QStringLiteral("File is not selected properly. Please select the right file."));
+        QCOMPARE(m.icon, MsgIcon::Information);
+        QVERIFY(files(share.path()).isEmpty());
+        QVERIFY(files(paths::tempFolder()).isEmpty());
+    }
+
+    void defaultDeckNeverLeavesNorEnters()
+    {
+        TempDataFolder data;
+        QTemporaryDir share;
+        const auto out = exchange::exportFile(Kind::Deck, "Deck1.vsq", share.path());
+        QCOMPARE(out.status, ExportStatus::DefaultDeck);
+        QCOMPARE(exchange::exportMessage(Kind::Deck, out.status).text, QStringLiteral("Default Deck Cannot Be Exported"));
+        QCOMPARE(exchange::exportMessage(Kind::Deck, out.status).icon, MsgIcon::Exclamation);
+        QVERIFY(files(share.path()).isEmpty());
+        QVERIFY(files(paths::tempFolder()).isEmpty());
+
+        // A default deck or spread from another collection, copied by hand.
+        QVERIFY(QFile::copy(paths::deckFile("Deck1.vsq"), share.filePath("Deck1.vsq")));
+        QVERIFY(makeItem(share.filePath("Spread3.vsq"), Kind::Spread, {"Theirs"}, true));
+        const QStringList decks = catalogue(Kind::Deck), spreads = catalogue(Kind::Spread);
+        for (const char *file : {"Deck1.vsq", "Spread3.vsq"}) {
+            const auto in = exchange::importFile(share.filePath(file));
+            QCOMPARE(in.status, ImportStatus::DefaultFile);
+            const ShownMessage m = exchange::importMessage(in);
+            QCOMPARE(m.text, QStringLiteral("Default Deck Cannot Be Imported"));
+            QCOMPARE(m.icon, MsgIcon::Exclamation);
+        }
+        QCOMPARE(catalogue(Kind::Deck), decks);
+        QCOMPARE(catalogue(Kind::Spread), spreads);
+        QCOMPARE(files(paths::decksFolder()), QStringList{"Deck1.vsq"});
+        QCOMPARE(files(paths::spreadsFolder()), QStringList{"oldspreads.vsq"});
+        QVERIFY(files(paths::tempFolder()).isEmpty());
+    }
+
+    void foreignAndHostileFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("make");
+        const char *cases[] = {"lower-case type", "other software", "empty tblType", "text file", "picture",
+                               "truncated database", "foreign database", "missing table", "trigger", "view",
+                               "own index", "generated column", "nothing selected"};
+        for (const char *c : cases)
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void foreignAndHostileFilesAreRefused()
+    {
+        QFETCH(QString, make);
+        TempDataFolder data;
+        QTemporaryDir share;
+        QString file = share.filePath("Deck2.vsq");
+        bool made = true;
+        if (make == "lower-case type") {
+            made = makeItem(file, Kind::Deck, {"x"}, false, "deck");
+        } else if (make == "other software") {
+            made = makeItem(file, Kind::Deck, {"x"}) && runSql(file, "UPDATE tblType SET software='Tarot '");
+        } else if (make == "empty tblType") {
+            made = makeItem(file, Kind::Deck, {"x"}) && runSql(file, "DELETE FROM tblType");
+        } else if (make == "text file") {
+            made = write(file, "Type=Deck\nsoftware=Tarot\n");
+        } else if (make == "picture") {
+            QImage img(8, 8, QImage::Format_RGB32);
+            img.fill(Qt::red);
+            made = img.save(file, "PNG");
+        } else if (make == "truncated database") {
+            made = makeItem(file, Kind::Deck, {"x"});
+            const QByteArray whole = bytes(file);
+            made = made && write(file, whole.left(whole.size() / 2 + 100));
+        } else if (make == "foreign database") {
+            made = runSql(file, "CREATE TABLE tblType(isdefault, Type, software); INSERT INTO tblType VALUES(0,'Deck','Tarot');"
+                                "CREATE TABLE accounts(owner, balance);");
+        } else if (make == "missing table") {
+            made = makeItem(file, Kind::Deck, {"x"}) && runSql(file, "DROP TABLE tblCards");
+        } else if (make == "trigger") {
+            // Would empty the header the first time the card editor saves a card.
+            made = makeItem(file, Kind::Deck, {"x"})
+                   && runSql(file, "CREATE TRIGGER t AFTER UPDATE ON tblCards BEGIN DELETE FROM tblDeckNames; END");
+        } else if (make == "view") {
+            made = makeItem(file, Kind::Deck, {"x"}) && runSql(file, "CREATE VIEW v AS SELECT * FROM tblCards");
+        } else if (make == "own index") {
+            made = makeItem(file, Kind::Deck, {"x"}) && runSql(file, "CREATE INDEX i ON tblCards(lower(card))");
+        } else if (make == "generated column") {
+            made = makeItem(file, Kind::Deck, {"x"})
+                   && runSql(file, "ALTER TABLE tblCards ADD COLUMN shout TEXT GENERATED ALWAYS AS (upper(card))");
+        } else if (make == "nothing selected") {
+            file = share.path();
+        }
+        QVERIFY(made);
+        const QStringList decks = catalogue(Kind::Deck), spreads = catalogue(Kind::Spread);
+        const QByteArray catalogueBytes = bytes(paths::catalogueFile());
+
+        const auto r = exchange::importFile(file);
+        QCOMPARE(r.status, ImportStatus::Unsupported);
+        const ShownMessage m = exchange::importMessage(r);
+        QCOMPARE(m.text, QStringLiteral("Unknown File Structure.\nIt seems you have choosen a file which is\n"
+                                        "not supported by Vesperine"));
+        QCOMPARE(m.icon, MsgIcon::Critical);
+        QCOMPARE(bytes(paths::catalogueFile()), catalogueBytes);
+        QCOMPARE(files(paths::decksFolder()), QStringList{"Deck1.vsq"});
+        QCOMPARE(files(paths::spreadsFolder()), QStringList{"oldspreads.vsq"});
+        QVERIFY(files(paths::tempFolder()).isEmpty());
+    }
+
+    // A file that cannot be put in place, or a catalogue that refuses the row, leaves no trace.
+    void failedImportLeavesNeitherRowNorFile_data()
+    {
+        QTest::addColumn<bool>("catalogueBroken");
+        QTest::newRow("folder not writable") << false;
+        QTest::newRow("catalogue refuses the row") << true;
+    }
+    void failedImportLeavesNeitherRowNorFile()
+    {
+        QFETCH(bool, catalogueBroken);
+        TempDataFolder data;
+        QTemporaryDir share;
+        QVERIFY(makeItem(share.filePath("Deck5.vsq"), Kind::Deck, {"Gift"}));
+        if (catalogueBroken) {
+            QVERIFY(runSql(paths::catalogueFile(), "ALTER TABLE tblStoreDeck DROP COLUMN iscomplete"));
+        } else {
+            QVERIFY(QDir(paths::decksFolder()).removeRecursively());
+            QVERIFY(write(paths::decksFolder(), "a file where the folder was"));
+        }
+        const QStringList before = catalogue(Kind::Deck);
+
+        const auto r = exchange::importFile(share.filePath("Deck5.vsq"));
+        QCOMPARE(r.status, ImportStatus::Failed);
+        const ShownMessage m = exchange::importMessage(r);
+        QVERIFY(!m.text.contains("Successfully"));
+        QCOMPARE(m.icon, MsgIcon::Information);
+        QCOMPARE(catalogue(Kind::Deck), before);
+        if (catalogueBroken)
+            QCOMPARE(files(paths::decksFolder()), QStringList{"Deck1.vsq"});
+        QVERIFY(files(paths::tempFolder()).isEmpty());
+    }
+};
+
+VESPERINE_TEST(TestExchangeFiles)
+#include "tst_exchange.moc"
