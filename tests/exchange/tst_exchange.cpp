@@ -1,14 +1,24 @@
 #include "common/support.h"
 #include "common/testmain.h"
 
+#include "app/forms.h"
+#include "app/modal.h"
 #include "app/paths.h"
 #include "exchange/exchange.h"
+#include "exchange/filelists.h"
+#include "exchange/frmExportMessage.h"
+#include "exchange/frmImportExportDeck.h"
+#include "help/modHelp.h"
 #include "store/recordset.h"
 #include "store/schema.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -328,7 +338,7 @@ private slots:
     {
         QTest::addColumn<QString>("make");
         const char *cases[] = {"lower-case type", "other software", "empty tblType", "text file", "picture",
-                               "truncated database", "foreign database", "missing table", "trigger", "view",
+                               "truncated database", "damaged card table", "foreign database", "missing table", "trigger", "view",
                                "own index", "generated column", "nothing selected"};
         for (const char *c : cases)
             QTest::newRow(c) << QString::fromLatin1(c);
@@ -356,6 +366,13 @@ private slots:
             made = makeItem(file, Kind::Deck, {"x"});
             const QByteArray whole = bytes(file);
             made = made && write(file, whole.left(whole.size() / 2 + 100));
+        } else if (make == "damaged card table") {
+            // Header and type rows still read; only a check of the whole file finds the damage.
+            made = makeItem(file, Kind::Deck, {"x"});
+            QByteArray whole = bytes(file);
+            const int pageSize = (uchar(whole[16]) << 8) | uchar(whole[17]);
+            whole[2 * pageSize] = char(0x55); // tblCards' root page, made from the template third
+            made = made && write(file, whole);
         } else if (make == "foreign database") {
             made = runSql(file, "CREATE TABLE tblType(isdefault, Type, software); INSERT INTO tblType VALUES(0,'Deck','Tarot');"
                                 "CREATE TABLE accounts(owner, balance);");
@@ -425,4 +442,220 @@ private slots:
 };
 
 VESPERINE_TEST(TestExchangeFiles)
+
+// The screens where a choice would start at the first drive start at the user's home folder.
+class HomeFolder {
+public:
+    HomeFolder() : previous_(qgetenv("HOME")) { qputenv("HOME", QFile::encodeName(dir_.path())); }
+    ~HomeFolder() { qputenv("HOME", previous_); }
+    QString file(const QString &relative) const { return dir_.filePath(relative); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray previous_;
+};
+
+using Screen = frmImportExportDeck;
+
+namespace {
+
+QListWidgetItem *entry(QListWidget *list, const QString &text)
+{
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+void click(QListWidget *list, const QString &text)
+{
+    QListWidgetItem *item = entry(list, text);
+    QVERIFY2(item, qPrintable(list->objectName() + ": no " + text));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+void doubleClick(QListWidget *list, const QString &text)
+{
+    QListWidgetItem *item = entry(list, text);
+    QVERIFY2(item, qPrintable(list->objectName() + ": no " + text));
+    // A real double click starts with a plain click; the view activates only the item pressed first.
+    const QPoint at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+QStringList texts(QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+template<class T> T *child(QWidget *w, const char *name)
+{
+    T *c = w->findChild<T *>(QLatin1String(name));
+    if (!c)
+        qWarning("no control %s", name);
+    return c;
+}
+
+} // namespace
+
+class TestExchangeScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        modal::setDriver({});
+        flushDeletes();
+    }
+
+    void opensWithEachOpenersCaptions_data()
+    {
+        QTest::addColumn<int>("opener");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("kind");
+        const int exp = int(Screen::Mode::Export), imp = int(Screen::Mode::Import);
+        const int deck = int(Kind::Deck), spread = int(Kind::Spread);
+        // Spread captions first: a later opening must not keep them.
+        QTest::newRow("spread library export") << int(Screen::Opener::SpreadLibrary) << exp << "Export Spread"
+                                               << "Export Spread" << "Export Spread" << spread;
+        QTest::newRow("spread library import") << int(Screen::Opener::SpreadLibrary) << imp << "Import Spread"
+                                               << "Import Spread" << "Import Spread" << spread;
+        QTest::newRow("start screen import") << int(Screen::Opener::StartScreen) << imp << "Import" << "Import"
+                                             << "Import" << spread;
+        QTest::newRow("deck library export") << int(Screen::Opener::DeckLibrary) << exp << "Export Deck"
+                                             << "Export Deck" << "E&xport Deck" << deck;
+        QTest::newRow("deck library import") << int(Screen::Opener::DeckLibrary) << imp << "Import Deck"
+                                             << "Import Deck" << "&Import Deck" << deck;
+    }
+    void opensWithEachOpenersCaptions()
+    {
+        QFETCH(int, opener);
+        QFETCH(int, mode);
+        QFETCH(QString, window);
+        QFETCH(QString, frame);
+        QFETCH(QString, button);
+        QFETCH(int, kind);
+        TempDataFolder data;
+        HomeFolder home;
+        QVERIFY(QDir().mkdir(home.file("share")));
+        bool seen = false;
+        modal::setDriver([&](QDialog *d) {
+            seen = true;
+            [&] {
+                auto *screen = qobject_cast<Screen *>(d);
+                QVERIFY(screen);
+                const bool exporting = mode == int(Screen::Mode::Export);
+                const char *front = exporting ? "fraExport" : "fraImport";
+                QCOMPARE(d->windowTitle(), window);
+                QCOMPARE(child<QStackedWidget>(d, "stackFrames")->currentWidget()->objectName(), QLatin1String(front));
+                QCOMPARE(child<QGroupBox>(d, front)->title(), frame);
+                QCOMPARE(child<QPushButton>(d, exporting ? "cmdExport" : "cmdImportDeck")->text(), button);
+                QCOMPARE(int(screen->kind()), kind);
+                for (const char *dir : {"Dir1", "Dir3"})
+                    QCOMPARE(child<FolderList>(d, dir)->path(), QDir(home.file(".")).absolutePath());
+                QVERIFY(!child<DriveList>(d, "Drive1")->drive().isEmpty());
+                if (exporting)
+                    QCOMPARE(texts(child<FileList>(d, "File4")),
+                             kind == int(Kind::Deck) ? QStringList{"Deck1.vsq"} : QStringList{"oldspreads.vsq"});
+                QVERIFY(entry(child<FolderList>(d, "Dir1"), "share"));
+            }();
+            d->close();
+            return d->result();
+        });
+        Screen::open(Screen::Opener(opener), Screen::Mode(mode));
+        QVERIFY(seen);
+        flushDeletes();
+        QVERIFY(!forms::loaded<Screen>());
+    }
+
+    // A deck goes out through the deck library's export and comes into another collection through
+    // the deck library's import, which takes a spread as well.
+    void driveAnExportAndAnImport()
+    {
+        TempDataFolder mine;
+        TempDataFolder theirs;
+        HomeFolder home;
+        QVERIFY(QDir().mkdir(home.file("share")));
+        QVERIFY(write(home.file("share/notes.txt"), "hello"));
+        paths::setProgramFolder(mine.path());
+        QVERIFY(makeItem(paths::deckFile("Deck2.vsq"), Kind::Deck, {"Moon Deck"}));
+        QVERIFY(makeItem(home.file("share/Spread8.vsq"), Kind::Spread, {"Crossroads"}));
+        MessageRecorder messages;
+        QString confirmation;
+
+        modal::setDriver([&](QDialog *d) {
+            if (auto *box = qobject_cast<frmExportMessage *>(d)) {
+                confirmation = child<QTextEdit>(box, "RTB")->toPlainText();
+                QTest::mouseClick(child<QPushButton>(box, "cmdOK"), Qt::LeftButton);
+                return box->result();
+            }
+            [&] {
+                auto *dir = child<FolderList>(d, "Dir3");
+                auto *there = child<FileList>(d, "File3");
+                doubleClick(dir, "share");
+                QCOMPARE(dir->path(), QDir(home.file("share")).absolutePath());
+                QCOMPARE(texts(there), (QStringList{"notes.txt", "Spread8.vsq"}));
+                click(child<FileList>(d, "File4"), "Deck2.vsq");
+                QTest::mouseClick(child<QPushButton>(d, "cmdExport"), Qt::LeftButton);
+                QVERIFY(messages.shown().isEmpty());
+                QCOMPARE(texts(there), (QStringList{"Deck2.vsq", "notes.txt", "Spread8.vsq"}));
+
+                QTest::mouseClick(child<QPushButton>(d, "cmdExport"), Qt::LeftButton);
+                click(child<FileList>(d, "File4"), "Deck1.vsq");
+                QTest::mouseClick(child<QPushButton>(d, "cmdExport"), Qt::LeftButton);
+                doubleClick(dir, "..");
+                QCOMPARE(texts(there), QStringList{});
+            }();
+            d->close();
+            return d->result();
+        });
+        Screen::open(Screen::Opener::DeckLibrary, Screen::Mode::Export);
+        const QString out = QDir(home.file("share")).absoluteFilePath("Deck2.vsq");
+        QCOMPARE(bytes(out), bytes(paths::deckFile("Deck2.vsq")));
+        QCOMPARE(confirmation.split('\n'),
+                 (QStringList{"Your Deck has been exported.", "The name of the Deck is Deck2.vsq", "It is located at " + out,
+                              "You can go to " + out + " and start sending your deck to your friends, family or others.",
+                              "Click here for more help. " + modHelp::address(modHelp::Page::ExportHelp)}));
+        QCOMPARE(messages.texts(),
+                 (QStringList{"You cannot export 1 deck in the same location twice.", "Default Deck Cannot Be Exported"}));
+        QCOMPARE(messages.shown().at(0).icon, MsgIcon::Critical);
+        QCOMPARE(messages.shown().at(1).icon, MsgIcon::Exclamation);
+        flushDeletes();
+        QVERIFY(!forms::loaded<frmExportMessage>());
+
+        paths::setProgramFolder(theirs.path());
+        messages.clear();
+        bool stayedOpen = true;
+        modal::setDriver([&](QDialog *d) {
+            [&] {
+                auto *files = child<FileList>(d, "File1");
+                doubleClick(child<FolderList>(d, "Dir1"), "share");
+                for (const char *name : {"Deck2.vsq", "Spread8.vsq", "notes.txt"}) {
+                    click(files, name);
+                    QTest::mouseClick(child<QPushButton>(d, "cmdImportDeck"), Qt::LeftButton);
+                    stayedOpen = stayedOpen && d->isVisible();
+                }
+            }();
+            d->close();
+            return d->result();
+        });
+        Screen::open(Screen::Opener::DeckLibrary, Screen::Mode::Import);
+        QVERIFY(stayedOpen);
+        QCOMPARE(messages.texts(), (QStringList{"Deck Imported Successfully\nPlease Restart Vesperine Now",
+                                                "Spread Imported Successfully\nPlease Restart Vesperine Now",
+                                                "Unknown File Structure.\nIt seems you have choosen a file which is\n"
+                                                "not supported by Vesperine"}));
+        QCOMPARE(catalogue(Kind::Deck).last(), QStringLiteral("Moon Deck|Deck2.vsq|1"));
+        QCOMPARE(catalogue(Kind::Spread), QStringList{"Crossroads|Spread1.vsq|1"});
+        QCOMPARE(bytes(paths::deckFile("Deck2.vsq")), bytes(out));
+        paths::setProgramFolder(mine.path());
+    }
+};
+
+VESPERINE_TEST(TestExchangeScreen)
 #include "tst_exchange.moc"
