@@ -7,6 +7,7 @@
 #include "app/programicon.h"
 #include "app/startupcheck.h"
 #include "app/version.h"
+#include "exchange/frmImportExportDeck.h"
 #include "help/modHelp.h"
 
 #include <QCloseEvent>
@@ -49,7 +50,10 @@ void frmBegin::cmdSpread_Click() {}
 
 void frmBegin::cmdTarot_Click() {}
 
-void frmBegin::cmdImport_Click() {}
+void frmBegin::cmdImport_Click()
+{
+    frmImportExportDeck::open(frmImportExportDeck::Opener::StartScreen, frmImportExportDeck::Mode::Import);
+}
 
 void frmBegin::cmdExit_Click() { UnloadAllForms(); }
 

@@ -171,16 +171,15 @@ QString exportConfirmation(Kind kind, const QString &name, const QString &destin
 ImportResult importFile(const QString &sourcePath)
 {
     ImportResult r;
-    const WorkCopy work(sourcePath);
-    if (!work.isValid())
-        return r;
-    store::Connection cn;
-    store::OpenConnection(cn, work.path(), store::OpenMode::ReadOnlyUntrusted);
-    r.status = recognise(cn, r.kind);
-    if (r.status != ImportStatus::Imported)
-        return r;
-    r.itemName = itemName(cn, r.kind, QFileInfo(sourcePath).fileName());
-    cn = store::Connection();
+    {
+        // Checked where it lies, before a byte of it is copied anywhere.
+        store::Connection cn;
+        store::OpenConnection(cn, sourcePath, store::OpenMode::ReadOnlyUntrusted);
+        r.status = recognise(cn, r.kind);
+        if (r.status != ImportStatus::Imported)
+            return r;
+        r.itemName = itemName(cn, r.kind, QFileInfo(sourcePath).fileName());
+    }
 
     r.status = ImportStatus::Failed;
     const bool deck = r.kind == Kind::Deck;
@@ -198,7 +197,7 @@ ImportResult importFile(const QString &sourcePath)
     r.fileName = store::nextNumberedFileName(lastDbName, kindWord(r.kind), libraryFolder(r.kind));
     const QString target = libraryFile(r.kind, r.fileName);
     // The file goes into place before its row, so a failure never leaves a row without its file.
-    if (!placeFile(work.path(), target, false))
+    if (!placeFile(sourcePath, target, false))
         return r;
     const bool written = rows.AddNew() && rows.setField(deck ? QStringLiteral("deckname") : QStringLiteral("spreadname"), r.itemName)
                          && rows.setField(QStringLiteral("dbName"), r.fileName)

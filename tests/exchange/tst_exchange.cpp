@@ -2,6 +2,7 @@
 #include "common/testmain.h"
 
 #include "app/forms.h"
+#include "app/frmBegin.h"
 #include "app/modal.h"
 #include "app/paths.h"
 #include "exchange/exchange.h"
@@ -571,6 +572,35 @@ private slots:
         QVERIFY(seen);
         flushDeletes();
         QVERIFY(!forms::loaded<Screen>());
+    }
+
+    // Each opener's button reaches the screen in its mode.
+    void openersButtonsOpenTheScreen_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("front");
+        QTest::newRow("start screen cmdImport") << "cmdImport" << "Import" << "fraImport";
+    }
+    void openersButtonsOpenTheScreen()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, window);
+        QFETCH(QString, front);
+        TempDataFolder data;
+        ExitCatcher exit;
+        QWidget *opener = forms::get<frmBegin>();
+        QString seen;
+        modal::setDriver([&](QDialog *d) {
+            seen = d->windowTitle() + "/" + d->findChild<QStackedWidget *>("stackFrames")->currentWidget()->objectName();
+            d->close();
+            return d->result();
+        });
+        auto *button = opener->findChild<QAbstractButton *>(control);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(seen, window + "/" + front);
+        forms::unload(opener);
     }
 
     // A deck goes out through the deck library's export and comes into another collection through
