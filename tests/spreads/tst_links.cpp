@@ -1,0 +1,122 @@
+#include "common/support.h"
+#include "common/testmain.h"
+
+#include "help/modHelp.h"
+#include "reading/modRTBAutoUrlDetect.h"
+
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+// Clicks inside the character at `index` of the box's text.
+void clickCharacter(QTextEdit *box, int index)
+{
+    QTextCursor c(box->document());
+    c.setPosition(index);
+    const QRect r = box->cursorRect(c);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(r.x() + 2, r.center().y()));
+}
+} // namespace
+
+class TestLinks : public QObject {
+    Q_OBJECT
+    QList<QUrl> opened;
+
+private slots:
+    void init()
+    {
+        opened.clear();
+        modHelp::setOpener([this](const QUrl &u) { opened << u; });
+    }
+    void cleanup()
+    {
+        modRTBAutoUrlDetect::Disable();
+        modHelp::setOpener({});
+    }
+
+    void leftClickOnAnAddressOpensIt_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("opens"); // empty: nothing opens
+        QTest::newRow("https") << "https://forum.example.org/tarot?x=1" << "https://forum.example.org/tarot?x=1";
+        QTest::newRow("http") << "http://example.org/" << "http://example.org/";
+        QTest::newRow("www") << "www.example.org/decks" << "http://www.example.org/decks";
+        QTest::newRow("mailto") << "mailto:team@example.org" << "mailto:team@example.org";
+        QTest::newRow("bundled help page") << "HELP" << "HELP";
+        QTest::newRow("file outside help") << "file:///etc/passwd" << "";
+        QTest::newRow("ftp") << "ftp://files.example.org/deck.vsq" << "";
+        QTest::newRow("javascript") << "javascript:alert(1)" << "";
+    }
+    void leftClickOnAnAddressOpensIt()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, opens);
+        TempDataFolder data;
+        const QString help = modHelp::address(modHelp::Page::Forum);
+        address.replace("HELP", help);
+        opens.replace("HELP", help);
+        QTextBrowser box;
+        box.resize(900, 200);
+        box.show();
+        QWidget container;
+        modRTBAutoUrlDetect::Enable(&box, &container);
+        // Text written after enabling is watched too; the full stop ends a sentence, not the address.
+        box.setPlainText("Visit " + address + ". Now");
+        const int at = 6 + address.size() / 2;
+
+        clickCharacter(&box, 1); // "Visit"
+        QVERIFY(opened.isEmpty());
+        clickCharacter(&box, at);
+        QCOMPARE(opened, opens.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opens)});
+    }
+
+    void addressesShowAsLinksAndFollowTheText()
+    {
+        QTextBrowser box;
+        QWidget container;
+        box.setPlainText("See https://a.example.org, then (www.b.example.org) and plain words.");
+        modRTBAutoUrlDetect::Enable(&box, &container);
+        QStringList marked;
+        for (const QTextEdit::ExtraSelection &s : box.extraSelections()) {
+            marked << s.cursor.selectedText();
+            QCOMPARE(s.format.foreground().color(), QColor(0, 0, 255));
+            QVERIFY(s.format.fontUnderline());
+        }
+        QCOMPARE(marked, (QStringList{"https://a.example.org", "www.b.example.org"}));
+        box.setPlainText("Nothing here");
+        QVERIFY(box.extraSelections().isEmpty());
+        modRTBAutoUrlDetect::Disable();
+        box.setPlainText("https://c.example.org");
+        QVERIFY(box.extraSelections().isEmpty());
+    }
+
+    void onlyTheFirstBoxIsRememberedUntilDisabled()
+    {
+        QTextBrowser first, second;
+        QWidget firstContainer, secondContainer;
+        for (QTextBrowser *b : {&first, &second}) {
+            b->resize(500, 100);
+            b->setPlainText("https://example.org/page");
+            b->show();
+        }
+        modRTBAutoUrlDetect::Enable(&first, &firstContainer);
+        modRTBAutoUrlDetect::Enable(&second, &secondContainer);
+        QCOMPARE(modRTBAutoUrlDetect::box(), &first);
+        QCOMPARE(modRTBAutoUrlDetect::container(), &firstContainer);
+        clickCharacter(&second, 5);
+        QVERIFY(opened.isEmpty());
+        clickCharacter(&first, 5);
+        QCOMPARE(opened.size(), 1);
+
+        modRTBAutoUrlDetect::Disable();
+        QVERIFY(!modRTBAutoUrlDetect::isEnabled());
+        clickCharacter(&first, 5);
+        QCOMPARE(opened.size(), 1);
+        modRTBAutoUrlDetect::Enable(&second, &secondContainer);
+        clickCharacter(&second, 5);
+        QCOMPARE(opened.size(), 2);
+    }
+};
+
+VESPERINE_TEST(TestLinks)
+#include "tst_links.moc"
