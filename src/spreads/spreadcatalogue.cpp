@@ -1,0 +1,224 @@
+#include "spreads/spreadcatalogue.h"
+
+#include "app/paths.h"
+#include "store/catalogue.h"
+#include "store/passwords.h"
+#include "store/recordset.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+namespace spreads {
+
+bool openTable(store::Connection &cn, store::Recordset &rs, const QString &path, const QString &table)
+{
+    store::OpenConnection(cn, path);
+    return cn.isOpen() && store::OpenRecordset(rs, cn, QStringLiteral("Select * from ") + table);
+}
+
+namespace {
+
+// The one-row tables (a spread's header and type, the last selection) are read from their first row.
+bool openFirstRow(store::Connection &cn, store::Recordset &rs, const QString &path, const QString &table)
+{
+    if (!openTable(cn, rs, path, table) || rs.RecordCount() == 0)
+        return false;
+    rs.MoveFirst();
+    return true;
+}
+
+// Acts on the catalogue row at `row` when it carries `name`, and gives that row's file name; nothing
+// when there is no such row or the action failed.
+std::optional<QString> onCatalogueRow(const QString &name, int row, const std::function<bool(store::Recordset &)> &act)
+{
+    store::Connection cn;
+    store::Recordset rs;
+    if (!openTable(cn, rs, paths::catalogueFile(), QStringLiteral("tblStoreSpread"))
+        || !store::findRowByNameAndPosition(rs, QStringLiteral("spreadname"), name, row))
+        return std::nullopt;
+    const QString dbName = rs.text(QStringLiteral("dbName"));
+    if (!act(rs))
+        return std::nullopt;
+    return dbName;
+}
+
+bool writeHeaderFields(store::Recordset &rs, const Details &d)
+{
+    bool ok = rs.setField(QStringLiteral("Name"), d.name);
+    ok = rs.setField(QStringLiteral("creator"), d.creator) && ok;
+    ok = rs.setField(QStringLiteral("Description"), d.description) && ok;
+    // A hash that could not be made leaves the stored password as it was, never an open spread.
+    const QString stored = passwords::hashForStorage(d.password);
+    if (!stored.isNull())
+        ok = rs.setField(QStringLiteral("password"), stored) && ok;
+    return ok && !stored.isNull();
+}
+
+bool fillNewFile(const QString &path, const Details &d, int positions)
+{
+    store::Connection cn;
+    store::Recordset rs;
+    if (!openTable(cn, rs, path, QStringLiteral("tblSpreadMaster")))
+        return false;
+    rs.AddNew();
+    bool ok = writeHeaderFields(rs, d);
+    ok = rs.setField(QStringLiteral("PictureCount"), positions) && ok;
+    ok = rs.setField(QStringLiteral("Status"), QStringLiteral("Create")) && ok;
+    ok = rs.Update() && ok;
+    if (!ok || !store::OpenRecordset(rs, cn, QStringLiteral("Select * from tblSpreadCards")))
+        return false;
+    for (int n = 1; n <= positions && ok; ++n) {
+        rs.AddNew();
+        ok = rs.setField(QStringLiteral("cardid"), n) && rs.setField(QStringLiteral("Left"), (n - 1) * 600)
+            && rs.setField(QStringLiteral("Top"), 0) && rs.setField(QStringLiteral("positionmeaning"), QStringLiteral(""))
+            && rs.setField(QStringLiteral("IsPositionSelect"), QStringLiteral("False")) && rs.Update();
+    }
+    return ok;
+}
+
+} // namespace
+
+QVector<Entry> listedSpreads()
+{
+    QVector<Entry> out;
+    store::Connection cn;
+    store::Recordset rs;
+    if (!openTable(cn, rs, paths::catalogueFile(), QStringLiteral("tblStoreSpread")) || rs.RecordCount() == 0)
+        return out;
+    rs.MoveFirst();
+    for (int row = 0; !rs.isEOF(); ++row, rs.MoveNext())
+        if (rs.yes(QStringLiteral("iscomplete")))
+            out.push_back({rs.text(QStringLiteral("spreadname")), row});
+    return out;
+}
+
+QString fileOf(const QString &name, int row)
+{
+    return onCatalogueRow(name, row, [](store::Recordset &) { return true; }).value_or(QString());
+}
+
+bool removeCatalogueRow(const QString &name, int row)
+{
+    return onCatalogueRow(name, row, [](store::Recordset &rs) { return rs.Delete(); }).has_value();
+}
+
+std::optional<Header> readHeader(const QString &dbName)
+{
+    store::Connection cn;
+    store::Recordset rs;
+    if (!openFirstRow(cn, rs, paths::spreadFile(dbName), QStringLiteral("tblSpreadMaster")))
+        return std::nullopt;
+    Header h;
+    h.name = rs.text(QStringLiteral("Name"));
+    h.creator = rs.text(QStringLiteral("creator"));
+    h.password = rs.text(QStringLiteral("password"));
+    h.pictureCount = rs.number(QStringLiteral("PictureCount"));
+    h.description = rs.text(QStringLiteral("Description"));
+    return h;
+}
+
+std::optional<bool> isDefaultSpread(const QString &dbName)
+{
+    store::Connection cn;
+    store::Recordset rs;
+    if (!openFirstRow(cn, rs, paths::spreadFile(dbName), QStringLiteral("tblType")))
+        return std::nullopt;
+    return rs.yes(QStringLiteral("isdefault"));
+}
+
+bool passwordMatches(const QString &dbName, const QString &typed)
+{
+    const auto h = readHeader(dbName);
+    return h && passwords::matches(h->password, typed);
+}
+
+Created createSpread(const Details &d, int positions)
+{
+    QString last;
+    int rows = 0;
+    {
+        store::Connection cn;
+        store::Recordset rs;
+        if (!openTable(cn, rs, paths::catalogueFile(), QStringLiteral("tblStoreSpread")))
+            return {};
+        rows = rs.RecordCount();
+        if (rows > 0) {
+            rs.MoveLast();
+            last = rs.text(QStringLiteral("dbName"));
+        }
+    }
+    const QString folder = paths::spreadsFolder();
+    const QString name = store::nextNumberedFileName(last, QStringLiteral("Spread"), folder);
+    const QString target = paths::spreadFile(name);
+    // Built under a name no reader lists, then renamed into place: never a half-written spread file.
+    const QString work = QDir(folder).filePath(QStringLiteral(".") + name + QStringLiteral(".part"));
+    QFile::remove(work);
+    if (!QFile::copy(paths::spreadTemplate(), work))
+        return {};
+    QFile(work).setPermissions(QFile(work).permissions() | QFileDevice::WriteOwner);
+    if (!fillNewFile(work, d, positions) || !QFile::rename(work, target)) {
+        QFile::remove(work);
+        return {};
+    }
+    store::Connection cn;
+    store::Recordset rs;
+    bool ok = openTable(cn, rs, paths::catalogueFile(), QStringLiteral("tblStoreSpread")) && rs.AddNew();
+    ok = ok && rs.setField(QStringLiteral("spreadname"), d.name) && rs.setField(QStringLiteral("dbName"), name)
+        && rs.setField(QStringLiteral("iscomplete"), true) && rs.Update();
+    if (!ok) {
+        QFile::remove(target);
+        return {};
+    }
+    return {name, rows};
+}
+
+bool modifySpread(const QString &name, int row, const Details &d)
+{
+    const auto dbName = onCatalogueRow(name, row, [&](store::Recordset &rs) {
+        rs.setField(QStringLiteral("spreadname"), d.name);
+        rs.Update();
+        return true;
+    });
+    if (!dbName)
+        return false;
+    store::Connection cn;
+    store::Recordset rs;
+    if (openTable(cn, rs, paths::spreadFile(*dbName), QStringLiteral("tblSpreadMaster")) && rs.RecordCount() > 0) {
+        for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) {
+            writeHeaderFields(rs, d);
+            rs.Update();
+        }
+    }
+    return true;
+}
+
+bool deleteSpread(const QString &name, int row)
+{
+    const auto dbName = onCatalogueRow(name, row, [](store::Recordset &rs) { return rs.Delete(); });
+    if (dbName)
+        QFile::remove(paths::spreadFile(*dbName));
+    return dbName.has_value();
+}
+
+std::optional<Selection> lastSelection()
+{
+    store::Connection cn;
+    store::Recordset rs;
+    if (!openFirstRow(cn, rs, paths::catalogueFile(), QStringLiteral("tblUpdateSpread")))
+        return std::nullopt;
+    return Selection{rs.text(QStringLiteral("lstSpread")), rs.text(QStringLiteral("Database"))};
+}
+
+void rememberSelection(const QString &name, const QString &dbName)
+{
+    store::Connection cn;
+    store::Recordset rs;
+    if (openTable(cn, rs, paths::catalogueFile(), QStringLiteral("tblUpdateSpread")))
+        store::upsertFirstRow(rs, {{QStringLiteral("Name"), name},
+                                   {QStringLiteral("Database"), dbName},
+                                   {QStringLiteral("lstSpread"), name}});
+}
+
+} // namespace spreads

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace store {
+class Connection;
+class Recordset;
+} // namespace store
+
+// The custom spreads as the catalogue and their files know them. No widgets here: the library screen
+// calls these and keeps only its window state.
+namespace spreads {
+
+// A reading lays one distinct card per position and a full tarot deck has 78 cards (the manual screen
+// offers 78 backs), so a larger spread could never be read; the canvas also grows with the square of it.
+constexpr int kMaxPositions = 78;
+
+// Opens one table of a file for the length of a handler; false when the file or table is not there.
+bool openTable(store::Connection &cn, store::Recordset &rs, const QString &path, const QString &table);
+
+// A listed spread: its name and its own 0-based row in tblStoreSpread (hidden rows keep their places).
+struct Entry {
+    QString name;
+    int row = -1;
+};
+QVector<Entry> listedSpreads();
+
+// The file name of the catalogue row at `row`, provided that row carries `name`; empty otherwise.
+QString fileOf(const QString &name, int row);
+// Deletes that catalogue row (only the row); false when the row is not there.
+bool removeCatalogueRow(const QString &name, int row);
+
+struct Header {
+    QString name;
+    QString creator;
+    QString password; // as stored: a hash, or an older file's plain text
+    qint64 pictureCount = 0;
+    QString description;
+};
+std::optional<Header> readHeader(const QString &dbName);
+// isdefault of the file's tblType row; nothing when the file or row cannot be read.
+std::optional<bool> isDefaultSpread(const QString &dbName);
+bool passwordMatches(const QString &dbName, const QString &typed);
+
+// What the user typed, already trimmed; the password is the typed one, hashed here.
+struct Details {
+    QString name;
+    QString creator;
+    QString password;
+    QString description;
+};
+
+struct Created {
+    QString dbName; // empty when nothing could be made; nothing is left behind then
+    int row = -1;   // the new catalogue row's place
+};
+// Makes a new spread file from the template (header row and one row per position at Left (n-1) x 600,
+// Top 0) under a name that was free, then its catalogue row.
+Created createSpread(const Details &d, int positions);
+// Renames the catalogue row and rewrites the file's header; false when the row is not found.
+bool modifySpread(const QString &name, int row, const Details &d);
+// Removes the catalogue row, then the file; false when the row is not found.
+bool deleteSpread(const QString &name, int row);
+
+struct Selection {
+    QString name;     // lstSpread
+    QString database; // Database
+};
+std::optional<Selection> lastSelection();
+void rememberSelection(const QString &name, const QString &dbName);
+
+} // namespace spreads
