@@ -9,6 +9,7 @@
 #include "app/version.h"
 #include "exchange/frmImportExportDeck.h"
 #include "help/modHelp.h"
+#include "spreads/frmSpreadMain.h"
 
 #include <QCloseEvent>
 
@@ -46,7 +47,11 @@ frmBegin::~frmBegin() { delete ui; }
 
 void frmBegin::cmdDeck_Click() {}
 
-void frmBegin::cmdSpread_Click() {}
+void frmBegin::cmdSpread_Click()
+{
+    forms::get<frmSpreadMain>()->show();
+    hide();
+}
 
 void frmBegin::cmdTarot_Click() {}
 

@@ -1,0 +1,264 @@
+#include "spreads/MDIForm1.h"
+#include "ui_MDIForm1.h"
+
+#include "app/forms.h"
+#include "app/frmBegin.h"
+#include "app/msgbox.h"
+#include "app/programicon.h"
+#include "app/version.h"
+#include "reading/modRTBAutoUrlDetect.h"
+#include "spreads/frmSpread.h"
+#include "spreads/frmSpreadMain.h"
+#include "spreads/spreadlayout.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+
+namespace {
+void cannotSave()
+{
+    MsgBox(msgLines({QStringLiteral("The Spread file could not be saved."),
+                     QStringLiteral("Please check that it still exists and can be written to.")}),
+           MsgButtons::OK, MsgIcon::Exclamation);
+}
+} // namespace
+
+MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent), ui(new Ui::MDIForm1)
+{
+    ui->setupUi(this);
+    setWindowTitle(app::caption());
+    setWindowIcon(app::programIcon());
+    QSizePolicy keep = ui->lblPosition->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    ui->lblPosition->setSizePolicy(keep);
+    ui->lblPosition->hide();
+    ui->cmdSave->setEnabled(false);
+
+    connect(ui->cboSpreadDescription, &QComboBox::activated, this, &MDIForm1::cboSpreadDescription_Click);
+    connect(ui->cmdOK, &QPushButton::clicked, this, &MDIForm1::cmdOK_Click);
+    connect(ui->cmdSave, &QPushButton::clicked, this, &MDIForm1::cmdSave_Click);
+    connect(ui->cmdLeftToRight, &QPushButton::clicked, this, &MDIForm1::cmdLeftToRight_Click);
+    connect(ui->cmdBack, &QPushButton::clicked, this, &MDIForm1::cmdBack_Click);
+    connect(ui->cmdExit, &QPushButton::clicked, this, &MDIForm1::cmdExit_Click);
+    connect(ui->cmdRestart, &QPushButton::clicked, this, &MDIForm1::cmdRestart_Click);
+    connect(ui->cmdExitBottom, &QPushButton::clicked, this, &MDIForm1::cmdExitBottom_Click);
+}
+
+MDIForm1::~MDIForm1() { delete ui; }
+
+QTextBrowser *MDIForm1::RTB() const { return ui->RTB; }
+QFrame *MDIForm1::picTop() const { return ui->picTop; }
+QFrame *MDIForm1::picText() const { return ui->picText; }
+QFrame *MDIForm1::picBottom() const { return ui->picBottom; }
+QMdiArea *MDIForm1::mdiArea() const { return ui->mdiArea; }
+
+void MDIForm1::formLoad() { modRTBAutoUrlDetect::Enable(ui->RTB, ui->picText); }
+
+void MDIForm1::formUnload() { modRTBAutoUrlDetect::Disable(); }
+
+QMdiSubWindow *MDIForm1::addChildWindow(QWidget *w)
+{
+    QMdiSubWindow *sub = ui->mdiArea->addSubWindow(w);
+    sub->setWindowIcon(windowIcon());
+    sub->adjustSize();
+    sub->move(0, 0);
+    sub->show();
+    return sub;
+}
+
+void MDIForm1::preparePanels(Use use)
+{
+    switch (use) {
+    case Use::ExistingLayout:
+        ui->picTop->show();
+        ui->picBottom->show();
+        ui->picText->hide();
+        break;
+    case Use::NewLayout:
+        ui->picText->hide();
+        ui->picBottom->show();
+        break;
+    case Use::Reading:
+        break;
+    }
+}
+
+frmSpread *MDIForm1::hostCanvas()
+{
+    frmSpread *canvas = forms::get<frmSpread>();
+    if (!qobject_cast<QMdiSubWindow *>(canvas->parentWidget())) {
+        addChildWindow(canvas);
+        connect(canvas, &frmSpread::positionClicked, this, &MDIForm1::positionClick);
+    }
+    canvas->clearPositions();
+    return canvas;
+}
+
+void MDIForm1::startDesigner(const QString &dbName, Use use)
+{
+    preparePanels(use);
+    dbName_ = dbName;
+    positionChosen_ = false;
+    ui->cboSpreadDescription->clear();
+    ui->lblPosition->hide();
+    ui->txtPositionMeaning->clear();
+}
+
+bool MDIForm1::openNewLayout(const QString &dbName, int positions)
+{
+    MDIForm1 *frame = forms::get<MDIForm1>();
+    frame->startDesigner(dbName, Use::NewLayout);
+    frmSpread *canvas = frame->hostCanvas();
+    for (int n = 1; n <= positions; ++n) {
+        canvas->addPosition(frmSpread::LabelPlace::Corner);
+        frame->ui->cboSpreadDescription->addItem(QStringLiteral("Card %1").arg(n));
+    }
+    canvas->sizeFor(positions);
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(canvas->parentWidget())) {
+        sub->adjustSize();
+        sub->move(0, 0);
+    }
+    frame->ui->cmdLeftToRight->click();
+    frame->ui->cmdSave->setEnabled(true);
+    frame->show();
+    return true;
+}
+
+bool MDIForm1::openExistingLayout(const QString &dbName, int positions)
+{
+    // Everything is read before anything is built, so a file that cannot serve leaves no designer.
+    const auto rows = spreads::readPositions(dbName);
+    if (!rows || (!rows->isEmpty() && rows->size() < positions))
+        return false;
+    MDIForm1 *frame = forms::get<MDIForm1>();
+    frame->startDesigner(dbName, Use::ExistingLayout);
+    frmSpread *canvas = frame->hostCanvas();
+    for (int n = 1; n <= positions && !rows->isEmpty(); ++n) {
+        const spreads::PositionRow &row = rows->at(n - 1);
+        canvas->addPosition(frmSpread::LabelPlace::Template);
+        frame->ui->cboSpreadDescription->addItem(QStringLiteral("Card %1").arg(n));
+        canvas->setPlace(n, row.left, row.top);
+        if (row.rotate)
+            canvas->turnPosition(n);
+    }
+    canvas->sizeFor(positions);
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(canvas->parentWidget())) {
+        sub->adjustSize();
+        sub->move(0, 0);
+    }
+    frame->ui->cmdSave->setEnabled(true);
+    frame->show();
+    return true;
+}
+
+void MDIForm1::cmdLeftToRight_Click()
+{
+    if (frmSpread *canvas = forms::loaded<frmSpread>())
+        canvas->arrangeInRow();
+}
+
+void MDIForm1::cboSpreadDescription_Click(int index)
+{
+    if (index < 0)
+        return;
+    positionChosen_ = true;
+    if (const auto meaning = spreads::readMeaning(dbName_, index)) {
+        ui->txtPositionMeaning->setPlainText(*meaning);
+        ui->txtPositionMeaning->setFocus();
+    }
+    ui->lblPosition->setText(QStringLiteral("Enter Description of ") + ui->cboSpreadDescription->itemText(index).trimmed());
+    ui->lblPosition->show();
+}
+
+void MDIForm1::positionClick(int n)
+{
+    if (MsgBox(QStringLiteral("Would You Like To Enter Card Description ?"), MsgButtons::YesNo, MsgIcon::Question)
+        != MsgAnswer::Yes)
+        return;
+    ui->cboSpreadDescription->setCurrentIndex(n - 1);
+    cboSpreadDescription_Click(n - 1);
+    ui->txtPositionMeaning->setFocus();
+}
+
+void MDIForm1::cmdOK_Click()
+{
+    if (!positionChosen_) {
+        MsgBox(QStringLiteral("Please Select A Card"));
+        return;
+    }
+    if (spreads::saveMeaning(dbName_, ui->cboSpreadDescription->currentIndex(),
+                             ui->txtPositionMeaning->toPlainText().trimmed()))
+        MsgBox(QStringLiteral("Card Description(s) Saved Successfully"));
+    else
+        cannotSave();
+    ui->txtPositionMeaning->setFocus();
+}
+
+void MDIForm1::cmdSave_Click()
+{
+    frmSpread *canvas = forms::loaded<frmSpread>();
+    if (!canvas)
+        return;
+    if (spreads::saveLayout(dbName_, canvas->layout()))
+        MsgBox(QStringLiteral("Spread Successfully Saved"));
+    else
+        cannotSave();
+}
+
+void MDIForm1::askSaveChanges()
+{
+    if (forms::loaded<frmSpread>()
+        && MsgBox(QStringLiteral("Save Changes ?"), MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes)
+        cmdSave_Click();
+}
+
+void MDIForm1::closeDesigner()
+{
+    forms::unload<frmSpread>();
+    forms::unload(this);
+}
+
+void MDIForm1::leaveReadings(Leave how) { Q_UNUSED(how); }
+
+void MDIForm1::canvasClosing()
+{
+    askSaveChanges();
+    forms::unload<frmSpread>();
+}
+
+void MDIForm1::canvasGone() { ui->cmdSave->setEnabled(false); }
+
+void MDIForm1::cmdBack_Click()
+{
+    closeDesigner();
+    forms::unload<frmSpreadMain>();
+    forms::get<frmSpreadMain>()->show();
+}
+
+void MDIForm1::cmdExit_Click() { UnloadAllForms(); }
+
+void MDIForm1::cmdExitBottom_Click()
+{
+    askSaveChanges();
+    UnloadAllForms();
+}
+
+void MDIForm1::cmdRestart_Click()
+{
+    askSaveChanges();
+    closeDesigner();
+    leaveReadings(Leave::Restart);
+    // The library was only hidden for the designer; it loads afresh when next asked for.
+    forms::unload<frmSpreadMain>();
+    forms::get<frmBegin>()->show();
+}
+
+void MDIForm1::closeEvent(QCloseEvent *e)
+{
+    e->ignore();
+    askSaveChanges();
+    closeDesigner();
+    leaveReadings(Leave::FrameClosed);
+    forms::unload<frmSpreadMain>();
+    forms::get<frmBegin>()->show();
+}

@@ -1,0 +1,347 @@
+#include "common/support.h"
+#include "common/testmain.h"
+#include "spreadfixture.h"
+
+#include "app/forms.h"
+#include "app/frmBegin.h"
+#include "app/paths.h"
+#include "spreads/MDIForm1.h"
+#include "spreads/frmSpread.h"
+#include "spreads/frmSpreadMain.h"
+#include "store/passwords.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace fixture;
+
+class TestSpreadLibrary : public QObject {
+    Q_OBJECT
+
+    static QTreeWidget *list(const frmSpreadMain *lib) { return control<QTreeWidget>(lib, "lstSpread"); }
+    static QString text(const frmSpreadMain *lib, const char *box) { return control<QLineEdit>(lib, box)->text(); }
+    static bool enabled(const frmSpreadMain *lib, const char *name) { return control<QWidget>(lib, name)->isEnabled(); }
+
+private slots:
+    void cleanup() { unloadAll(); }
+
+    void creatingWritesFileCatalogueAndMemory()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        frmSpreadMain *lib = openLibrary();
+        QVERIFY(lib && lib->isVisible());
+        QVERIFY(!forms::loaded<frmBegin>()->isVisible());
+
+        click(lib, "cmdCreateSpread");
+        QCOMPARE(control<QPushButton>(lib, "cmdCreateSpread")->text(), QStringLiteral("Create"));
+        QCOMPARE(control<QAction>(lib, "mnuCreate")->text(), QStringLiteral("Create"));
+        type(lib, "txtSpreadName", "  Three Fates ");
+        type(lib, "txtName", "Ann");
+        type(lib, "txtSpreadNo", "3");
+        type(lib, "txtDescription", "Past, present, future");
+        click(lib, "cmdCreateSpread");
+
+        QCOMPARE(messages.texts(), QStringList{"Spread Create Successfully"});
+        QCOMPARE(catalogueFiles(), QStringList{"Spread1.vsq"});
+        const auto header = rows(paths::spreadFile("Spread1.vsq"), "tblSpreadMaster");
+        QCOMPARE(header.size(), 1);
+        QCOMPARE(header[0]["Name"].toString(), QStringLiteral("Three Fates"));
+        QCOMPARE(header[0]["creator"].toString(), QStringLiteral("Ann"));
+        QCOMPARE(header[0]["password"].toString(), QString());
+        QCOMPARE(header[0]["PictureCount"].toInt(), 3);
+        QCOMPARE(header[0]["Description"].toString(), QStringLiteral("Past, present, future"));
+        QCOMPARE(header[0]["Status"].toString(), QStringLiteral("Create"));
+        const auto cards = cardRows("Spread1.vsq");
+        QCOMPARE(cards.size(), 3);
+        for (int n = 1; n <= 3; ++n) {
+            QCOMPARE(cards[n - 1]["cardid"].toInt(), n);
+            QCOMPARE(cards[n - 1]["Left"].toInt(), (n - 1) * 600);
+            QCOMPARE(cards[n - 1]["Top"].toInt(), 0);
+            QCOMPARE(cards[n - 1]["positionmeaning"].toString(), QString());
+            QCOMPARE(cards[n - 1]["IsPositionSelect"].toString(), QStringLiteral("False"));
+        }
+        const auto memory = rows(paths::catalogueFile(), "tblUpdateSpread");
+        QCOMPARE(memory.size(), 1);
+        QCOMPARE(memory[0]["Name"].toString(), QStringLiteral("Three Fates"));
+        QCOMPARE(memory[0]["Database"].toString(), QStringLiteral("Spread1.vsq"));
+        QCOMPARE(memory[0]["lstSpread"].toString(), QStringLiteral("Three Fates"));
+
+        // The library hides behind the designer, back in browse mode with the new entry selected.
+        QVERIFY(!lib->isVisible());
+        QVERIFY(forms::loaded<MDIForm1>()->isVisible());
+        QCOMPARE(control<QPushButton>(lib, "cmdCreateSpread")->text(), QStringLiteral("Create New Spread"));
+        QCOMPARE(list(lib)->topLevelItemCount(), 1);
+        QVERIFY(list(lib)->topLevelItem(0)->isSelected());
+
+        // The designer's Back loads the library afresh with the last selection shown, all actions closed.
+        click(forms::loaded<MDIForm1>(), "cmdBack");
+        flushDeletes();
+        lib = forms::loaded<frmSpreadMain>();
+        QVERIFY(lib && lib->isVisible());
+        QVERIFY(!forms::loaded<MDIForm1>());
+        QVERIFY(list(lib)->topLevelItem(0)->isSelected());
+        QCOMPARE(text(lib, "txtSpreadName"), QStringLiteral("Three Fates"));
+        QCOMPARE(text(lib, "txtSpreadNo"), QStringLiteral("3"));
+        for (const char *name : {"txtSpreadNo", "cmdNext", "cmdEdit", "cmdDelete"})
+            QVERIFY2(!enabled(lib, name), name);
+    }
+
+    void validationRefusesBeforeAnythingIsWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("creator");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("countAfter");
+        QTest::newRow("no name") << "   " << "Ann" << "3" << "Please Enter the Spread Name" << "txtSpreadName" << "3";
+        QTest::newRow("no designer") << "Fan" << " " << "3" << "Please Enter Your Name" << "txtName" << "3";
+        QTest::newRow("no count") << "Fan" << "Ann" << "" << "Please Enter the Number of Card(s) in the Spread"
+                                  << "txtSpreadNo" << "";
+        QTest::newRow("letters only") << "Fan" << "Ann" << "abc" << "Please Enter the Number of Card(s) in the Spread"
+                                      << "txtSpreadNo" << "";
+        QTest::newRow("zero") << "Fan" << "Ann" << "00" << "You have to enter at least 1 Spread" << "txtSpreadNo" << "";
+        QTest::newRow("over the limit") << "Fan" << "Ann" << "79" << "You can enter at most 78 Cards in a Spread"
+                                        << "txtSpreadNo" << "";
+    }
+    void validationRefusesBeforeAnythingIsWritten()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, creator);
+        QFETCH(QString, count);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        QFETCH(QString, countAfter);
+        TempDataFolder data;
+        MessageRecorder messages;
+        frmSpreadMain *lib = openLibrary();
+        click(lib, "cmdCreateSpread");
+        type(lib, "txtSpreadName", name);
+        type(lib, "txtName", creator);
+        type(lib, "txtSpreadNo", count);
+        click(lib, "cmdCreateSpread");
+        QCOMPARE(messages.texts(), QStringList{message});
+        QCOMPARE(messages.shown()[0].icon, MsgIcon::Information);
+        QCOMPARE(text(lib, "txtSpreadNo"), countAfter);
+        QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focus);
+        QVERIFY(catalogueFiles().isEmpty());
+        QVERIFY(!QFile::exists(paths::spreadFile("Spread1.vsq")));
+        QVERIFY(!forms::loaded<MDIForm1>());
+        QCOMPARE(control<QPushButton>(lib, "cmdCreateSpread")->text(), QStringLiteral("Create"));
+    }
+
+    void newFilesAreNumberedAfterTheLastRowAndNeverOverwrite()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        addSpread("Spread9.vsq", "Nine", {{0, 0}}, 1);
+        frmSpreadMain *lib = openLibrary();
+        createSpread(lib, "Ten", 1);
+        QCOMPARE(catalogueFiles(), (QStringList{"Spread9.vsq", "Spread10.vsq"}));
+        QVERIFY(QFile::exists(paths::spreadFile("Spread10.vsq")));
+
+        // Deleting the last row's spread frees its number for the next one.
+        click(forms::loaded<MDIForm1>(), "cmdBack");
+        flushDeletes();
+        lib = forms::loaded<frmSpreadMain>();
+        clickEntry(list(lib), 1);
+        click(lib, "cmdDelete");
+        QCOMPARE(messages.last(), QStringLiteral("Spread Deleted Successfully"));
+        QVERIFY(!QFile::exists(paths::spreadFile("Spread10.vsq")));
+        QVERIFY(forms::loaded<frmBegin>()->isVisible());
+        flushDeletes();
+        createSpread(openLibrary(), "Ten again", 1);
+        QCOMPARE(catalogueFiles(), (QStringList{"Spread9.vsq", "Spread10.vsq"}));
+        fixture::unloadAll();
+
+        // A file the catalogue does not know is left alone: the next free number is taken.
+        QFile stray(paths::spreadFile("Spread11.vsq"));
+        QVERIFY(stray.open(QIODevice::WriteOnly));
+        stray.write("not mine");
+        stray.close();
+        createSpread(openLibrary(), "Twelve", 1);
+        QCOMPARE(catalogueFiles().last(), QStringLiteral("Spread12.vsq"));
+        QVERIFY(stray.open(QIODevice::ReadOnly));
+        QCOMPARE(stray.readAll(), QByteArray("not mine"));
+    }
+
+    void protectedSpreadOpensOnlyOnItsExactPassword()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        createSpread(openLibrary(), "Moon", 2, "Luna7");
+        const QString stored = rows(paths::spreadFile("Spread1.vsq"), "tblSpreadMaster")[0]["password"].toString();
+        QVERIFY(passwords::isHash(stored));
+        QVERIFY(!stored.contains("Luna7"));
+        addSpread("Spread2.vsq", "Old", {{0, 0}}, 1, "plain");
+        fixture::unloadAll();
+
+        frmSpreadMain *lib = openLibrary();
+        QVERIFY(!enabled(lib, "cmdNext")); // the remembered spread is protected
+        messages.clear();
+        clickEntry(list(lib), 0);
+        QCOMPARE(messages.texts(), QStringList{"Please Enter The Password"});
+        QCOMPARE(text(lib, "txtPassword"), QString());
+        QVERIFY(enabled(lib, "cmdDelete"));
+        const auto gated = [&] { return !enabled(lib, "cmdNext") && !enabled(lib, "cmdEdit"); };
+        QVERIFY(gated());
+
+        // The menu cannot go round the gate.
+        control<QAction>(lib, "mnuNext")->trigger();
+        control<QAction>(lib, "mnuEdit")->trigger();
+        QVERIFY(!forms::loaded<MDIForm1>());
+        QVERIFY(lib->isVisible());
+
+        QLineEdit *password = control<QLineEdit>(lib, "txtPassword");
+        for (const QString &wrong : {QStringLiteral("luna7"), QStringLiteral("LUNA7"), QStringLiteral("Luna")}) {
+            password->setFocus();
+            password->selectAll();
+            QTest::keyClick(password, Qt::Key_Backspace);
+            QTest::keyClicks(password, wrong);
+            QVERIFY2(gated(), qPrintable(wrong));
+        }
+        QTest::keyClicks(password, "7");
+        QVERIFY(!gated());
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>(lib, "cmdNext"));
+        QCOMPARE(messages.texts(), QStringList{"Please Enter The Password"});
+
+        // An older file's plain password is compared as written.
+        clickEntry(list(lib), 1);
+        QVERIFY(gated());
+        password->setFocus();
+        password->selectAll();
+        QTest::keyClick(password, Qt::Key_Backspace);
+        QTest::keyClicks(password, "plain");
+        QVERIFY(!gated());
+    }
+
+    void entriesFindTheirOwnRows()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        // Two spreads of one name, and a hidden row between them that must not shift the second.
+        addSpread("Spread1.vsq", "Twin", {{0, 0}}, 1, QString(), true, "First");
+        addSpread("Spread2.vsq", "Hidden", {{0, 0}}, 1, QString(), false);
+        addCatalogueRow("Hidden", "Spread2.vsq", false);
+        addSpread("Spread3.vsq", "Twin", {{0, 0}, {605, 60}}, 2, QString(), true, "Second");
+        frmSpreadMain *lib = openLibrary();
+        QCOMPARE(list(lib)->topLevelItemCount(), 2);
+
+        clickEntry(list(lib), 1);
+        QCOMPARE(text(lib, "txtName"), QStringLiteral("Second"));
+        QCOMPARE(text(lib, "txtSpreadNo"), QStringLiteral("2"));
+        QCOMPARE(rows(paths::catalogueFile(), "tblUpdateSpread")[0]["Database"].toString(), QStringLiteral("Spread3.vsq"));
+
+        click(lib, "cmdNext");
+        QCOMPARE(forms::loaded<MDIForm1>()->spreadFile(), QStringLiteral("Spread3.vsq"));
+        QCOMPARE(forms::loaded<frmSpread>()->count(), 2);
+        click(forms::loaded<MDIForm1>(), "cmdBack");
+        flushDeletes();
+
+        // Modify renames the second row and rewrites the second file only.
+        lib = forms::loaded<frmSpreadMain>();
+        clickEntry(list(lib), 1);
+        QLineEdit *name = control<QLineEdit>(lib, "txtSpreadName");
+        name->selectAll();
+        QTest::keyClicks(name, "Gemini");
+        click(lib, "cmdEdit");
+        QCOMPARE(messages.last(), QStringLiteral("Spread Information Modified Successfully"));
+        QVERIFY(!forms::loaded<frmSpreadMain>());
+        const auto catalogue = rows(paths::catalogueFile(), "tblStoreSpread");
+        QCOMPARE(catalogue[0]["spreadname"].toString(), QStringLiteral("Twin"));
+        QCOMPARE(catalogue[2]["spreadname"].toString(), QStringLiteral("Gemini"));
+        QCOMPARE(rows(paths::spreadFile("Spread3.vsq"), "tblSpreadMaster")[0]["Name"].toString(), QStringLiteral("Gemini"));
+        QCOMPARE(rows(paths::spreadFile("Spread1.vsq"), "tblSpreadMaster")[0]["Name"].toString(), QStringLiteral("Twin"));
+        QCOMPARE(rows(paths::spreadFile("Spread3.vsq"), "tblSpreadMaster")[0]["PictureCount"].toInt(), 2);
+        flushDeletes();
+
+        // Delete removes the first row and its file, nothing else.
+        lib = openLibrary();
+        clickEntry(list(lib), 0);
+        QCOMPARE(text(lib, "txtName"), QStringLiteral("First"));
+        click(lib, "cmdDelete");
+        QCOMPARE(catalogueFiles(), (QStringList{"Spread2.vsq", "Spread3.vsq"}));
+        QVERIFY(!QFile::exists(paths::spreadFile("Spread1.vsq")));
+        QVERIFY(QFile::exists(paths::spreadFile("Spread3.vsq")));
+    }
+
+    void vanishedFileIsOfferedForRemoval()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        addSpread("Spread1.vsq", "Gone", {{0, 0}}, 1);
+        addSpread("Spread2.vsq", "Kept", {{0, 0}}, 1);
+        QVERIFY(QFile::remove(paths::spreadFile("Spread1.vsq")));
+        frmSpreadMain *lib = openLibrary();
+
+        messages.answerNext(MsgAnswer::No);
+        clickEntry(list(lib), 0);
+        QCOMPARE(messages.shown().size(), 1);
+        QCOMPARE(messages.last(), QStringLiteral("This Spread does not exist.\nDo you want to Delete this spread?"));
+        QCOMPARE(messages.shown()[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(messages.shown()[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(list(lib)->topLevelItemCount(), 2);
+        QCOMPARE(catalogueFiles().size(), 2);
+        QVERIFY(!enabled(lib, "cmdNext"));
+
+        messages.answerNext(MsgAnswer::Yes);
+        clickEntry(list(lib), 0);
+        QCOMPARE(list(lib)->topLevelItemCount(), 1);
+        QCOMPARE(list(lib)->topLevelItem(0)->text(0), QStringLiteral("Kept"));
+        QCOMPARE(catalogueFiles(), QStringList{"Spread2.vsq"});
+        // The remaining entry still finds its row, now the first.
+        clickEntry(list(lib), 0);
+        QVERIFY(enabled(lib, "cmdNext"));
+    }
+
+    void nextRefusesALayoutThatCannotServe_data()
+    {
+        QTest::addColumn<int>("rowsInFile");
+        QTest::addColumn<bool>("fileThere");
+        QTest::newRow("fewer rows than positions") << 2 << true;
+        QTest::newRow("file unreadable") << 3 << false;
+    }
+    void nextRefusesALayoutThatCannotServe()
+    {
+        QFETCH(int, rowsInFile);
+        QFETCH(bool, fileThere);
+        TempDataFolder data;
+        MessageRecorder messages;
+        addSpread("Spread1.vsq", "Short", QVector<Position>(rowsInFile), 3);
+        frmSpreadMain *lib = openLibrary();
+        clickEntry(list(lib), 0);
+        if (!fileThere) {
+            QFile f(paths::spreadFile("Spread1.vsq"));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("this is no database");
+        }
+        messages.clear();
+        click(lib, "cmdNext");
+        QCOMPARE(messages.texts(), QStringList{"This Spread does not suits Spread Structure\nand cannot be open"});
+        flushDeletes();
+        QVERIFY(!forms::loaded<MDIForm1>());
+        QVERIFY(!forms::loaded<frmSpread>());
+        QVERIFY(lib->isVisible());
+    }
+
+    void nextNeedsASelection()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        frmSpreadMain *lib = openLibrary();
+        control<QPushButton>(lib, "cmdNext")->setEnabled(true);
+        click(lib, "cmdNext");
+        QCOMPARE(messages.last(), QStringLiteral("Please Create a New Spread\nOr Select an Existing Spread"));
+        flushDeletes();
+        QVERIFY(!forms::loaded<MDIForm1>());
+    }
+};
+
+VESPERINE_TEST(TestSpreadLibrary)
+#include "tst_library.moc"
