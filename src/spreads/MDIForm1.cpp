@@ -113,11 +113,7 @@ bool MDIForm1::openNewLayout(const QString &dbName, int positions)
         canvas->addPosition(frmSpread::LabelPlace::Corner);
         frame->ui->cboSpreadDescription->addItem(QStringLiteral("Card %1").arg(n));
     }
-    canvas->sizeFor(positions);
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(canvas->parentWidget())) {
-        sub->adjustSize();
-        sub->move(0, 0);
-    }
+    frame->fitCanvas(canvas, positions);
     frame->ui->cmdLeftToRight->click();
     frame->ui->cmdSave->setEnabled(true);
     frame->show();
@@ -141,14 +137,21 @@ bool MDIForm1::openExistingLayout(const QString &dbName, int positions)
         if (row.rotate)
             canvas->turnPosition(n);
     }
+    frame->fitCanvas(canvas, positions);
+    frame->ui->cmdSave->setEnabled(true);
+    frame->show();
+    return true;
+}
+
+void MDIForm1::fitCanvas(frmSpread *canvas, int positions)
+{
     canvas->sizeFor(positions);
     if (auto *sub = qobject_cast<QMdiSubWindow *>(canvas->parentWidget())) {
         sub->adjustSize();
         sub->move(0, 0);
     }
-    frame->ui->cmdSave->setEnabled(true);
-    frame->show();
-    return true;
+    // No position is chosen until the user chooses one.
+    ui->cboSpreadDescription->setCurrentIndex(-1);
 }
 
 void MDIForm1::cmdLeftToRight_Click()

@@ -73,6 +73,7 @@ private:
     void closeDesigner();
     void startDesigner(const QString &dbName, Use use);
     frmSpread *hostCanvas();
+    void fitCanvas(frmSpread *canvas, int positions);
 
     Ui::MDIForm1 *ui;
     QString dbName_;

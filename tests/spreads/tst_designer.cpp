@@ -145,6 +145,8 @@ private slots:
         QCOMPARE(control<QPlainTextEdit>(frame(), "txtPositionMeaning")->toPlainText(), QString());
         QVERIFY(!control<QLabel>(frame(), "lblPosition")->isVisibleTo(frame()));
         QComboBox *cbo = control<QComboBox>(frame(), "cboSpreadDescription");
+        QCOMPARE(cbo->currentIndex(), -1);
+        QTest::keyClick(cbo, Qt::Key_Down);
         QTest::keyClick(cbo, Qt::Key_Down);
         QCOMPARE(cbo->currentText(), QStringLiteral("Card 2"));
         QCOMPARE(control<QLabel>(frame(), "lblPosition")->text(), QStringLiteral("Enter Description of Card 2"));
