@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QSignalBlocker>
 
 namespace {
 const QString kCreate = QStringLiteral("Create");
@@ -34,6 +35,13 @@ frmSpreadMain::frmSpreadMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::
     helpmenu::addHelpMenu(menuBar(), this, helpmenu::AboutMode::Modal);
 
     connect(ui->lstSpread, &QTreeWidget::itemClicked, this, &frmSpreadMain::lstSpread_Click);
+    // Moving through the list with the keys picks a spread as a click does (the list also changes its
+    // current entry on its own, when it takes the focus, and that picks nothing).
+    ui->lstSpread->installEventFilter(this);
+    connect(ui->lstSpread, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
+        if (current && keyDown_)
+            lstSpread_Click(current);
+    });
     connect(ui->txtPassword, &QLineEdit::textChanged, this, &frmSpreadMain::txtPassword_Change);
     const QList<QPair<QPushButton *, void (frmSpreadMain::*)()>> buttons{
         {ui->cmdCreateSpread, &frmSpreadMain::cmdCreateSpread_Click},
@@ -91,6 +99,7 @@ void frmSpreadMain::formLoad()
                     chosen = item;
             }
             if (chosen) {
+                const QSignalBlocker quiet(ui->lstSpread);
                 ui->lstSpread->setCurrentItem(chosen);
                 chosen->setSelected(true);
             }
@@ -114,8 +123,18 @@ void frmSpreadMain::formLoad()
     ui->txtSpreadNo->setEnabled(false);
 }
 
+bool frmSpreadMain::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress)
+        keyDown_ = true;
+    else if (e->type() == QEvent::KeyRelease || e->type() == QEvent::FocusOut)
+        keyDown_ = false;
+    return QMainWindow::eventFilter(watched, e);
+}
+
 void frmSpreadMain::fillList()
 {
+    const QSignalBlocker quiet(ui->lstSpread);
     ui->lstSpread->clear();
     for (const spreads::Entry &e : spreads::listedSpreads())
         widgets::addEntry(ui->lstSpread, e.name, e.row);
@@ -160,6 +179,7 @@ void frmSpreadMain::lstSpread_Click(QTreeWidgetItem *item)
                    MsgButtons::YesNo, MsgIcon::Exclamation)
             == MsgAnswer::Yes) {
             spreads::removeCatalogueRow(name, row);
+            const QSignalBlocker quiet(ui->lstSpread);
             delete item;
             // Later rows moved up one place: the entries take their places afresh.
             fillList();
@@ -270,6 +290,7 @@ void frmSpreadMain::cmdCreateSpread_Click()
     inform(QStringLiteral("Spread Create Successfully"));
     spreads::rememberSelection(details.name, dbName_);
     QTreeWidgetItem *item = widgets::addEntry(ui->lstSpread, details.name, created.row);
+    const QSignalBlocker quiet(ui->lstSpread);
     ui->lstSpread->clearSelection();
     ui->lstSpread->setCurrentItem(item);
     item->setSelected(true);
@@ -306,7 +327,10 @@ void frmSpreadMain::cmdDelete_Click()
         inform(QStringLiteral("Please Select a Spread"));
         return;
     }
-    delete item;
+    {
+        const QSignalBlocker quiet(ui->lstSpread);
+        delete item;
+    }
     clearFields();
     inform(QStringLiteral("Spread Deleted Successfully"));
     forms::unload(this);

@@ -36,6 +36,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     void fillList();
@@ -47,4 +48,5 @@ private:
 
     Ui::frmSpreadMain *ui;
     QString dbName_;
+    bool keyDown_ = false;
 };

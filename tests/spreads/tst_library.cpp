@@ -233,7 +233,9 @@ private slots:
         frmSpreadMain *lib = openLibrary();
         QCOMPARE(list(lib)->topLevelItemCount(), 2);
 
-        clickEntry(list(lib), 1);
+        clickEntry(list(lib), 0);
+        QCOMPARE(text(lib, "txtName"), QStringLiteral("First"));
+        QTest::keyClick(list(lib), Qt::Key_Down);
         QCOMPARE(text(lib, "txtName"), QStringLiteral("Second"));
         QCOMPARE(text(lib, "txtSpreadNo"), QStringLiteral("2"));
         QCOMPARE(rows(paths::catalogueFile(), "tblUpdateSpread")[0]["Database"].toString(), QStringLiteral("Spread3.vsq"));
