@@ -5,6 +5,7 @@
 #include "app/modal.h"
 #include "app/programicon.h"
 #include "app/version.h"
+#include "reading/modRTBAutoUrlDetect.h"
 
 int frmExportMessage::showConfirmation(const QString &text)
 {
@@ -28,13 +29,19 @@ frmExportMessage::frmExportMessage(QWidget *parent) : QDialog(parent), ui(new Ui
 
 frmExportMessage::~frmExportMessage() { delete ui; }
 
-void frmExportMessage::formLoad() {}
+// The box is its own container: the help address in the last line opens on a click.
+void frmExportMessage::formLoad() { modRTBAutoUrlDetect::Enable(ui->RTB, ui->RTB); }
 
-void frmExportMessage::formUnload() {}
+// Only this window's own links are switched off: a reading report may hold the module instead.
+void frmExportMessage::formUnload()
+{
+    if (modRTBAutoUrlDetect::box() == ui->RTB)
+        modRTBAutoUrlDetect::Disable();
+}
 
 void frmExportMessage::cmdOK_Click() { accept(); }
 
-// However the window closes, it is loaded afresh next time.
+// However the window closes, links go off and it is loaded afresh next time.
 void frmExportMessage::done(int r)
 {
     QDialog::done(r);

@@ -8,6 +8,7 @@
 #include "app/programicon.h"
 #include "app/version.h"
 #include "app/widgets.h"
+#include "exchange/frmImportExportDeck.h"
 #include "help/helpmenu.h"
 #include "spreads/MDIForm1.h"
 #include "spreads/spreadcatalogue.h"
@@ -357,11 +358,15 @@ void frmSpreadMain::cmdNext_Click()
     hide();
 }
 
-// The exchange screen opens here in spread mode (export).
-void frmSpreadMain::cmdExport_Click() {}
+void frmSpreadMain::cmdExport_Click()
+{
+    frmImportExportDeck::open(frmImportExportDeck::Opener::SpreadLibrary, frmImportExportDeck::Mode::Export);
+}
 
-// The exchange screen opens here in spread mode (import).
-void frmSpreadMain::cmdImport_Click() {}
+void frmSpreadMain::cmdImport_Click()
+{
+    frmImportExportDeck::open(frmImportExportDeck::Opener::SpreadLibrary, frmImportExportDeck::Mode::Import);
+}
 
 void frmSpreadMain::cmdBack_Click()
 {

@@ -10,6 +10,8 @@
 #include "exchange/frmExportMessage.h"
 #include "exchange/frmImportExportDeck.h"
 #include "help/modHelp.h"
+#include "reading/modRTBAutoUrlDetect.h"
+#include "spreads/frmSpreadMain.h"
 #include "store/recordset.h"
 #include "store/schema.h"
 
@@ -574,33 +576,91 @@ private slots:
         QVERIFY(!forms::loaded<Screen>());
     }
 
-    // Each opener's button reaches the screen in its mode.
+    // The help address is a live link while the confirmation is open, however it is closed.
+    void confirmationLinkLivesWhileOpen_data()
+    {
+        QTest::addColumn<bool>("byOK");
+        QTest::addColumn<bool>("reportHoldsLinks");
+        QTest::newRow("OK") << true << false;
+        QTest::newRow("window closed") << false << false;
+        QTest::newRow("report already holds the links") << true << true;
+    }
+    void confirmationLinkLivesWhileOpen()
+    {
+        QFETCH(bool, byOK);
+        QFETCH(bool, reportHoldsLinks);
+        TempDataFolder data;
+        QList<QUrl> opened;
+        modHelp::setOpener([&](const QUrl &u) { opened << u; });
+        QTextEdit report;
+        if (reportHoldsLinks)
+            modRTBAutoUrlDetect::Enable(&report, &report);
+        const QString help = modHelp::address(modHelp::Page::ExportHelp);
+        bool wasLive = false;
+        modal::setDriver([&](QDialog *d) {
+            auto *rtb = child<QTextEdit>(d, "RTB");
+            wasLive = modRTBAutoUrlDetect::isEnabled() && modRTBAutoUrlDetect::box() == rtb;
+            QTextCursor at(rtb->document());
+            at.setPosition(rtb->toPlainText().indexOf(help) + 4);
+            QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, rtb->cursorRect(at).center());
+            if (byOK)
+                QTest::mouseClick(child<QPushButton>(d, "cmdOK"), Qt::LeftButton);
+            else
+                d->close();
+            return d->result();
+        });
+        frmExportMessage::showConfirmation(exchange::exportConfirmation(Kind::Spread, "Spread2.vsq", "/x/Spread2.vsq"));
+        modHelp::setOpener({});
+        QCOMPARE(wasLive, !reportHoldsLinks);
+        QCOMPARE(opened, reportHoldsLinks ? QList<QUrl>{} : QList<QUrl>{QUrl(help)});
+        QCOMPARE(modRTBAutoUrlDetect::box(), reportHoldsLinks ? &report : nullptr);
+        modRTBAutoUrlDetect::Disable();
+        flushDeletes();
+        QVERIFY(!forms::loaded<frmExportMessage>());
+    }
+
+    // Each opener's button and menu entry reaches the screen in its mode.
     void openersButtonsOpenTheScreen_data()
     {
+        QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("front");
-        QTest::newRow("start screen cmdImport") << "cmdImport" << "Import" << "fraImport";
+        QTest::newRow("start screen cmdImport") << "frmBegin" << "cmdImport" << "Import" << "fraImport";
+        QTest::newRow("spread library cmdExport") << "frmSpreadMain" << "cmdExport" << "Export Spread" << "fraExport";
+        QTest::newRow("spread library mnuExport") << "frmSpreadMain" << "mnuExport" << "Export Spread" << "fraExport";
+        QTest::newRow("spread library cmdImport") << "frmSpreadMain" << "cmdImport" << "Import Spread" << "fraImport";
     }
     void openersButtonsOpenTheScreen()
     {
+        QFETCH(QString, opener);
         QFETCH(QString, control);
         QFETCH(QString, window);
         QFETCH(QString, front);
         TempDataFolder data;
         ExitCatcher exit;
-        QWidget *opener = forms::get<frmBegin>();
+        QWidget *screen = nullptr;
+        if (opener == "frmBegin")
+            screen = forms::get<frmBegin>();
+        else if (opener == "frmSpreadMain")
+            screen = forms::get<frmSpreadMain>();
+        screen->show();
         QString seen;
         modal::setDriver([&](QDialog *d) {
             seen = d->windowTitle() + "/" + d->findChild<QStackedWidget *>("stackFrames")->currentWidget()->objectName();
             d->close();
             return d->result();
         });
-        auto *button = opener->findChild<QAbstractButton *>(control);
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
+        if (auto *button = screen->findChild<QAbstractButton *>(control)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            auto *entry = screen->findChild<QAction *>(control);
+            QVERIFY(entry);
+            entry->trigger();
+        }
         QCOMPARE(seen, window + "/" + front);
-        forms::unload(opener);
+        QVERIFY(screen->isVisible()); // the opener stays as it is underneath
+        forms::unload(screen);
     }
 
     // A deck goes out through the deck library's export and comes into another collection through
