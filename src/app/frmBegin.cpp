@@ -9,6 +9,7 @@
 #include "app/version.h"
 #include "exchange/frmImportExportDeck.h"
 #include "help/modHelp.h"
+#include "reading/frmSpreadSelection.h"
 #include "spreads/frmSpreadMain.h"
 
 #include <QCloseEvent>
@@ -53,7 +54,11 @@ void frmBegin::cmdSpread_Click()
     hide();
 }
 
-void frmBegin::cmdTarot_Click() {}
+void frmBegin::cmdTarot_Click()
+{
+    forms::get<frmSpreadSelection>()->show();
+    hide();
+}
 
 void frmBegin::cmdImport_Click()
 {

@@ -1,0 +1,304 @@
+#include "reading/frmSpreadSelection.h"
+#include "ui_frmSpreadSelection.h"
+
+#include "app/forms.h"
+#include "app/frmBegin.h"
+#include "app/msgbox.h"
+#include "app/paths.h"
+#include "app/programicon.h"
+#include "app/version.h"
+#include "app/widgets.h"
+#include "help/helpmenu.h"
+#include "reading/frmManual.h"
+#include "store/picturestore.h"
+#include "store/recordset.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHeaderView>
+
+namespace {
+
+// The catalogue lists are shown unfiltered, so list index i is table row i.
+QString dbNameAtRow(const QString &table, int index)
+{
+    store::Connection cn;
+    store::OpenConnection(cn, paths::catalogueFile());
+    store::Recordset rs;
+    if (index < 0 || !store::OpenRecordset(rs, cn, QStringLiteral("Select * from ") + table) || !rs.Move(index))
+        return QString();
+    return rs.text(QStringLiteral("dbName"));
+}
+
+QStringList columnOf(store::Connection &cn, const QString &table, const QString &field)
+{
+    QStringList values;
+    store::Recordset rs;
+    if (!store::OpenRecordset(rs, cn, QStringLiteral("Select * from ") + table) || rs.RecordCount() == 0)
+        return values;
+    for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext())
+        values << rs.text(field);
+    return values;
+}
+
+int labelNumber(const QLabel *label) { return label->text().trimmed().toInt(); }
+
+} // namespace
+
+frmSpreadSelection::frmSpreadSelection(QWidget *parent) : QMainWindow(parent), ui(new Ui::frmSpreadSelection)
+{
+    ui->setupUi(this);
+    setWindowTitle(app::caption());
+    setWindowIcon(app::programIcon());
+    helpmenu::addHelpMenu(ui->menubar, this, helpmenu::AboutMode::Modal, {QStringLiteral("mnuAboutSoftware")});
+
+    widgets::setupReportList(ui->lstSpreads, QStringLiteral("Spreads"));
+    ui->lstSpreads->header()->hide();
+    ui->picSpread->setFit(PictureBox::Fit::Contain);
+    ui->txtSpreadDescription->setTabChangesFocus(true);
+    for (QLabel *l : {ui->lblSpreadName, ui->lblCardsInSpread, ui->lblDeckName, ui->lblCardsInDeck})
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The choice is shown once a deck has been chosen.
+    for (QLabel *l : {ui->lblSpreadCaption, ui->lblSpreadName, ui->lblSpreadNoCaption, ui->lblCardsInSpread,
+                      ui->lblDeckCaption, ui->lblDeckName, ui->lblDeckNoCaption, ui->lblCardsInDeck})
+        l->hide();
+
+    connect(ui->lstSpreads, &QTreeWidget::itemClicked, this, &frmSpreadSelection::lstSpreads_Click);
+    connect(ui->lstSpreads, &QTreeWidget::currentItemChanged, this, &frmSpreadSelection::lstSpreads_Click);
+    connect(ui->cboSelectSpread, &QComboBox::activated, this, &frmSpreadSelection::cboSelectSpread_Click);
+    connect(ui->cboSelectDeck, &QComboBox::activated, this, &frmSpreadSelection::cboSelectDeck_Click);
+    connect(ui->chkMajorArcana, &QCheckBox::toggled, this, &frmSpreadSelection::chkMajorArcana_Click);
+    connect(ui->chkMinorArcana, &QCheckBox::toggled, this, &frmSpreadSelection::chkMinorArcana_Click);
+    connect(ui->cmdAutoCast, &QPushButton::clicked, this, &frmSpreadSelection::cmdAutoCast_Click);
+    connect(ui->cmdManual, &QPushButton::clicked, this, &frmSpreadSelection::cmdManual_Click);
+    connect(ui->cmdBack, &QPushButton::clicked, this, &frmSpreadSelection::cmdBack_Click);
+    connect(ui->cmdExit, &QPushButton::clicked, this, &frmSpreadSelection::cmdExit_Click);
+    connect(ui->mnuBack1, &QAction::triggered, this, &frmSpreadSelection::cmdBack_Click);
+    connect(ui->mnuBack, &QAction::triggered, this, &frmSpreadSelection::cmdBack_Click);
+    connect(ui->mnuExit, &QAction::triggered, this, &frmSpreadSelection::cmdExit_Click);
+}
+
+frmSpreadSelection::~frmSpreadSelection() { delete ui; }
+
+void frmSpreadSelection::formLoad()
+{
+    ui->picSpread->show();
+    ui->lblCustomSpread->hide();
+
+    {
+        // Entry 1 is highlighted without counting as a choice.
+        const QSignalBlocker block(ui->lstSpreads);
+        for (const builtin::Spread &s : builtin::spreads())
+            widgets::addEntry(ui->lstSpreads, s.name, s.entry - 1);
+        if (QTreeWidgetItem *first = ui->lstSpreads->topLevelItem(0)) {
+            ui->lstSpreads->setCurrentItem(first);
+            first->setSelected(true);
+        }
+    }
+    // The eight entries show without scrolling and without empty rows below them.
+    QTreeWidget *list = ui->lstSpreads;
+    list->setFixedHeight(list->sizeHintForRow(0) * list->topLevelItemCount() + 2 * list->frameWidth() + 4);
+    const builtin::Spread &celtic = builtin::spreads().front();
+    showSnapshot(celtic);
+    ui->txtSpreadDescription->setPlainText(celtic.setupDescription);
+
+    store::Connection cn;
+    store::OpenConnection(cn, paths::catalogueFile());
+    ui->cboSelectSpread->addItems(columnOf(cn, QStringLiteral("tblStoreSpread"), QStringLiteral("spreadname")));
+    ui->cboSelectDeck->addItems(columnOf(cn, QStringLiteral("tblStoreDeck"), QStringLiteral("deckname")));
+    ui->cboSelectSpread->setCurrentIndex(-1);
+    ui->cboSelectDeck->setCurrentIndex(-1);
+
+    store::Recordset last;
+    if (store::OpenRecordset(last, cn, QStringLiteral("Select * from tblUpdateDisplay")) && last.RecordCount() > 0) {
+        last.MoveFirst();
+        ui->lblSpreadName->setText(last.text(QStringLiteral("spreadname")).trimmed());
+        ui->lblDeckName->setText(last.text(QStringLiteral("deckname")).trimmed());
+    }
+}
+
+void frmSpreadSelection::showSnapshot(const builtin::Spread &spread)
+{
+    // A missing picture leaves the box empty.
+    ui->picSpread->setPicture(pictures::readFile(builtin::snapshotPath(spread)));
+}
+
+void frmSpreadSelection::lstSpreads_Click()
+{
+    ui->lblCustomSpread->hide();
+    ui->picSpread->show();
+    const QTreeWidgetItem *item = ui->lstSpreads->currentItem();
+    const builtin::Spread *spread = item ? builtin::byName(item->text(0)) : nullptr;
+    if (!spread)
+        return;
+    ui->lblSpreadName->setText(spread->name);
+    ui->lblCardsInSpread->setText(QString::number(spread->cards));
+    showSnapshot(*spread);
+    ui->txtSpreadDescription->setPlainText(spread->setupDescription);
+}
+
+void frmSpreadSelection::cboSelectSpread_Click()
+{
+    customFile_ = dbNameAtRow(QStringLiteral("tblStoreSpread"), ui->cboSelectSpread->currentIndex());
+    const QString path = paths::spreadFile(customFile_);
+    if (!QFileInfo(path).isFile()) {
+        MsgBox(QStringLiteral("Spread is not avialble for reading"), MsgButtons::OK, MsgIcon::Information);
+        // A reading must not start on a spread whose file is gone.
+        customDescription_.clear();
+        customCount_ = 0;
+        ui->lblSpreadName->clear();
+        ui->lblCardsInSpread->clear();
+        return;
+    }
+    store::Connection cn;
+    store::OpenConnection(cn, path);
+    store::Recordset master;
+    customDescription_.clear();
+    customCount_ = 0;
+    if (store::OpenRecordset(master, cn, QStringLiteral("Select * from tblSpreadMaster")) && master.RecordCount() > 0) {
+        master.MoveFirst();
+        customDescription_ = master.text(QStringLiteral("Description"));
+        customCount_ = int(master.number(QStringLiteral("PictureCount")));
+    }
+    ui->txtSpreadDescription->setPlainText(customDescription_);
+
+    ui->picSpread->clear();
+    ui->lblCustomSpread->show();
+    ui->picSpread->show();
+    ui->lblSpreadName->setText(ui->cboSelectSpread->currentText().trimmed());
+    ui->lblCardsInSpread->setText(QString::number(customCount_));
+}
+
+void frmSpreadSelection::cboSelectDeck_Click()
+{
+    deck_ = casting::DeckComposition();
+    deckFile_ = dbNameAtRow(QStringLiteral("tblStoreDeck"), ui->cboSelectDeck->currentIndex());
+    const QString path = paths::deckFile(deckFile_);
+    if (!QFileInfo(path).isFile()) {
+        MsgBox(QStringLiteral("Deck is not available for reading"), MsgButtons::OK, MsgIcon::Information);
+        // A reading must not start on a deck whose file is gone.
+        ui->lblDeckName->clear();
+        ui->lblCardsInDeck->clear();
+        return;
+    }
+    deck_ = casting::readDeck(path);
+    ui->lblDeckName->setText(ui->cboSelectDeck->currentText().trimmed());
+    // The count the checks compare against is the pool of the whole deck, so a header that claims
+    // more cards than the file holds can never let the draw wait for a card that is not there.
+    ui->lblCardsInDeck->setText(QString::number(casting::poolSize(deck_, casting::Arcana::Whole)));
+
+    for (QLabel *l : {ui->lblSpreadCaption, ui->lblSpreadName, ui->lblSpreadNoCaption, ui->lblCardsInSpread,
+                      ui->lblDeckCaption, ui->lblDeckName, ui->lblDeckNoCaption, ui->lblCardsInDeck})
+        l->show();
+}
+
+void frmSpreadSelection::chkMajorArcana_Click()
+{
+    if (ui->chkMajorArcana->isChecked())
+        ui->chkMinorArcana->setChecked(false);
+}
+
+void frmSpreadSelection::chkMinorArcana_Click()
+{
+    if (ui->chkMinorArcana->isChecked())
+        ui->chkMajorArcana->setChecked(false);
+}
+
+bool frmSpreadSelection::choiceFits(bool manual)
+{
+    QString problem;
+    if (ui->lblCardsInSpread->text().trimmed().isEmpty() || ui->lblCardsInDeck->text().trimmed().isEmpty()) {
+        problem = QStringLiteral("Please select Spread and/or Deck properly");
+    } else if (labelNumber(ui->lblCardsInSpread) > labelNumber(ui->lblCardsInDeck)) {
+        problem = msgLines({manual ? QStringLiteral("Number of Cards In Spread Must At Least Equal To ")
+                                   : QStringLiteral("Number of Cards In Spread Must At Least Be Equal To "),
+                            QStringLiteral("Number of Cards In The Selected Deck")});
+    } else if (ui->chkMajorArcana->isChecked() && deck_.major.size() < labelNumber(ui->lblCardsInSpread)) {
+        problem = QStringLiteral("Cards with Major Arcana not available");
+    } else if (ui->chkMinorArcana->isChecked() && deck_.minor.size() < labelNumber(ui->lblCardsInSpread)) {
+        problem = QStringLiteral("Cards with Minor Arcana not available");
+    }
+    if (problem.isEmpty())
+        return true;
+    MsgBox(problem, MsgButtons::OK, MsgIcon::Information);
+    return false;
+}
+
+void frmSpreadSelection::cmdAutoCast_Click()
+{
+    if (waiting_ || !choiceFits(false))
+        return;
+    waiting_ = true;
+    ui->picMessage->showAndWait();
+    waiting_ = false;
+    TarotDisplay();
+}
+
+void frmSpreadSelection::cmdManual_Click()
+{
+    if (waiting_ || !choiceFits(true))
+        return;
+    forms::get<frmManual>()->show();
+    hide();
+}
+
+void frmSpreadSelection::TarotDisplay() { drawCards(); }
+
+void frmSpreadSelection::drawCards()
+{
+    random_ = casting::Random::forReading();
+    int n = customCount_;
+    if (builtin::isBuiltin(spreadName())) {
+        const builtin::Spread *spread = selectedBuiltin();
+        if (!spread)
+            spread = builtin::byName(spreadName());
+        n = spread->cards;
+    }
+    // Pending window events run, but input waits until the reading is shown.
+    drawn_ = casting::draw(n, deck_, arcana(), random_,
+                           [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+}
+
+void frmSpreadSelection::hidePleaseWait() { ui->picMessage->hide(); }
+
+QString frmSpreadSelection::spreadName() const { return ui->lblSpreadName->text().trimmed(); }
+int frmSpreadSelection::spreadCardCount() const { return labelNumber(ui->lblCardsInSpread); }
+QString frmSpreadSelection::deckName() const { return ui->lblDeckName->text().trimmed(); }
+int frmSpreadSelection::deckCardCount() const { return labelNumber(ui->lblCardsInDeck); }
+
+const builtin::Spread *frmSpreadSelection::selectedBuiltin() const
+{
+    std::vector<bool> selected;
+    for (int i = 0; i < ui->lstSpreads->topLevelItemCount(); ++i)
+        selected.push_back(ui->lstSpreads->topLevelItem(i)->isSelected());
+    return builtin::firstSelected(selected);
+}
+
+casting::Arcana frmSpreadSelection::arcana() const
+{
+    if (ui->chkMajorArcana->isChecked())
+        return casting::Arcana::Major;
+    if (ui->chkMinorArcana->isChecked())
+        return casting::Arcana::Minor;
+    return casting::Arcana::Whole;
+}
+
+bool frmSpreadSelection::reverseAllowed() const { return ui->chkReverse->isChecked(); }
+
+void frmSpreadSelection::cmdBack_Click()
+{
+    if (waiting_)
+        return;
+    forms::unload(this);
+    forms::get<frmBegin>()->show();
+}
+
+void frmSpreadSelection::cmdExit_Click() { UnloadAllForms(); }
+
+// Closing the window goes back to the start screen, as Back does; not while a reading is starting.
+void frmSpreadSelection::closeEvent(QCloseEvent *e)
+{
+    e->ignore();
+    cmdBack_Click();
+}

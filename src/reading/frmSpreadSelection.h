@@ -1,0 +1,82 @@
+#pragma once
+
+#include "reading/builtinspreads.h"
+#include "reading/casting.h"
+
+#include <QMainWindow>
+
+namespace Ui {
+class frmSpreadSelection;
+}
+
+// The reading setup: the user picks a deck, a built-in or custom spread and the options, and starts
+// the reading. The screen stays loaded (hidden) during a reading, so the manual screen and the
+// display read the choice from here.
+class frmSpreadSelection : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmSpreadSelection(QWidget *parent = nullptr);
+    ~frmSpreadSelection() override;
+
+    // The choice as the value labels show it (trimmed).
+    QString spreadName() const;
+    int spreadCardCount() const;
+    QString deckName() const;
+    int deckCardCount() const;
+
+    // The first selected built-in list entry (entries 1 to 8), or nullptr.
+    const builtin::Spread *selectedBuiltin() const;
+
+    // The last custom spread chosen: its file name in the spreads folder, description and card count.
+    QString customSpreadFile() const { return customFile_; }
+    QString customSpreadDescription() const { return customDescription_; }
+    int customSpreadCount() const { return customCount_; }
+
+    // The last deck chosen: its file name in the decks folder, header count and composition.
+    QString deckFile() const { return deckFile_; }
+    int deckMaxCard() const { return deck_.maxcard; }
+    const casting::DeckComposition &deckComposition() const { return deck_; }
+
+    casting::Arcana arcana() const;
+    bool reverseAllowed() const;
+
+    // The cards of the current reading as 1-based rows of the deck's tblCards, position by position.
+    const QList<int> &drawnCards() const { return drawn_; }
+    // The generator of the current reading; the display takes the reversals from it.
+    casting::Random &readingRandom() { return random_; }
+
+    // Runs one reading with the current choice.
+    void TarotDisplay();
+    // Hides the "Please Wait ..." panel (when a reading ends).
+    void hidePleaseWait();
+
+public slots:
+    void formLoad();
+    void lstSpreads_Click();
+    void cboSelectSpread_Click();
+    void cboSelectDeck_Click();
+    void chkMajorArcana_Click();
+    void chkMinorArcana_Click();
+    void cmdAutoCast_Click();
+    void cmdManual_Click();
+    void cmdBack_Click();
+    void cmdExit_Click();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    bool choiceFits(bool manual);
+    void showSnapshot(const builtin::Spread &spread);
+    void drawCards();
+
+    Ui::frmSpreadSelection *ui;
+    QString customFile_;
+    QString customDescription_;
+    int customCount_ = 0;
+    QString deckFile_;
+    casting::DeckComposition deck_;
+    QList<int> drawn_;
+    casting::Random random_;
+    bool waiting_ = false;
+};
