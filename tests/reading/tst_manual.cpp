@@ -1,0 +1,180 @@
+#include "common/support.h"
+#include "common/testmain.h"
+#include "reading/fixtures.h"
+#include "reading/session.h"
+
+#include "app/forms.h"
+#include "app/picturebox.h"
+#include "reading/frmManual.h"
+#include "reading/frmSpreadSelection.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// The backs in the order of their index.
+QList<PictureBox *> backs(frmManual *m)
+{
+    QList<PictureBox *> all = m->findChildren<PictureBox *>("p");
+    std::sort(all.begin(), all.end(),
+              [](PictureBox *a, PictureBox *b) { return a->property("index").toInt() < b->property("index").toInt(); });
+    return all;
+}
+
+QString shownText(frmManual *m) { return m->findChild<QPlainTextEdit *>("txtDisp")->toPlainText(); }
+
+// The setup screen with a deck chosen and the Manual button pressed.
+frmManual *openManual(int deckCards, const std::function<void(frmSpreadSelection *)> &chooseSpread)
+{
+    const int deck = fixture::addDeck("Deck", "Deck2.vsq", fixture::arcanaRows(deckCards / 2, deckCards - deckCards / 2));
+    auto *setup = fixture::openSetup();
+    fixture::choose(setup->findChild<QComboBox *>("cboSelectDeck"), deck);
+    chooseSpread(setup);
+    QTest::mouseClick(setup->findChild<QPushButton *>("cmdManual"), Qt::LeftButton);
+    return forms::loaded<frmManual>();
+}
+
+void chooseBuiltin(frmSpreadSelection *setup, int row)
+{
+    fixture::clickEntry(setup->findChild<QTreeWidget *>("lstSpreads"), row);
+}
+
+} // namespace
+
+class TestManualScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void builtinPositionsFollowTheBacksTaken()
+    {
+        Session s;
+        fixture::setBuiltinPositions("ThreeCards", {{"Past", "What was"}, {"Present", "What is"}, {"Future", "What comes"}});
+        frmManual *m = openManual(10, [](frmSpreadSelection *w) { chooseBuiltin(w, 3); });
+        QVERIFY(m && m->isVisible());
+        auto *setup = forms::loaded<frmSpreadSelection>();
+        QVERIFY(!setup->isVisible());
+        QVERIFY(s.messages.shown().isEmpty());
+
+        const QList<PictureBox *> p = backs(m);
+        QCOMPARE(p.size(), 78);
+        QCOMPARE(p.last()->property("index").toInt(), 77);
+        QVERIFY(p.first()->hasPicture());
+        auto *snapshot = m->findChild<PictureBox *>("picManual");
+        QVERIFY(snapshot->isVisible());
+        QCOMPARE(fixture::snapshotNumber(snapshot->picture().width()), 3);
+        QVERIFY(m->findChild<QLabel *>("lblManual")->isHidden());
+        QCOMPARE(shownText(m), QStringLiteral("Past\nWhat was"));
+
+        // Each click fills the next position and names it; a taken back is gone for good.
+        QTest::mouseClick(p[10], Qt::LeftButton);
+        QCOMPARE(m->counter(), 1);
+        QCOMPARE(shownText(m), QStringLiteral("Past\nWhat was"));
+        QVERIFY(p[10]->isHidden() && !p[10]->isEnabled());
+        QTest::mouseClick(p[10], Qt::LeftButton);
+        QCOMPARE(m->counter(), 1);
+        QTest::mouseClick(p[77], Qt::LeftButton);
+        QCOMPARE(shownText(m), QStringLiteral("Present\nWhat is"));
+        QTest::mouseClick(p[0], Qt::LeftButton);
+        QCOMPARE(shownText(m), QStringLiteral("Future\nWhat comes"));
+        QCOMPARE(m->counter(), 3);
+        QVERIFY(setup->drawnCards().isEmpty());
+
+        // The click after the last position starts the reading.
+        QTest::mouseClick(p[40], Qt::LeftButton);
+        QVERIFY(p[40]->isHidden());
+        QVERIFY(!m->findChild<QWidget *>("fraPictures")->isEnabled());
+        QCOMPARE(m->counter(), 0);
+        const QList<int> drawn = setup->drawnCards();
+        QCOMPARE(drawn.size(), 3);
+        QCOMPARE(QSet<int>(drawn.begin(), drawn.end()).size(), 3);
+        for (int row : drawn)
+            QVERIFY(row >= 1 && row <= 10);
+        flushDeletes();
+        QVERIFY(!forms::loaded<frmManual>());
+    }
+
+    void customPositionsAreNumberedCards()
+    {
+        Session s;
+        const int spread = fixture::addSpread("Mine", "Spread1.vsq", 2, QString(), {"Heart", "Head"});
+        frmManual *m = openManual(5, [spread](frmSpreadSelection *w) {
+            fixture::choose(w->findChild<QComboBox *>("cboSelectSpread"), spread);
+        });
+        QVERIFY(m);
+        auto *note = m->findChild<QLabel *>("lblManual");
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QStringLiteral("Custom spread do not have snapshot"));
+        QVERIFY(m->findChild<PictureBox *>("picManual")->isHidden());
+        QCOMPARE(shownText(m), QStringLiteral("Card 1\nHeart"));
+        const QList<PictureBox *> p = backs(m);
+        QTest::mouseClick(p[5], Qt::LeftButton);
+        QTest::mouseClick(p[6], Qt::LeftButton);
+        QCOMPARE(shownText(m), QStringLiteral("Card 2\nHead"));
+        QTest::mouseClick(p[7], Qt::LeftButton);
+        QCOMPARE(forms::loaded<frmSpreadSelection>()->drawnCards().size(), 2);
+    }
+
+    // With 78 or more positions there is still a back left for the click that starts the reading.
+    void aLargeSpreadGetsOneBackMore()
+    {
+        Session s;
+        const int spread = fixture::addSpread("Grand", "Spread1.vsq", 80);
+        frmManual *m = openManual(80, [spread](frmSpreadSelection *w) {
+            fixture::choose(w->findChild<QComboBox *>("cboSelectSpread"), spread);
+        });
+        QVERIFY(m);
+        const QList<PictureBox *> p = backs(m);
+        QCOMPARE(p.size(), 81);
+        for (int i = 0; i < 80; ++i)
+            QTest::mouseClick(p[i], Qt::LeftButton);
+        QCOMPARE(m->counter(), 80);
+        QCOMPARE(shownText(m), QStringLiteral("Card 80\n"));
+        QVERIFY(forms::loaded<frmSpreadSelection>()->drawnCards().isEmpty());
+        QTest::mouseClick(p[80], Qt::LeftButton);
+        QCOMPARE(forms::loaded<frmSpreadSelection>()->drawnCards().size(), 80);
+    }
+
+    void backAndExitLeaveTheScreen_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("cmdBack") << "cmdBack" << "Back" << false;
+        QTest::newRow("cmdBack1") << "cmdBack1" << "&Back" << false;
+        QTest::newRow("cmdCancel") << "cmdCancel" << "Exit" << true;
+        QTest::newRow("mnuExit") << "mnuExit" << "&Exit" << true;
+    }
+    void backAndExitLeaveTheScreen()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        QFETCH(bool, ends);
+        Session s;
+        frmManual *m = openManual(10, [](frmSpreadSelection *w) { chooseBuiltin(w, 1); });
+        QVERIFY(m);
+        QVERIFY(m->findChild<QAction *>("mnuAbout"));
+        QTest::mouseClick(backs(m)[0], Qt::LeftButton);
+        QVERIFY(fixture::press(m, control, caption));
+        QCOMPARE(s.exit.ended(), ends);
+        flushDeletes();
+        QVERIFY(!forms::loaded<frmManual>());
+        if (ends)
+            return;
+        auto *setup = forms::loaded<frmSpreadSelection>();
+        QVERIFY(setup && setup->isVisible());
+        QVERIFY(setup->drawnCards().isEmpty());
+        // Opened again, the screen starts from its first position.
+        QTest::mouseClick(setup->findChild<QPushButton *>("cmdManual"), Qt::LeftButton);
+        QCOMPARE(forms::loaded<frmManual>()->counter(), 0);
+    }
+};
+
+VESPERINE_TEST(TestManualScreen)
+
+#include "tst_manual.moc"
