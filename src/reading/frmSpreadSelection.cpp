@@ -10,6 +10,7 @@
 #include "app/widgets.h"
 #include "help/helpmenu.h"
 #include "reading/frmManual.h"
+#include "spreads/spreadcatalogue.h"
 #include "store/picturestore.h"
 #include "store/recordset.h"
 
@@ -151,16 +152,9 @@ void frmSpreadSelection::cboSelectSpread_Click()
         ui->lblCardsInSpread->clear();
         return;
     }
-    store::Connection cn;
-    store::OpenConnection(cn, path);
-    store::Recordset master;
-    customDescription_.clear();
-    customCount_ = 0;
-    if (store::OpenRecordset(master, cn, QStringLiteral("Select * from tblSpreadMaster")) && master.RecordCount() > 0) {
-        master.MoveFirst();
-        customDescription_ = master.text(QStringLiteral("Description"));
-        customCount_ = int(master.number(QStringLiteral("PictureCount")));
-    }
+    const auto header = spreads::readHeader(customFile_);
+    customDescription_ = header ? header->description : QString();
+    customCount_ = header ? int(header->pictureCount) : 0;
     ui->txtSpreadDescription->setPlainText(customDescription_);
 
     ui->picSpread->clear();
