@@ -7,6 +7,7 @@
 #include "app/programicon.h"
 #include "app/startupcheck.h"
 #include "app/version.h"
+#include "decks/frmMain.h"
 #include "exchange/frmImportExportDeck.h"
 #include "help/modHelp.h"
 #include "reading/frmSpreadSelection.h"
@@ -46,7 +47,11 @@ void frmBegin::formLoad()
 
 frmBegin::~frmBegin() { delete ui; }
 
-void frmBegin::cmdDeck_Click() {}
+void frmBegin::cmdDeck_Click()
+{
+    forms::get<frmMain>()->show();
+    hide();
+}
 
 void frmBegin::cmdSpread_Click()
 {

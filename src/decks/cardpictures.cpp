@@ -1,0 +1,165 @@
+#include "decks/cardpictures.h"
+
+#include "app/units.h"
+#include "decks/deckfiles.h"
+#include "store/picturestore.h"
+#include "store/recordset.h"
+
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QImageReader>
+#include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <vector>
+
+namespace decks {
+
+namespace {
+
+constexpr double kStoredRatio = pictures::kStoredDpi / 96.0;
+
+QImage paintFitted(QImage source, const QRect &target)
+{
+    QImage canvas(kStoredCardWidthPx, kStoredCardHeightPx, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    if (source.size() != target.size())
+        source = source.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Painted pixel for pixel; the density is the stored picture's, not the source's.
+    source.setDevicePixelRatio(1);
+    {
+        QPainter p(&canvas);
+        p.drawImage(target.topLeft(), source);
+    }
+    canvas.setDevicePixelRatio(kStoredRatio);
+    return canvas;
+}
+
+double densityRatio(QImage &image)
+{
+    pictures::applyDensity(image);
+    return image.devicePixelRatio();
+}
+
+} // namespace
+
+int freeSlots(const QString &dbName)
+{
+    const QVector<bool> saved = savedCards(dbName);
+    return int(std::count(saved.begin(), saved.end(), false));
+}
+
+QRectF fitRectTwips(const QSizeF &logicalSize)
+{
+    const double innerW = kCardWidthTwips, innerH = kCardHeightTwips;
+    double w = logicalSize.width() * kTwipsPerPixel;
+    double h = logicalSize.height() * kTwipsPerPixel;
+    if (w > innerW) {
+        h = h * innerW / w;
+        w = innerW;
+    } else {
+        w = innerW;
+    }
+    if (h > innerH) {
+        w = w * innerH / h;
+        h = innerH;
+    } else {
+        h = innerH;
+    }
+    return QRectF((innerW - w) / 2, (innerH - h) / 2, w, h);
+}
+
+QRect fitRectPixels(const QSizeF &logicalSize)
+{
+    const QRectF t = fitRectTwips(logicalSize);
+    const double sx = double(kStoredCardWidthPx) / kCardWidthTwips, sy = double(kStoredCardHeightPx) / kCardHeightTwips;
+    return QRect(qRound(t.x() * sx), qRound(t.y() * sy), std::max(1, qRound(t.width() * sx)),
+                 std::max(1, qRound(t.height() * sy)));
+}
+
+QImage FitPictureToBox(const QImage &picture)
+{
+    if (picture.isNull())
+        return QImage();
+    return paintFitted(picture, fitRectPixels(picture.deviceIndependentSize()));
+}
+
+QImage readFittedPicture(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QSize full = reader.size();
+    if (!full.isValid())
+        return FitPictureToBox(pictures::readFile(path));
+    // Most photographs carry no high density; read at the size their place needs, which lets the
+    // JPEG decoder skip most of the work.
+    QRect target = fitRectPixels(full);
+    reader.setScaledSize(target.size());
+    QImage image;
+    if (!reader.read(&image))
+        return QImage();
+    const double ratio = densityRatio(image);
+    if (ratio != 1.0) {
+        target = fitRectPixels(QSizeF(full) / ratio);
+        if (target.size() != image.size())
+            return FitPictureToBox(pictures::readFile(path));
+    }
+    return paintFitted(image, target);
+}
+
+PreparedPicture preparePicture(const QString &path)
+{
+    PreparedPicture p;
+    p.fitted = readFittedPicture(path);
+    if (!p.fitted.isNull())
+        p.stored = pictures::encode(p.fitted);
+    return p;
+}
+
+PlaceReport placePictures(const QString &dbName, const QStringList &files, const PlaceProgress &progress)
+{
+    PlaceReport report;
+    report.cards.fill(0, files.size());
+    store::Recordset rs;
+    QVector<int> targets;
+    if (openDeckTable(rs, dbName, QStringLiteral("tblCards")) && rs.RecordCount() > 0) {
+        rs.MoveFirst();
+        for (int row = 0; !rs.isEOF() && targets.size() < files.size(); ++row, rs.MoveNext())
+            if (rs.text(QStringLiteral("issaved")) != QLatin1String("True"))
+                targets.push_back(row);
+    }
+
+    // One task per file on the worker pool; each result is let go once written, so memory stays small.
+    std::vector<QFuture<PreparedPicture>> pending;
+    pending.reserve(size_t(files.size()));
+    for (const QString &file : files)
+        pending.push_back(QtConcurrent::run(&preparePicture, file));
+    QFutureWatcher<PreparedPicture> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+
+    for (int k = 0; k < files.size(); ++k) {
+        QFuture<PreparedPicture> &future = pending[size_t(k)];
+        watcher.setFuture(future);
+        while (!future.isFinished())
+            loop.exec();
+        const PreparedPicture p = future.result();
+        future = QFuture<PreparedPicture>();
+        int card = 0;
+        if (!p.stored.isEmpty() && k < targets.size() && rs.Move(targets[k])) {
+            rs.setField(QStringLiteral("issaved"), QStringLiteral("True"));
+            rs.setField(QStringLiteral("Picture"), p.stored);
+            if (rs.Update())
+                card = targets[k] + 1;
+        }
+        report.cards[k] = card;
+        if (card == 0)
+            report.unusable << files.at(k);
+        if (progress)
+            progress(k + 1, card, p.fitted);
+    }
+    return report;
+}
+
+} // namespace decks
+

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+#include <QRectF>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+// Pictures on their way from files on disk onto the cards of a deck.
+namespace decks {
+
+// Cards that may still receive a picture: every card whose issaved is not "True".
+int freeSlots(const QString &dbName);
+
+// Where a picture of the given logical size (pixels) lands in the 2225 x 3615 twip card frame.
+// A picture is stretched to the frame unless it overflows it, and only the overflowing direction
+// keeps its proportion.
+QRectF fitRectTwips(const QSizeF &logicalSize);
+// The same place in pixels of the stored card picture.
+QRect fitRectPixels(const QSizeF &logicalSize);
+// The picture as the card frame holds it and as it is stored: the frame at twice its pixel size, the
+// picture painted in its place.
+QImage FitPictureToBox(const QImage &picture);
+// Reads a picture file at the reduced size its place needs and fits it; null when it cannot be read.
+QImage readFittedPicture(const QString &path);
+
+struct PreparedPicture {
+    QImage fitted;
+    QByteArray stored; // what goes into the Picture field; empty when the file could not be used
+};
+PreparedPicture preparePicture(const QString &path);
+
+struct PlaceReport {
+    QVector<int> cards;    // per picture, the 1-based card it went to; 0 when it was not used
+    QStringList unusable;  // files that could not be read or found no card
+};
+// Called on the calling thread after each picture: how many are done, its card (0: not used) and
+// the fitted picture.
+using PlaceProgress = std::function<void(int done, int card, const QImage &fitted)>;
+// Gives the pictures, in order, to the cards without a picture, in card order, and marks them saved.
+// Files are read and fitted on worker threads while the deck is written here; pending window events
+// keep running meanwhile.
+PlaceReport placePictures(const QString &dbName, const QStringList &files, const PlaceProgress &progress = {});
+
+} // namespace decks

@@ -1,0 +1,262 @@
+#include "decks/deckfiles.h"
+
+#include "app/paths.h"
+#include "store/catalogue.h"
+#include "store/passwords.h"
+#include "store/recordset.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace decks {
+
+namespace {
+
+const QString kStoreDeck = QStringLiteral("tblStoreDeck");
+
+bool openTable(store::Recordset &rs, const QString &file, const QString &table)
+{
+    store::Connection cn;
+    store::OpenConnection(cn, file);
+    return store::OpenRecordset(rs, cn, QStringLiteral("Select * from ") + table);
+}
+
+bool openCatalogue(store::Recordset &rs, const QString &table) { return openTable(rs, paths::catalogueFile(), table); }
+
+void addBlankCards(store::Recordset &cards, int from, int to, const QString &deckName)
+{
+    for (int i = from; i <= to; ++i) {
+        cards.AddNew();
+        cards.setField(QStringLiteral("cardName"), QStringLiteral("Card %1").arg(i));
+        cards.setField(QStringLiteral("deckname"), storedText(deckName));
+        cards.setField(QStringLiteral("normaldesc"), storedText(QString()));
+        cards.setField(QStringLiteral("reversedesc"), storedText(QString()));
+        cards.setField(QStringLiteral("ismajorarcana"), false);
+        cards.setField(QStringLiteral("issaved"), QStringLiteral("False"));
+    }
+    cards.Update();
+}
+
+} // namespace
+
+QString storedText(const QString &s) { return s.isNull() ? QString(QLatin1String("")) : s; }
+
+bool openDeckTable(store::Recordset &rs, const QString &dbName, const QString &table)
+{
+    return !dbName.isEmpty() && openTable(rs, paths::deckFile(dbName), table);
+}
+
+QVector<ListedDeck> listedDecks()
+{
+    QVector<ListedDeck> out;
+    store::Recordset rs;
+    if (!openCatalogue(rs, kStoreDeck) || rs.RecordCount() == 0)
+        return out;
+    rs.MoveFirst();
+    for (int row = 0; !rs.isEOF(); ++row, rs.MoveNext())
+        if (rs.yes(QStringLiteral("iscomplete")))
+            out.push_back({rs.text(QStringLiteral("deckname")), rs.text(QStringLiteral("dbName")), row});
+    return out;
+}
+
+QString deckFileAt(const QString &name, int row)
+{
+    store::Recordset rs;
+    if (!openCatalogue(rs, kStoreDeck) || !store::findRowByNameAndPosition(rs, QStringLiteral("deckname"), name, row))
+        return QString();
+    return rs.text(QStringLiteral("dbName"));
+}
+
+bool deckFileExists(const QString &dbName)
+{
+    return !dbName.isEmpty() && QFileInfo(paths::deckFile(dbName)).isFile();
+}
+
+bool removeCatalogueRow(const QString &name, int row)
+{
+    store::Recordset rs;
+    return openCatalogue(rs, kStoreDeck) && store::findRowByNameAndPosition(rs, QStringLiteral("deckname"), name, row)
+        && rs.Delete();
+}
+
+LastSelection lastSelection()
+{
+    store::Recordset rs;
+    if (!openCatalogue(rs, QStringLiteral("tblUpdateDeck")) || rs.RecordCount() == 0)
+        return {};
+    rs.MoveFirst();
+    return {rs.text(QStringLiteral("lstDecks")), rs.text(QStringLiteral("Database"))};
+}
+
+void rememberSelection(const QString &name, const QString &dbName)
+{
+    store::Recordset rs;
+    if (openCatalogue(rs, QStringLiteral("tblUpdateDeck")))
+        store::upsertFirstRow(rs, {{QStringLiteral("Name"), storedText(name)},
+                                   {QStringLiteral("Database"), storedText(dbName)},
+                                   {QStringLiteral("lstDecks"), storedText(name)}});
+}
+
+void rememberCardIndex(int index)
+{
+    store::Recordset rs;
+    if (openCatalogue(rs, QStringLiteral("tblUpdateDeck")))
+        store::upsertFirstRow(rs, {{QStringLiteral("lstPictures"), index}});
+}
+
+Header readHeader(const QString &dbName)
+{
+    Header h;
+    store::Recordset rs;
+    if (!openDeckTable(rs, dbName, QStringLiteral("tblDeckNames")) || rs.RecordCount() == 0)
+        return h;
+    rs.MoveFirst();
+    h.found = true;
+    h.name = rs.text(QStringLiteral("deckname"));
+    h.cards = rs.number(QStringLiteral("maxcard"));
+    h.designer = rs.text(QStringLiteral("designedby"));
+    h.password = rs.text(QStringLiteral("password"));
+    return h;
+}
+
+bool isDefaultDeck(const QString &dbName)
+{
+    store::Recordset rs;
+    if (!openDeckTable(rs, dbName, QStringLiteral("tblType")) || rs.RecordCount() == 0)
+        return false;
+    for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext())
+        if (rs.yes(QStringLiteral("isdefault")))
+            return true;
+    return false;
+}
+
+ListedDeck createDeck(const DeckForm &form, QString *error)
+{
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return ListedDeck();
+    };
+    const QString name = form.name.trimmed();
+    const qint64 cards = store::leadingNumber(form.cards);
+    if (cards < 1 || cards > kMaxCreatedCards)
+        return fail(QStringLiteral("A Deck must contain 1 to %1 Cards.").arg(kMaxCreatedCards));
+    const QString password = passwords::hashForStorage(form.password.trimmed());
+    if (password.isNull())
+        return fail(QStringLiteral("The password could not be stored."));
+
+    QString lastDbName;
+    {
+        store::Recordset rs;
+        if (openCatalogue(rs, kStoreDeck) && rs.RecordCount() > 0) {
+            rs.MoveLast();
+            lastDbName = rs.text(QStringLiteral("dbName"));
+        }
+    }
+    const QString dbName = store::nextNumberedFileName(lastDbName, QStringLiteral("Deck"), paths::decksFolder());
+    const QString target = paths::deckFile(dbName);
+
+    // The file is filled under a temporary name and renamed into place only when complete, so a
+    // failure never leaves a half-made deck or a catalogue row without its file.
+    QTemporaryFile work(paths::decksFolder() + QStringLiteral("/.newdeck-XXXXXX.part"));
+    QFile source(paths::deckTemplate());
+    if (!work.open() || !source.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("The deck template could not be copied."));
+    const QByteArray bytes = source.readAll();
+    if (bytes.isEmpty() || work.write(bytes) != bytes.size() || !work.flush())
+        return fail(QStringLiteral("The deck template could not be copied."));
+    work.close();
+    {
+        store::Connection cn;
+        store::OpenConnection(cn, work.fileName());
+        store::Recordset header;
+        store::Recordset rows;
+        if (!store::OpenRecordset(header, cn, QStringLiteral("Select * from tblDeckNames"))
+            || !store::OpenRecordset(rows, cn, QStringLiteral("Select * from tblCards")))
+            return fail(QStringLiteral("The deck template is damaged."));
+        header.AddNew();
+        header.setField(QStringLiteral("deckname"), storedText(name));
+        header.setField(QStringLiteral("maxcard"), cards);
+        header.setField(QStringLiteral("designedby"), storedText(form.designer.trimmed()));
+        header.setField(QStringLiteral("password"), password);
+        header.setField(QStringLiteral("Status"), QStringLiteral("Create"));
+        if (!header.Update())
+            return fail(header.lastError());
+        addBlankCards(rows, 1, int(cards), name);
+    }
+    if (!work.rename(target))
+        return fail(QStringLiteral("%1 could not be written.").arg(dbName));
+    work.setAutoRemove(false);
+
+    store::Recordset rs;
+    bool added = openCatalogue(rs, kStoreDeck) && rs.AddNew();
+    added = added && rs.setField(QStringLiteral("deckname"), storedText(name)) && rs.setField(QStringLiteral("dbName"), dbName)
+        && rs.setField(QStringLiteral("iscomplete"), true) && rs.Update();
+    if (!added) {
+        QFile::remove(target);
+        return fail(QStringLiteral("The deck list could not be updated."));
+    }
+    return {name, dbName, rs.AbsolutePosition()};
+}
+
+ModifyOutcome modifyDeck(const QString &listName, int row, const DeckForm &form)
+{
+    const QString dbName = deckFileAt(listName, row);
+    if (dbName.isEmpty())
+        return ModifyOutcome::NotFound;
+    const qint64 wanted = store::leadingNumber(form.cards);
+    if (wanted < 1 || wanted > kMaxModifiedCards)
+        return ModifyOutcome::CountOutOfRange;
+    const QString name = form.name.trimmed();
+    const QString password = passwords::hashForStorage(form.password.trimmed());
+    if (password.isNull())
+        return ModifyOutcome::Failed;
+
+    store::Recordset header;
+    store::Recordset cards;
+    if (!openDeckTable(header, dbName, QStringLiteral("tblDeckNames")) || !openDeckTable(cards, dbName, QStringLiteral("tblCards")))
+        return ModifyOutcome::Failed;
+    for (header.MoveFirst(); !header.isEOF(); header.MoveNext()) {
+        header.setField(QStringLiteral("deckname"), storedText(name));
+        header.setField(QStringLiteral("designedby"), storedText(form.designer.trimmed()));
+        header.setField(QStringLiteral("password"), password);
+        header.setField(QStringLiteral("maxcard"), wanted);
+        header.Update();
+    }
+    // The rows themselves are counted, so the cards always end up matching the header.
+    const int have = cards.RecordCount();
+    for (int i = have; i > wanted; --i) {
+        cards.MoveLast();
+        cards.Delete();
+    }
+    addBlankCards(cards, have + 1, int(wanted), name);
+
+    store::Recordset rs;
+    if (!openCatalogue(rs, kStoreDeck) || !store::findRowByNameAndPosition(rs, QStringLiteral("deckname"), listName, row))
+        return ModifyOutcome::Failed;
+    rs.setField(QStringLiteral("deckname"), storedText(name));
+    return rs.Update() ? ModifyOutcome::Modified : ModifyOutcome::Failed;
+}
+
+bool deleteDeck(const QString &name, int row)
+{
+    const QString dbName = deckFileAt(name, row);
+    if (dbName.isEmpty() || !removeCatalogueRow(name, row))
+        return false;
+    QFile::remove(paths::deckFile(dbName));
+    return true;
+}
+
+QVector<bool> savedCards(const QString &dbName)
+{
+    QVector<bool> out;
+    store::Recordset rs;
+    if (!openDeckTable(rs, dbName, QStringLiteral("tblCards")) || rs.RecordCount() == 0)
+        return out;
+    for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext())
+        out.push_back(rs.text(QStringLiteral("issaved")) == QLatin1String("True"));
+    return out;
+}
+
+} // namespace decks

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+namespace store {
+class Recordset;
+}
+
+// Decks as files and catalogue rows, without any widget: the library and editor screens call these.
+namespace decks {
+
+// Modify keeps a deck within a full tarot deck. Creation allows more, up to what the count box takes.
+constexpr int kMaxModifiedCards = 78;
+constexpr int kCardCountDigits = 4;
+constexpr int kMaxCreatedCards = 9999;
+
+// A deck as the library lists it; `row` is its own 0-based row in tblStoreDeck, which stays the key
+// even when hidden rows sit in between.
+struct ListedDeck {
+    QString name;
+    QString dbName;
+    int row = -1;
+};
+// The catalogue rows marked complete, in table order.
+QVector<ListedDeck> listedDecks();
+
+// The file name of the catalogue row at `row`, when that row is still named `name`; empty otherwise.
+QString deckFileAt(const QString &name, int row);
+bool deckFileExists(const QString &dbName);
+// Deletes the catalogue row at `row` when it is still named `name` (its file is left alone).
+bool removeCatalogueRow(const QString &name, int row);
+
+// The library's last-selection memory.
+struct LastSelection {
+    QString listName;
+    QString dbName;
+};
+LastSelection lastSelection();
+void rememberSelection(const QString &name, const QString &dbName);
+void rememberCardIndex(int index);
+
+struct Header {
+    bool found = false;
+    QString name;
+    qint64 cards = 0;
+    QString designer;
+    QString password; // as stored: a hash, an older plain text, or empty
+};
+Header readHeader(const QString &dbName);
+bool isDefaultDeck(const QString &dbName);
+
+// What the library's boxes say about a deck; texts as typed (they are trimmed here).
+struct DeckForm {
+    QString name;
+    QString cards;
+    QString designer;
+    QString password;
+};
+
+// Makes a deck file from the template with its header and blank cards, then its catalogue row.
+// Returns the new deck, or one with an empty dbName (and `error`) when nothing was made.
+ListedDeck createDeck(const DeckForm &form, QString *error = nullptr);
+
+enum class ModifyOutcome { Modified, NotFound, CountOutOfRange, Failed };
+// Rewrites the header of the deck at catalogue `row` (named `listName`), appends or removes cards at
+// the end, and renames its catalogue row. A card count outside 1 to 78 changes nothing.
+ModifyOutcome modifyDeck(const QString &listName, int row, const DeckForm &form);
+
+// Deletes the catalogue row at `row` (named `name`) and then its file; false when the row is not there.
+bool deleteDeck(const QString &name, int row);
+
+// Opens a table of the deck file `dbName` inside the decks folder.
+bool openDeckTable(store::Recordset &rs, const QString &dbName, const QString &table);
+// Empty texts are written as "" rather than NULL, as the files have always held them.
+QString storedText(const QString &s);
+
+// One flag per card in table order: true when issaved is "True".
+QVector<bool> savedCards(const QString &dbName);
+
+} // namespace decks

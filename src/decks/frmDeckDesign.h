@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QTreeWidgetItem;
+
+namespace Ui {
+class frmDeckDesign;
+}
+
+// The card editor: names, meanings, arcana and picture of every card of one deck.
+class frmDeckDesign : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmDeckDesign(QWidget *parent = nullptr);
+    ~frmDeckDesign() override;
+
+    // File name of the deck inside the decks folder, copied from the deck library when loading.
+    QString dbName() const { return dbName_; }
+    // Lists the cards, red without a picture and green with one (the deck library fills it).
+    void fillCardList(const QVector<bool> &saved);
+    // Turns card `index` (1-based) green or red.
+    void markCard(int index, bool saved);
+    // Shows a picture in the card frame while pictures are being stored; a null image clears it.
+    void showPreview(const QImage &picture);
+
+public slots:
+    void formLoad();
+    void lstPictures_Click(QTreeWidgetItem *item);
+    void cmdDeckSave_Click();
+    void cmdDelete_Click();
+    void cmdBrowsePictures_Click();
+    void cmdBack_Click();
+    void cmdExit_Click();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int selectedIndex() const;
+    void autoSave(const QString &field, const QVariant &value);
+
+    Ui::frmDeckDesign *ui;
+    QString dbName_;
+    int currentCard_ = 0;
+    // Filling the boxes from the file is not an edit, and neither is Save clearing a refused name.
+    bool quiet_ = false;
+};

@@ -1,0 +1,164 @@
+#include "decks/frmLoadPictures.h"
+#include "ui_frmLoadPictures.h"
+
+#include "app/forms.h"
+#include "app/modal.h"
+#include "app/msgbox.h"
+#include "app/units.h"
+#include "app/version.h"
+#include "app/widgets.h"
+#include "decks/cardpictures.h"
+#include "decks/frmDeckDesign.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+frmLoadPictures::frmLoadPictures(QWidget *parent) : QDialog(parent), ui(new Ui::frmLoadPictures)
+{
+    ui->setupUi(this);
+    setWindowTitle(app::caption());
+    widgets::setupReportList(ui->lstSelectedPictures, QStringLiteral("Card No"));
+    ui->lstSelectedPictures->setTextElideMode(Qt::ElideLeft);
+    ui->pBox->setFixedSize(twipsSize(2265, 3615));
+    ui->pBox->setFit(PictureBox::Fit::Contain);
+    ui->pBox->setBorder(true);
+
+    connect(ui->cmdAddPictures, &QPushButton::clicked, this, &frmLoadPictures::cmdAddPictures_Click);
+    connect(ui->cmdDeletePictures, &QPushButton::clicked, this, &frmLoadPictures::cmdDeletePictures_Click);
+    connect(ui->cmdSavePictures, &QPushButton::clicked, this, &frmLoadPictures::cmdSavePictures_Click);
+    connect(ui->lstSelectedPictures, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item) { ui->pBox->setPicture(decks::readFittedPicture(item->text(0))); });
+}
+
+frmLoadPictures::~frmLoadPictures() { delete ui; }
+
+void frmLoadPictures::formLoad()
+{
+    folder_ = QDir::homePath();
+    if (auto *editor = forms::loaded<frmDeckDesign>())
+        dbName_ = editor->dbName();
+    freeSlots_ = decks::freeSlots(dbName_);
+    initialSlots_ = freeSlots_;
+    showSlots();
+}
+
+void frmLoadPictures::showSlots()
+{
+    ui->lblSlots->setText(QStringLiteral("Cards without a picture: %1    Pictures that can still be added: %2")
+                              .arg(initialSlots_)
+                              .arg(freeSlots_));
+}
+
+void frmLoadPictures::cmdAddPictures_Click()
+{
+    // Checked before the chooser opens, so a full loader never asks for files.
+    if (freeSlots_ == 0) {
+        addPicture(QString());
+        return;
+    }
+    const QStringList files = modal::chooseFiles(this, QStringLiteral("Insert Pictures"), folder_,
+                                                 QStringLiteral("Pictures (*.jpg *.jpeg *.png)"), true);
+    for (const QString &file : files)
+        if (!addPicture(file))
+            break;
+}
+
+bool frmLoadPictures::addPicture(const QString &path)
+{
+    if (freeSlots_ == 0) {
+        MsgBox(msgLines({QString::number(initialSlots_) + QStringLiteral(" Pictures already added"),
+                         QStringLiteral("You cannot add any more pictures")}),
+               MsgButtons::OK, MsgIcon::Critical);
+        return false;
+    }
+    const QString full = QFileInfo(path).absoluteFilePath();
+    folder_ = QFileInfo(full).absolutePath();
+    for (int i = 0; i < ui->lstSelectedPictures->topLevelItemCount(); ++i) {
+        if (ui->lstSelectedPictures->topLevelItem(i)->text(0) == full) {
+            MsgBox(msgLines({QStringLiteral("This Picture has already added."), QStringLiteral("Please select another picture")}),
+                   MsgButtons::OK, MsgIcon::Exclamation);
+            return true;
+        }
+    }
+    QTreeWidgetItem *item = widgets::addEntry(ui->lstSelectedPictures, full);
+    item->setToolTip(0, full);
+    ui->lstSelectedPictures->setCurrentItem(item);
+    --freeSlots_;
+    showSlots();
+    return true;
+}
+
+void frmLoadPictures::cmdDeletePictures_Click()
+{
+    if (ui->lstSelectedPictures->topLevelItemCount() == 0) {
+        MsgBox(QStringLiteral("Picture has been deleted. Please add another picture"));
+        return;
+    }
+    const QList<QTreeWidgetItem *> items = ui->lstSelectedPictures->selectedItems();
+    if (items.isEmpty())
+        return;
+    delete items.first();
+    ++freeSlots_;
+    ui->pBox->clear();
+    showSlots();
+}
+
+void frmLoadPictures::setBusy(bool busy)
+{
+    saving_ = busy;
+    for (QWidget *w : {static_cast<QWidget *>(ui->cmdAddPictures), static_cast<QWidget *>(ui->cmdDeletePictures),
+                       static_cast<QWidget *>(ui->cmdSavePictures), static_cast<QWidget *>(ui->lstSelectedPictures)})
+        w->setEnabled(!busy);
+    ui->prgSave->setVisible(busy);
+}
+
+void frmLoadPictures::cmdSavePictures_Click()
+{
+    if (ui->lstSelectedPictures->topLevelItemCount() == 0) {
+        MsgBox(QStringLiteral("Please Select Picture(s)"));
+        return;
+    }
+    QStringList files;
+    for (int i = 0; i < ui->lstSelectedPictures->topLevelItemCount(); ++i)
+        files << ui->lstSelectedPictures->topLevelItem(i)->text(0);
+
+    setBusy(true);
+    ui->prgSave->setRange(0, int(files.size()));
+    ui->prgSave->setValue(0);
+    QPointer<frmDeckDesign> editor = forms::loaded<frmDeckDesign>();
+    const decks::PlaceReport report =
+        decks::placePictures(dbName_, files, [this, editor](int done, int card, const QImage &fitted) {
+            ui->prgSave->setValue(done);
+            ui->pBox->setPicture(fitted);
+            if (card > 0 && editor) {
+                editor->showPreview(fitted);
+                editor->markCard(card, true);
+            }
+        });
+    if (editor)
+        editor->showPreview(QImage());
+    stored_ = int(std::count_if(report.cards.begin(), report.cards.end(), [](int c) { return c > 0; }));
+    ui->lstSelectedPictures->clear();
+    setBusy(false);
+    if (!report.unusable.isEmpty())
+        MsgBox(msgLines(QStringList{QStringLiteral("These Pictures could not be used and were not saved:")} + report.unusable),
+               MsgButtons::OK, MsgIcon::Exclamation);
+    accept();
+}
+
+// The window cannot be closed while pictures are being stored.
+void frmLoadPictures::reject()
+{
+    if (!saving_)
+        QDialog::reject();
+}
+
+void frmLoadPictures::closeEvent(QCloseEvent *e)
+{
+    if (saving_)
+        e->ignore();
+    else
+        QDialog::closeEvent(e);
+}

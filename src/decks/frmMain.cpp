@@ -1,0 +1,344 @@
+#include "decks/frmMain.h"
+#include "ui_frmMain.h"
+
+#include "app/appstate.h"
+#include "app/forms.h"
+#include "app/frmBegin.h"
+#include "app/msgbox.h"
+#include "app/programicon.h"
+#include "app/version.h"
+#include "app/widgets.h"
+#include "decks/deckfiles.h"
+#include "decks/frmDeckDesign.h"
+#include "help/helpmenu.h"
+#include "store/catalogue.h"
+#include "store/passwords.h"
+
+#include <QCloseEvent>
+
+namespace {
+const QString kCreate = QStringLiteral("Create");
+const QString kCreateNewDeck = QStringLiteral("Create New Deck");
+} // namespace
+
+frmMain::frmMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::frmMain)
+{
+    ui->setupUi(this);
+    setWindowTitle(app::caption());
+    setWindowIcon(app::programIcon());
+    widgets::acceptDigitsOnly(ui->txtCards);
+    // Keeps the count a size the program can make and hold.
+    ui->txtCards->setMaxLength(decks::kCardCountDigits);
+    helpmenu::addHelpMenu(ui->menubar, this, helpmenu::AboutMode::Modeless);
+
+    connect(ui->lstDeckNames, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { lstDeckNames_Click(item); });
+    connect(ui->txtPassword, &QLineEdit::textChanged, this, &frmMain::txtPassword_Change);
+    connect(ui->cmdCreateDeck, &QPushButton::clicked, this, &frmMain::cmdCreateDeck_Click);
+    connect(ui->cmdEditDeck, &QPushButton::clicked, this, &frmMain::cmdEditDeck_Click);
+    connect(ui->cmdDelete, &QPushButton::clicked, this, &frmMain::cmdDelete_Click);
+    connect(ui->cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
+    connect(ui->cmdExport, &QPushButton::clicked, this, &frmMain::cmdExport_Click);
+    connect(ui->cmdImport, &QPushButton::clicked, this, &frmMain::cmdImport_Click);
+    connect(ui->cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
+    connect(ui->cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+
+    // Menu entries press their buttons, so a disabled button (a locked deck's Next) stays shut.
+    const QList<QPair<QAction *, QPushButton *>> menu{{ui->mnuNext, ui->cmdNext},     {ui->mnuEdit, ui->cmdEditDeck},
+                                                      {ui->mnuCreate, ui->cmdCreateDeck}, {ui->mnuExport, ui->cmdExport},
+                                                      {ui->mnuMain, ui->cmdBack},     {ui->mnuExit, ui->cmdExit}};
+    for (const auto &[action, button] : menu)
+        connect(action, &QAction::triggered, button, &QPushButton::click);
+    connect(ui->mnuFile, &QMenu::aboutToShow, this, [menu] {
+        for (const auto &[action, button] : menu)
+            action->setEnabled(button->isEnabled());
+    });
+}
+
+frmMain::~frmMain() { delete ui; }
+
+QTreeWidgetItem *frmMain::selectedEntry() const
+{
+    const QList<QTreeWidgetItem *> items = ui->lstDeckNames->selectedItems();
+    return items.isEmpty() ? nullptr : items.first();
+}
+
+void frmMain::setCreateCaption(const QString &caption)
+{
+    ui->cmdCreateDeck->setText(caption);
+    ui->mnuCreate->setText(caption);
+}
+
+void frmMain::setBoxesEnabled(bool on)
+{
+    for (QLineEdit *box : {ui->txtDeckName, ui->txtCards, ui->txtDesigner, ui->txtPassword})
+        box->setEnabled(on);
+}
+
+void frmMain::clearBoxes()
+{
+    // The name goes first, so the password check that clearing sets off finds no deck.
+    for (QLineEdit *box : {ui->txtDeckName, ui->txtCards, ui->txtDesigner, ui->txtPassword})
+        box->clear();
+}
+
+void frmMain::leaveToStart()
+{
+    forms::unload(this);
+    forms::get<frmBegin>()->show();
+}
+
+void frmMain::formLoad()
+{
+    widgets::setupReportList(ui->lstDeckNames, QStringLiteral("Decks"));
+    ui->cmdEditDeck->setEnabled(false);
+    ui->cmdDelete->setEnabled(false);
+    ui->cmdNext->setEnabled(false);
+
+    const QVector<decks::ListedDeck> listed = decks::listedDecks();
+    const decks::LastSelection last = decks::lastSelection();
+    QTreeWidgetItem *preselect = nullptr;
+    bool sameFile = false;
+    for (const decks::ListedDeck &d : listed) {
+        QTreeWidgetItem *item = widgets::addEntry(ui->lstDeckNames, d.name, d.row);
+        // Of several decks with the remembered name, the one with the remembered file wins.
+        if (d.name.trimmed() == last.listName.trimmed() && !sameFile && (!preselect || d.dbName == last.dbName)) {
+            preselect = item;
+            sameFile = d.dbName == last.dbName;
+        }
+    }
+    if (listed.isEmpty())
+        return;
+    if (preselect)
+        ui->lstDeckNames->setCurrentItem(preselect);
+    dbName_ = last.dbName;
+
+    const decks::Header h = decks::readHeader(dbName_);
+    if (!h.found)
+        return;
+    ui->txtDeckName->setText(h.name);
+    ui->txtCards->setText(QString::number(h.cards));
+    ui->txtDesigner->setText(h.designer);
+    if (!passwords::isProtected(h.password))
+        ui->txtPassword->clear();
+    else
+        setTabOrder(ui->txtPassword, ui->txtDeckName);
+}
+
+void frmMain::lstDeckNames_Click(QTreeWidgetItem *item)
+{
+    if (!item || ui->lstDeckNames->topLevelItemCount() == 0)
+        return;
+    item->setText(0, item->text(0).trimmed());
+    const QString name = item->text(0);
+    const int row = widgets::entryRow(item);
+    dbName_ = decks::deckFileAt(name, row);
+
+    if (!decks::deckFileExists(dbName_)) {
+        ui->cmdNext->setEnabled(false);
+        ui->cmdEditDeck->setEnabled(false);
+        ui->cmdDelete->setEnabled(false);
+        const MsgAnswer a = MsgBox(msgLines({QStringLiteral("This Deck does not exsist any more."),
+                                             QStringLiteral("Do you want to delete it from deck list?")}),
+                                   MsgButtons::YesNo, MsgIcon::Exclamation);
+        if (a == MsgAnswer::Yes) {
+            // The rows after it move up one place in the catalogue, and so do their entries.
+            if (decks::removeCatalogueRow(name, row)) {
+                for (int i = 0; i < ui->lstDeckNames->topLevelItemCount(); ++i) {
+                    QTreeWidgetItem *other = ui->lstDeckNames->topLevelItem(i);
+                    if (widgets::entryRow(other) > row)
+                        other->setData(0, Qt::UserRole, widgets::entryRow(other) - 1);
+                }
+            }
+            delete item;
+        }
+        dbName_.clear();
+        return;
+    }
+
+    if (decks::isDefaultDeck(dbName_)) {
+        ui->cmdDelete->setEnabled(false);
+    } else {
+        setBoxesEnabled(true);
+        ui->cmdEditDeck->setEnabled(true);
+        ui->cmdDelete->setEnabled(true);
+    }
+    const decks::Header h = decks::readHeader(dbName_);
+    ui->txtDeckName->setText(h.name);
+    ui->txtCards->setText(h.found ? QString::number(h.cards) : QString());
+    ui->txtDesigner->setText(h.designer);
+
+    ui->lstDeckNames->setCurrentItem(item);
+    if (!passwords::isProtected(h.password)) {
+        ui->cmdNext->setEnabled(true);
+        ui->cmdEditDeck->setEnabled(true);
+        ui->txtPassword->clear();
+    } else {
+        MsgBox(QStringLiteral("Please Enter The Password"));
+        ui->cmdNext->setEnabled(false);
+        ui->cmdEditDeck->setEnabled(false);
+        ui->txtPassword->setEnabled(true);
+        ui->txtPassword->setFocus();
+        txtPassword_Change();
+    }
+    setCreateCaption(kCreateNewDeck);
+    decks::rememberSelection(name, dbName_);
+}
+
+void frmMain::txtPassword_Change()
+{
+    QTreeWidgetItem *item = selectedEntry();
+    if (!item)
+        return;
+    const QString file = decks::deckFileAt(ui->txtDeckName->text().trimmed(), widgets::entryRow(item));
+    if (file.isEmpty())
+        return;
+    if (passwords::matches(decks::readHeader(file).password, ui->txtPassword->text().trimmed())) {
+        ui->cmdNext->setEnabled(true);
+        ui->cmdEditDeck->setEnabled(true);
+        ui->cmdNext->setFocus();
+    }
+}
+
+bool frmMain::ValidateDeckNames()
+{
+    if (ui->txtDeckName->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Please Specify The Deck Name"));
+        ui->txtDeckName->setFocus();
+        return false;
+    }
+    if (ui->txtCards->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Please Mention The Number of Cards In Your Deck"));
+        ui->txtCards->clear();
+        ui->txtCards->setFocus();
+        return false;
+    }
+    if (store::leadingNumber(ui->txtCards->text()) == 0) {
+        MsgBox(QStringLiteral("A Deck must contain at least 1 Card"));
+        ui->txtCards->clear();
+        ui->txtCards->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void frmMain::cmdCreateDeck_Click()
+{
+    if (ui->cmdCreateDeck->text() != kCreate) {
+        clearBoxes();
+        setBoxesEnabled(true);
+        ui->cmdEditDeck->setEnabled(false);
+        ui->cmdNext->setEnabled(false);
+        setCreateCaption(kCreate);
+        setTabOrder(ui->txtDeckName, ui->txtCards);
+        ui->txtDeckName->setFocus();
+        return;
+    }
+    if (!ValidateDeckNames())
+        return;
+    QString error;
+    const decks::ListedDeck made = decks::createDeck(
+        {ui->txtDeckName->text(), ui->txtCards->text(), ui->txtDesigner->text(), ui->txtPassword->text()}, &error);
+    if (made.dbName.isEmpty()) {
+        MsgBox(msgLines({QStringLiteral("The Deck could not be created."), error}), MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    dbName_ = made.dbName;
+    ui->lstDeckNames->setCurrentItem(widgets::addEntry(ui->lstDeckNames, made.name, made.row));
+    MsgBox(QStringLiteral("Deck Created Successfully"));
+    strLastDeckName = made.name;
+    intNoOfCards = qint32(store::leadingNumber(ui->txtCards->text()));
+    decks::rememberSelection(made.name, dbName_);
+
+    auto *editor = forms::get<frmDeckDesign>();
+    editor->fillCardList(QVector<bool>(intNoOfCards, false));
+    editor->show();
+    setCreateCaption(kCreateNewDeck);
+    forms::unload(this);
+}
+
+void frmMain::cmdEditDeck_Click()
+{
+    if (ui->txtDeckName->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Please Select a Deck"));
+        clearBoxes();
+        ui->cmdCreateDeck->setEnabled(true);
+        ui->txtDeckName->setFocus();
+        return;
+    }
+    QTreeWidgetItem *item = selectedEntry();
+    if (!item)
+        return;
+    const decks::ModifyOutcome outcome =
+        decks::modifyDeck(item->text(0).trimmed(), widgets::entryRow(item),
+                          {ui->txtDeckName->text(), ui->txtCards->text(), ui->txtDesigner->text(), ui->txtPassword->text()});
+    switch (outcome) {
+    case decks::ModifyOutcome::NotFound:
+        return;
+    case decks::ModifyOutcome::CountOutOfRange:
+        MsgBox(msgLines({QStringLiteral("A Deck can be modified to hold 1 to %1 Cards").arg(decks::kMaxModifiedCards),
+                         QStringLiteral("The Deck has not been modified")}));
+        ui->txtCards->setFocus();
+        return;
+    case decks::ModifyOutcome::Failed:
+        MsgBox(QStringLiteral("The Deck could not be modified"), MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    case decks::ModifyOutcome::Modified:
+        break;
+    }
+    MsgBox(QStringLiteral("Deck Information Modified Successfully"));
+    clearBoxes();
+    leaveToStart();
+}
+
+void frmMain::cmdDelete_Click()
+{
+    QTreeWidgetItem *item = selectedEntry();
+    if (ui->txtDeckName->text().trimmed().isEmpty() || ui->lstDeckNames->topLevelItemCount() == 0) {
+        MsgBox(QStringLiteral("Please Select a Deck"));
+        return;
+    }
+    if (!item || !decks::deleteDeck(item->text(0).trimmed(), widgets::entryRow(item)))
+        return;
+    delete item;
+    clearBoxes();
+    MsgBox(QStringLiteral("Deck Deleted Successfully"));
+    leaveToStart();
+}
+
+void frmMain::cmdNext_Click()
+{
+    if (ui->lstDeckNames->topLevelItemCount() == 0) {
+        MsgBox(msgLines({QStringLiteral("There is no existing deck available"), QStringLiteral("Please Create a New Deck")}));
+        ui->txtDeckName->setFocus();
+        return;
+    }
+    QTreeWidgetItem *item = selectedEntry();
+    strLastDeckName = item ? item->text(0) : QString();
+    intNoOfCards = qint32(store::leadingNumber(ui->txtCards->text()));
+    dbName_ = item ? decks::deckFileAt(item->text(0).trimmed(), widgets::entryRow(item)) : QString();
+    if (dbName_.isEmpty() || ui->txtDeckName->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Please select a Deck"));
+        return;
+    }
+    auto *editor = forms::get<frmDeckDesign>();
+    editor->fillCardList(decks::savedCards(dbName_));
+    editor->show();
+    forms::unload(this);
+}
+
+// Opens the exchange screen for export once it exists.
+void frmMain::cmdExport_Click() {}
+
+// Opens the exchange screen for import once it exists.
+void frmMain::cmdImport_Click() {}
+
+void frmMain::cmdBack_Click() { leaveToStart(); }
+
+void frmMain::cmdExit_Click() { UnloadAllForms(); }
+
+// Closing the window by its frame goes back to the start screen, as Back does.
+void frmMain::closeEvent(QCloseEvent *e)
+{
+    e->ignore();
+    cmdBack_Click();
+}

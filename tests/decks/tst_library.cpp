@@ -1,0 +1,431 @@
+#include "common/testmain.h"
+#include "decks/deckfixture.h"
+
+#include "app/appstate.h"
+#include "app/forms.h"
+#include "app/frmBegin.h"
+#include "app/paths.h"
+#include "app/widgets.h"
+#include "decks/frmDeckDesign.h"
+#include "decks/frmMain.h"
+#include "store/passwords.h"
+#include "store/recordset.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// The library as the start screen opens it.
+struct Library {
+    frmMain *w = nullptr;
+    QTreeWidget *list = nullptr;
+    Library()
+    {
+        auto *begin = forms::get<frmBegin>();
+        begin->show();
+        QTest::mouseClick(begin->findChild<QPushButton *>("cmdDeck"), Qt::LeftButton);
+        w = forms::loaded<frmMain>();
+        if (w)
+            list = w->findChild<QTreeWidget *>("lstDeckNames");
+    }
+    QLineEdit *box(const char *name) const { return w->findChild<QLineEdit *>(name); }
+    QPushButton *button(const char *name) const { return w->findChild<QPushButton *>(name); }
+    void press(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void type(const char *name, const QString &text) const
+    {
+        box(name)->clear();
+        QTest::keyClicks(box(name), text);
+    }
+    void pick(const QString &name, int occurrence = 0) const
+    {
+        DeckFixture::click(list, DeckFixture::entry(list, name, occurrence));
+    }
+};
+
+QStringList deckFiles() { return QDir(paths::decksFolder()).entryList({"*.vsq"}, QDir::Files, QDir::Name); }
+
+} // namespace
+
+class TestLibrary : public QObject {
+    Q_OBJECT
+private slots:
+    void startScreenOpensTheLibraryAndBackReturns()
+    {
+        DeckFixture f;
+        Library lib;
+        QVERIFY(lib.w && lib.w->isVisible());
+        QVERIFY(!forms::loaded<frmBegin>()->isVisible());
+        QCOMPARE(lib.w->windowTitle(), QStringLiteral("Vesperine v1.85"));
+        QCOMPARE(lib.list->headerItem()->text(0), QStringLiteral("Decks"));
+        QCOMPARE(lib.list->topLevelItemCount(), 1);
+        for (const char *b : {"cmdNext", "cmdEditDeck", "cmdDelete"})
+            QVERIFY2(!lib.button(b)->isEnabled(), b);
+        lib.press("cmdBack");
+        QVERIFY(forms::loaded<frmBegin>()->isVisible());
+        flushDeletes();
+        QVERIFY(!forms::loaded<frmMain>());
+    }
+
+    void createMakesFileHeaderBlankCardsAndOpensTheEditor()
+    {
+        DeckFixture f;
+        Library lib;
+        lib.press("cmdCreateDeck");
+        QCOMPARE(lib.button("cmdCreateDeck")->text(), QStringLiteral("Create"));
+        QCOMPARE(lib.w->findChild<QAction *>("mnuCreate")->text(), QStringLiteral("Create"));
+        QVERIFY(lib.box("txtDeckName")->isEnabled() && lib.box("txtDeckName")->text().isEmpty());
+
+        QTest::keyClicks(lib.box("txtDeckName"), "  Moon Garden ");
+        QTest::keyClicks(lib.box("txtCards"), "1x2-"); // only the digits get in
+        QCOMPARE(lib.box("txtCards")->text(), QStringLiteral("12"));
+        QTest::keyClicks(lib.box("txtDesigner"), " Ada ");
+        QTest::keyClicks(lib.box("txtPassword"), " owl ");
+        lib.press("cmdCreateDeck");
+
+        QCOMPARE(f.messages.texts(), QStringList{"Deck Created Successfully"});
+        QCOMPARE(DeckFixture::catalogue().last(), QStringLiteral("Moon Garden=Deck2.vsq"));
+        const QVariantMap h = DeckFixture::header("Deck2.vsq");
+        QCOMPARE(h.value("deckname").toString(), QStringLiteral("Moon Garden"));
+        QCOMPARE(h.value("maxcard").toInt(), 12);
+        QCOMPARE(h.value("designedby").toString(), QStringLiteral("Ada"));
+        QCOMPARE(h.value("Status").toString(), QStringLiteral("Create"));
+        const QString stored = h.value("password").toString();
+        QVERIFY(passwords::isHash(stored));
+        QVERIFY(passwords::matches(stored, "owl"));
+
+        const QVector<QVariantMap> cards = DeckFixture::cards("Deck2.vsq");
+        QCOMPARE(cards.size(), 12);
+        for (int i = 0; i < cards.size(); ++i) {
+            QCOMPARE(cards[i].value("cardName").toString(), QStringLiteral("Card %1").arg(i + 1));
+            QCOMPARE(cards[i].value("deckname").toString(), QStringLiteral("Moon Garden"));
+            QCOMPARE(cards[i].value("normaldesc").toString(), QString());
+            QCOMPARE(cards[i].value("issaved").toString(), QStringLiteral("False"));
+            QCOMPARE(cards[i].value("ismajorarcana").toInt(), 0);
+            QVERIFY(cards[i].value("Picture").isNull());
+        }
+
+        auto *editor = forms::loaded<frmDeckDesign>();
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(editor->dbName(), QStringLiteral("Deck2.vsq"));
+        QCOMPARE(editor->findChild<QLabel *>("lblDeckName")->text(), QStringLiteral("Moon Garden"));
+        QCOMPARE(editor->findChild<QLabel *>("lblCards")->text(), QStringLiteral("12"));
+        auto *cardList = editor->findChild<QTreeWidget *>("lstPictures");
+        QCOMPARE(cardList->topLevelItemCount(), 12);
+        QCOMPARE(cardList->topLevelItem(11)->text(0), QStringLiteral("Card 12"));
+        QCOMPARE(cardList->topLevelItem(0)->foreground(0).color(), widgets::kUnsaved);
+        flushDeletes();
+        QVERIFY(!forms::loaded<frmMain>());
+        QCOMPARE(intNoOfCards, 12);
+
+        // Back shows the library afresh, with the new deck remembered and selected.
+        QTest::mouseClick(editor->findChild<QPushButton *>("cmdBack"), Qt::LeftButton);
+        auto *again = forms::loaded<frmMain>();
+        QVERIFY(again && again->isVisible());
+        auto *list = again->findChild<QTreeWidget *>("lstDeckNames");
+        QCOMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(list->selectedItems().first()->text(0), QStringLiteral("Moon Garden"));
+        QCOMPARE(again->findChild<QLineEdit *>("txtCards")->text(), QStringLiteral("12"));
+        QVERIFY(again->findChild<QLineEdit *>("txtPassword")->text().isEmpty());
+        QVERIFY(!again->findChild<QPushButton *>("cmdNext")->isEnabled());
+    }
+
+    void createValidatesTheForm_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("cards");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no name") << "   " << "5" << "Please Specify The Deck Name";
+        QTest::newRow("no count") << "Sun" << "" << "Please Mention The Number of Cards In Your Deck";
+        QTest::newRow("zero") << "Sun" << "000" << "A Deck must contain at least 1 Card";
+    }
+    void createValidatesTheForm()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, cards);
+        QFETCH(QString, message);
+        DeckFixture f;
+        Library lib;
+        lib.press("cmdCreateDeck");
+        lib.type("txtDeckName", name);
+        lib.type("txtCards", cards);
+        lib.press("cmdCreateDeck");
+        QCOMPARE(f.messages.texts(), QStringList{message});
+        QCOMPARE(f.messages.shown().first().icon, MsgIcon::Information);
+        QCOMPARE(deckFiles(), QStringList{"Deck1.vsq"});
+        QCOMPARE(DeckFixture::catalogue().size(), 1);
+        QVERIFY(lib.w->isVisible());
+        QCOMPARE(lib.button("cmdCreateDeck")->text(), QStringLiteral("Create"));
+    }
+
+    // The number follows the catalogue's last row, never fills gaps and never overwrites a file.
+    void newFileNameFollowsTheLastRow_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("strayFiles");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("after Deck9") << QStringList{"Deck2.vsq", "Deck9.vsq"} << QStringList{} << "Deck10.vsq";
+        QTest::newRow("after Deck12") << QStringList{"Deck12.vsq"} << QStringList{} << "Deck13.vsq";
+        QTest::newRow("stray file") << QStringList{"Deck12.vsq"} << QStringList{"Deck13.vsq"} << "Deck14.vsq";
+    }
+    void newFileNameFollowsTheLastRow()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, strayFiles);
+        QFETCH(QString, expected);
+        DeckFixture f;
+        for (const QString &r : rows) {
+            DeckFixture::addCatalogueRow(r.chopped(4), r);
+            QVERIFY(QFile::copy(paths::deckTemplate(), paths::deckFile(r)));
+        }
+        for (const QString &s : strayFiles) {
+            QFile stray(paths::deckFile(s));
+            QVERIFY(stray.open(QIODevice::WriteOnly));
+            stray.write("someone else's file");
+        }
+        Library lib;
+        lib.press("cmdCreateDeck");
+        lib.type("txtDeckName", "Fresh");
+        lib.type("txtCards", "3");
+        lib.press("cmdCreateDeck");
+        QCOMPARE(DeckFixture::catalogue().last(), "Fresh=" + expected);
+        QCOMPARE(DeckFixture::cards(expected).size(), 3);
+        for (const QString &s : strayFiles) {
+            QFile stray(paths::deckFile(s));
+            QVERIFY(stray.open(QIODevice::ReadOnly));
+            QCOMPARE(stray.readAll(), QByteArray("someone else's file"));
+        }
+        // Nothing half-made is left beside the decks.
+        QCOMPARE(QDir(paths::decksFolder()).entryList(QDir::Files | QDir::Hidden).size(), deckFiles().size());
+    }
+
+    void modifyRemovesAndAppendsCardsAtTheEnd()
+    {
+        DeckFixture f;
+        const QString db = DeckFixture::makeDeck("Ten", 10);
+        DeckFixture::givePictures(db, {1, 8, 9, 10});
+        {
+            Library lib;
+            lib.pick("Ten");
+            QVERIFY(lib.button("cmdEditDeck")->isEnabled());
+            lib.type("txtDeckName", " Seven ");
+            lib.type("txtCards", "7");
+            lib.type("txtDesigner", "Bea");
+            lib.press("cmdEditDeck");
+            QCOMPARE(f.messages.last(), QStringLiteral("Deck Information Modified Successfully"));
+            QVERIFY(forms::loaded<frmBegin>()->isVisible());
+            flushDeletes();
+            QVERIFY(!forms::loaded<frmMain>());
+        }
+        QCOMPARE(DeckFixture::catalogue().last(), "Seven=" + db);
+        QCOMPARE(DeckFixture::header(db).value("maxcard").toInt(), 7);
+        QCOMPARE(DeckFixture::header(db).value("deckname").toString(), QStringLiteral("Seven"));
+        QCOMPARE(DeckFixture::header(db).value("designedby").toString(), QStringLiteral("Bea"));
+        QCOMPARE(DeckFixture::cards(db).size(), 7);
+        QVERIFY(!DeckFixture::cardPicture(db, 1).isNull());
+
+        {
+            Library lib;
+            lib.pick("Seven");
+            lib.type("txtCards", "10");
+            lib.press("cmdEditDeck");
+        }
+        const QVector<QVariantMap> cards = DeckFixture::cards(db);
+        QCOMPARE(cards.size(), 10);
+        QCOMPARE(DeckFixture::header(db).value("maxcard").toInt(), 10);
+        for (int i = 7; i < 10; ++i) {
+            QCOMPARE(cards[i].value("cardName").toString(), QStringLiteral("Card %1").arg(i + 1));
+            QCOMPARE(cards[i].value("deckname").toString(), QStringLiteral("Seven"));
+            QCOMPARE(cards[i].value("issaved").toString(), QStringLiteral("False"));
+            QVERIFY(cards[i].value("Picture").isNull());
+        }
+        QVERIFY(!DeckFixture::cardPicture(db, 1).isNull());
+    }
+
+    void modifyOutsideOneToSeventyEightChangesNothing_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::newRow("200") << "200";
+        QTest::newRow("0") << "0";
+    }
+    void modifyOutsideOneToSeventyEightChangesNothing()
+    {
+        QFETCH(QString, count);
+        DeckFixture f;
+        const QString db = DeckFixture::makeDeck("Steady", 10);
+        const QStringList catalogueBefore = DeckFixture::catalogue();
+        const QVariantMap headerBefore = DeckFixture::header(db);
+        Library lib;
+        lib.pick("Steady");
+        lib.type("txtDeckName", "Renamed");
+        lib.type("txtCards", count);
+        lib.press("cmdEditDeck");
+        QCOMPARE(f.messages.texts(), QStringList{"A Deck can be modified to hold 1 to 78 Cards\nThe Deck has not been modified"});
+        QCOMPARE(f.messages.shown().first().icon, MsgIcon::Information);
+        QCOMPARE(DeckFixture::catalogue(), catalogueBefore);
+        QCOMPARE(DeckFixture::header(db), headerBefore);
+        QCOMPARE(DeckFixture::cards(db).size(), 10);
+        QVERIFY(lib.w->isVisible());
+    }
+
+    // Next and Modify open at the keystroke that makes the typed text, blanks aside, the password.
+    void passwordOpensNextAndModifyWhenItMatches_data()
+    {
+        QTest::addColumn<bool>("olderPlainFile");
+        QTest::newRow("hashed") << false;
+        QTest::newRow("older plain value") << true;
+    }
+    void passwordOpensNextAndModifyWhenItMatches()
+    {
+        QFETCH(bool, olderPlainFile);
+        DeckFixture f;
+        const QString db = DeckFixture::makeDeck("Locked", 5, "Key5");
+        if (olderPlainFile) {
+            store::Connection cn;
+            store::OpenConnection(cn, paths::deckFile(db));
+            store::Recordset rs;
+            store::OpenRecordset(rs, cn, "Select * from tblDeckNames");
+            rs.setField("password", "Key5");
+            rs.Update();
+        }
+        Library lib;
+        lib.pick("Locked");
+        QCOMPARE(f.messages.texts(), QStringList{"Please Enter The Password"});
+        QVERIFY(lib.box("txtPassword")->text().isEmpty());
+        QVERIFY(lib.button("cmdDelete")->isEnabled());
+        // The menu entry cannot get round the locked button.
+        lib.w->findChild<QAction *>("mnuNext")->trigger();
+        QVERIFY(lib.w->isVisible());
+        QVERIFY(!forms::loaded<frmDeckDesign>());
+
+        auto *pw = lib.box("txtPassword");
+        QTest::keyClicks(pw, "key5"); // case matters
+        QVERIFY(!lib.button("cmdNext")->isEnabled());
+        pw->clear();
+        const QString typed = "  Key5  ";
+        for (int i = 0; i < typed.size(); ++i) {
+            QTest::keyClick(pw, typed.at(i).toLatin1());
+            // "  Key5" is the first text that matches; once open, the buttons stay open.
+            QCOMPARE(lib.button("cmdNext")->isEnabled(), i >= 5);
+            QCOMPARE(lib.button("cmdEditDeck")->isEnabled(), i >= 5);
+        }
+        QCOMPARE(pw->text(), typed);
+        lib.press("cmdNext");
+        QVERIFY(forms::loaded<frmDeckDesign>() && forms::loaded<frmDeckDesign>()->isVisible());
+    }
+
+    void defaultDeckCannotBeDeleted()
+    {
+        DeckFixture f;
+        Library lib;
+        lib.pick("Vesperine Classic");
+        QVERIFY(!lib.button("cmdDelete")->isEnabled());
+        QVERIFY(lib.button("cmdNext")->isEnabled());
+        QVERIFY(f.messages.shown().isEmpty());
+    }
+
+    void protectedDeckIsDeletedWithoutItsPassword()
+    {
+        DeckFixture f;
+        const QString db = DeckFixture::makeDeck("Secret", 3, "pw");
+        Library lib;
+        lib.pick("Secret");
+        lib.press("cmdDelete");
+        QCOMPARE(f.messages.last(), QStringLiteral("Deck Deleted Successfully"));
+        QVERIFY(!QFile::exists(paths::deckFile(db)));
+        QCOMPARE(DeckFixture::catalogue(), QStringList{"Vesperine Classic=Deck1.vsq"});
+        QVERIFY(forms::loaded<frmBegin>()->isVisible());
+    }
+
+    // Entries keep their own catalogue row: equal names and hidden rows never mix decks up.
+    void entriesFindTheirOwnRow()
+    {
+        DeckFixture f;
+        const QString a = DeckFixture::makeDeck("Twin", 4);
+        DeckFixture::addCatalogueRow("Hidden", "Nowhere.vsq", false);
+        const QString b = DeckFixture::makeDeck("Twin", 6);
+        Library lib;
+        QCOMPARE(lib.list->topLevelItemCount(), 3);
+        lib.pick("Twin", 1);
+        QCOMPARE(lib.box("txtCards")->text(), QStringLiteral("6"));
+        QCOMPARE(lib.w->dbName(), b);
+        lib.pick("Twin", 0);
+        QCOMPARE(lib.box("txtCards")->text(), QStringLiteral("4"));
+        QCOMPARE(lib.w->dbName(), a);
+        lib.pick("Twin", 1);
+        lib.press("cmdDelete");
+        QCOMPARE(DeckFixture::catalogue(),
+                 (QStringList{"Vesperine Classic=Deck1.vsq", "Twin=" + a, "Hidden=Nowhere.vsq"}));
+        QVERIFY(QFile::exists(paths::deckFile(a)));
+    }
+
+    void vanishedFileIsOfferedForRemoval()
+    {
+        DeckFixture f;
+        const QString gone = DeckFixture::makeDeck("Gone", 3);
+        DeckFixture::makeDeck("After", 7);
+        QVERIFY(QFile::remove(paths::deckFile(gone)));
+        Library lib;
+
+        f.messages.answerNext(MsgAnswer::No);
+        lib.pick("Gone");
+        QCOMPARE(f.messages.last(), QStringLiteral("This Deck does not exsist any more.\nDo you want to delete it from deck list?"));
+        QCOMPARE(f.messages.shown().last().icon, MsgIcon::Exclamation);
+        QCOMPARE(f.messages.shown().last().buttons, MsgButtons::YesNo);
+        QCOMPARE(lib.list->topLevelItemCount(), 3);
+        QCOMPARE(DeckFixture::catalogue().size(), 3);
+        QVERIFY(!lib.button("cmdNext")->isEnabled());
+
+        f.messages.answerNext(MsgAnswer::Yes);
+        lib.pick("Gone");
+        QCOMPARE(lib.list->topLevelItemCount(), 2);
+        QCOMPARE(DeckFixture::catalogue().size(), 2);
+        // The entry after it still finds its row, now one place up.
+        lib.pick("After");
+        QCOMPARE(lib.box("txtCards")->text(), QStringLiteral("7"));
+        QVERIFY(lib.button("cmdNext")->isEnabled());
+    }
+
+    void nextListsCardsRedAndGreen()
+    {
+        DeckFixture f;
+        const QString db = DeckFixture::makeDeck("Half", 5);
+        DeckFixture::givePictures(db, {2, 4});
+        Library lib;
+        lib.pick("Half");
+        lib.w->findChild<QAction *>("mnuNext")->trigger();
+        auto *editor = forms::loaded<frmDeckDesign>();
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(strLastDeckName, QStringLiteral("Half"));
+        auto *cards = editor->findChild<QTreeWidget *>("lstPictures");
+        QCOMPARE(cards->headerItem()->text(0), QStringLiteral("No. of Cards"));
+        QCOMPARE(cards->topLevelItemCount(), 5);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(cards->topLevelItem(i)->foreground(0).color(),
+                     (i == 1 || i == 3) ? widgets::kSaved : widgets::kUnsaved);
+    }
+
+    void nextWithoutDecksOrSelectionSaysSo()
+    {
+        DeckFixture f;
+        Library lib;
+        lib.press("cmdCreateDeck"); // clears the boxes, so no deck is named
+        lib.list->clearSelection();
+        lib.button("cmdNext")->setEnabled(true);
+        lib.press("cmdNext");
+        QCOMPARE(f.messages.last(), QStringLiteral("Please select a Deck"));
+        lib.list->clear();
+        lib.press("cmdNext");
+        QCOMPARE(f.messages.last(), QStringLiteral("There is no existing deck available\nPlease Create a New Deck"));
+        QVERIFY(!forms::loaded<frmDeckDesign>());
+    }
+};
+
+VESPERINE_TEST(TestLibrary)
+#include "tst_library.moc"
