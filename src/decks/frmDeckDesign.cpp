@@ -181,8 +181,10 @@ void frmDeckDesign::cmdBrowsePictures_Click()
     modal::exec(loader);
     const bool stored = loader && loader->storedCount() > 0;
     forms::unload<frmLoadPictures>();
-    if (stored)
+    if (stored) {
+        activateWindow();
         ui->txtNormalMeaning->setFocus();
+    }
 }
 
 void frmDeckDesign::cmdBack_Click()

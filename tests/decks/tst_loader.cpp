@@ -1,0 +1,274 @@
+#include "common/testmain.h"
+#include "decks/deckfixture.h"
+
+#include "app/forms.h"
+#include "app/modal.h"
+#include "app/picturebox.h"
+#include "app/widgets.h"
+#include "decks/cardpictures.h"
+#include "decks/frmDeckDesign.h"
+#include "decks/frmLoadPictures.h"
+#include "decks/frmMain.h"
+#include "store/picturestore.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+QList<int> range(int from, int to)
+{
+    QList<int> r;
+    for (int i = from; i <= to; ++i)
+        r << i;
+    return r;
+}
+
+// Opens the editor on a deck and runs `drive` on the loader that Insert Pictures shows; each press
+// of Add gets the next batch of files from `batches`.
+struct LoaderRun {
+    QList<QStringList> batches;
+    int chooserCalls = 0;
+    frmDeckDesign *editor = nullptr;
+
+    void run(const QString &deckName, const std::function<int(frmLoadPictures *)> &drive)
+    {
+        auto *lib = forms::get<frmMain>();
+        lib->show();
+        auto *list = lib->findChild<QTreeWidget *>("lstDeckNames");
+        DeckFixture::click(list, DeckFixture::entry(list, deckName));
+        QTest::mouseClick(lib->findChild<QPushButton *>("cmdNext"), Qt::LeftButton);
+        editor = forms::loaded<frmDeckDesign>();
+        QVERIFY(editor);
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        modal::setFileChooser([this](const QString &, const QString &, const QString &filter) {
+            ++chooserCalls;
+            [&] { QVERIFY(filter.contains("*.jpg")); }();
+            return batches.isEmpty() ? QStringList() : batches.takeFirst();
+        });
+        modal::setDriver([&](QDialog *d) {
+            auto *loader = qobject_cast<frmLoadPictures *>(d);
+            return loader ? drive(loader) : int(QDialog::Rejected);
+        });
+        QTest::mouseClick(editor->findChild<QPushButton *>("cmdBrowsePictures"), Qt::LeftButton);
+        modal::setDriver({});
+        modal::setFileChooser({});
+        flushDeletes();
+    }
+};
+
+void press(QWidget *w, const char *name) { QTest::mouseClick(w->findChild<QPushButton *>(name), Qt::LeftButton); }
+QStringList collected(frmLoadPictures *l)
+{
+    QStringList out;
+    auto *list = l->findChild<QTreeWidget *>("lstSelectedPictures");
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out << list->topLevelItem(i)->text(0);
+    return out;
+}
+
+bool near(QColor a, QColor b) { return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 60; }
+
+} // namespace
+
+class TestLoader : public QObject {
+    Q_OBJECT
+    QTemporaryDir pics;
+
+private slots:
+    void slotsLimitAndRefuseDuplicates()
+    {
+        DeckFixture f;
+        const QString db = DeckFixture::makeDeck("TwentyTwo", 22);
+        DeckFixture::givePictures(db, range(1, 20));
+        const QString a = writePicture(pics.path(), "a.jpg", {30, 40}, Qt::red);
+        const QString b = writePicture(pics.path(), "b.jpg", {30, 40}, Qt::green);
+        const QString c = writePicture(pics.path(), "c.jpg", {30, 40}, Qt::blue);
+        LoaderRun run;
+        run.batches = {{a, b, c}, {a}, {c}};
+        run.run("TwentyTwo", [&](frmLoadPictures *l) {
+            [&] {
+                QCOMPARE(l->windowTitle(), QStringLiteral("Vesperine v1.85"));
+                QCOMPARE(l->findChild<QTreeWidget *>("lstSelectedPictures")->headerItem()->text(0), QStringLiteral("Card No"));
+                QCOMPARE(l->freeSlots(), 2);
+                press(l, "cmdAddPictures");
+                QCOMPARE(collected(l), (QStringList{a, b}));
+                QCOMPARE(f.messages.texts(), QStringList{"2 Pictures already added\nYou cannot add any more pictures"});
+                QCOMPARE(f.messages.shown().last().icon, MsgIcon::Critical);
+                // Full: the chooser does not even open.
+                press(l, "cmdAddPictures");
+                QCOMPARE(run.chooserCalls, 1);
+                QCOMPARE(f.messages.shown().size(), 2);
+
+                press(l, "cmdDeletePictures"); // b, the last added, is selected
+                QCOMPARE(collected(l), QStringList{a});
+                QCOMPARE(l->freeSlots(), 1);
+                press(l, "cmdAddPictures");
+                QCOMPARE(f.messages.last(), QStringLiteral("This Picture has already added.\nPlease select another picture"));
+                QCOMPARE(f.messages.shown().last().icon, MsgIcon::Exclamation);
+                QCOMPARE(l->freeSlots(), 1);
+                press(l, "cmdAddPictures");
+                QCOMPARE(collected(l), (QStringList{a, c}));
+                QCOMPARE(l->freeSlots(), 0);
+            }();
+            l->reject(); // closing drops the collection
+            return int(QDialog::Rejected);
+        });
+        QCOMPARE(DeckFixture::cards(db)[20].value("issaved").toString(), QStringLiteral("False"));
+        QVERIFY(!forms::loaded<frmLoadPictures>());
+    }
+
+    void emptyListMessages()
+    {
+        DeckFixture f;
+        DeckFixture::makeDeck("Empty", 2);
+        LoaderRun run;
+        run.run("Empty", [&](frmLoadPictures *l) {
+            press(l, "cmdDeletePictures");
+            press(l, "cmdSavePictures");
+            return int(QDialog::Rejected);
+        });
+        QCOMPARE(f.messages.texts(),
+                 (QStringList{"Picture has been deleted. Please add another picture", "Please Select Picture(s)"}));
+    }
+
+    void picturesGoToTheCardsWithoutOneInOrder()
+    {
+        DeckFixture f;
+        const QString db = DeckFixture::makeDeck("Gaps", 10);
+        DeckFixture::givePictures(db, {1, 3, 4, 6, 7, 8, 10}, Qt::darkCyan);
+        const QVector<QVariantMap> before = DeckFixture::cards(db);
+        const QString red = writePicture(pics.path(), "red.jpg", {60, 90}, Qt::red);
+        const QString green = writePicture(pics.path(), "green.png", {60, 90}, Qt::green, QColor(), "PNG");
+        const QString blue = writePicture(pics.path(), "blue.jpeg", {60, 90}, Qt::blue);
+        LoaderRun run;
+        run.batches = {{red, green}, {blue}};
+        run.run("Gaps", [&](frmLoadPictures *l) {
+            press(l, "cmdAddPictures");
+            press(l, "cmdAddPictures");
+            press(l, "cmdSavePictures");
+            [&] {
+                auto *bar = l->findChild<QProgressBar *>("prgSave");
+                QCOMPARE(bar->maximum(), 3);
+                QCOMPARE(bar->value(), 3);
+                QVERIFY(collected(l).isEmpty());
+                QVERIFY(!l->isVisible());
+            }();
+            return l->result();
+        });
+        QVERIFY(f.messages.shown().isEmpty());
+        const QVector<QVariantMap> after = DeckFixture::cards(db);
+        const QList<QPair<int, QColor>> placed{{2, Qt::red}, {5, Qt::green}, {9, Qt::blue}};
+        for (const auto &[card, color] : placed) {
+            QCOMPARE(after[card - 1].value("issaved").toString(), QStringLiteral("True"));
+            const QImage img = DeckFixture::cardPicture(db, card);
+            QVERIFY2(near(img.pixelColor(148, 241), color), qPrintable(QString::number(card)));
+            QCOMPARE(run.editor->findChild<QTreeWidget *>("lstPictures")->topLevelItem(card - 1)->foreground(0).color(),
+                     widgets::kSaved);
+        }
+        for (int card : {1, 3, 4, 6, 7, 8, 10})
+            QCOMPARE(after[card - 1], before[card - 1]);
+        QVERIFY(!run.editor->findChild<PictureBox *>("picCard")->hasPicture());
+        QCOMPARE(run.editor->focusWidget(), run.editor->findChild<QPlainTextEdit *>("txtNormalMeaning"));
+    }
+
+    // The frame's geometry: stretched unless the picture overflows, and then only the overflowing
+    // direction keeps its proportion.
+    void fitRect_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QRectF>("twips");
+        QTest::newRow("100x150 stretched") << QSize(100, 150) << QRectF(0, 0, 2225, 3615);
+        QTest::newRow("600x400 width, then height") << QSize(600, 400) << QRectF(0, 0, 2225, 3615);
+        QTest::newRow("2000x3300 both overflow") << QSize(2000, 3300) << QRectF(17.05, 0, 2190.91, 3615);
+        QTest::newRow("100x600 height only") << QSize(100, 600) << QRectF(665.65, 0, 893.71, 3615);
+    }
+    void fitRect()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QRectF, twips);
+        const QRectF got = decks::fitRectTwips(QSizeF(picture));
+        QVERIFY2(qAbs(got.x() - twips.x()) < 0.01 && qAbs(got.width() - twips.width()) < 0.01
+                     && qAbs(got.y() - twips.y()) < 0.01 && qAbs(got.height() - twips.height()) < 0.01,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())));
+    }
+
+    // Through the loader: every stored picture is the frame at twice its pixel size, painted as fitted.
+    void storedPicturesFillTheFrameAsFitted()
+    {
+        DeckFixture f;
+        const QString db = DeckFixture::makeDeck("Sizes", 3);
+        const QString small = writePicture(pics.path(), "small.jpg", {100, 150}, Qt::red, Qt::blue);
+        const QString wide = writePicture(pics.path(), "wide.jpg", {600, 400}, Qt::red, Qt::blue);
+        const QString tall = writePicture(pics.path(), "tall.jpg", {2000, 3300}, Qt::red, Qt::blue);
+        LoaderRun run;
+        run.batches = {{small, wide, tall}};
+        run.run("Sizes", [&](frmLoadPictures *l) {
+            press(l, "cmdAddPictures");
+            press(l, "cmdSavePictures");
+            return l->result();
+        });
+        for (int card = 1; card <= 3; ++card) {
+            const QImage img = DeckFixture::cardPicture(db, card);
+            QCOMPARE(img.size(), QSize(297, 482));
+            QCOMPARE(img.devicePixelRatio(), 2.0);
+            QCOMPARE(PictureBox::logicalSize(img), QSize(149, 241));
+            QVERIFY(near(img.pixelColor(6, 0), Qt::red) && near(img.pixelColor(6, 481), Qt::red));
+            QVERIFY(near(img.pixelColor(290, 0), Qt::blue) && near(img.pixelColor(290, 481), Qt::blue));
+        }
+        // Stretched pictures reach the frame's edge; the tall one leaves a margin of about 2 pixels.
+        QVERIFY(near(DeckFixture::cardPicture(db, 1).pixelColor(0, 240), Qt::red));
+        QVERIFY(near(DeckFixture::cardPicture(db, 2).pixelColor(0, 240), Qt::red));
+        QCOMPARE(DeckFixture::cardPicture(db, 3).pixelColor(0, 240), QColor(Qt::white));
+
+        // The reduced-size read gives the same picture as fitting the whole file.
+        const QImage fast = decks::readFittedPicture(tall);
+        const QImage full = decks::FitPictureToBox(pictures::readFile(tall));
+        QCOMPARE(fast.size(), full.size());
+        for (QPoint p : {QPoint(1, 1), QPoint(3, 100), QPoint(100, 240), QPoint(200, 400), QPoint(294, 481)})
+            QVERIFY2(near(fast.pixelColor(p), full.pixelColor(p)), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    }
+
+    void unreadableFileLeavesItsCardUnsavedAndIsNamed()
+    {
+        DeckFixture f;
+        const QString db = DeckFixture::makeDeck("Broken", 3);
+        const QString broken = pics.filePath("broken.jpg");
+        QFile bad(broken);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("\xFF\xD8\xFF not really a picture");
+        bad.close();
+        const QString good = writePicture(pics.path(), "good.jpg", {60, 90}, Qt::green);
+        LoaderRun run;
+        run.batches = {{broken, good}};
+        run.run("Broken", [&](frmLoadPictures *l) {
+            press(l, "cmdAddPictures");
+            press(l, "cmdSavePictures");
+            return l->result();
+        });
+        QCOMPARE(f.messages.texts(), QStringList{"These Pictures could not be used and were not saved:\n" + broken});
+        QCOMPARE(f.messages.shown().last().icon, MsgIcon::Exclamation);
+        const QVector<QVariantMap> cards = DeckFixture::cards(db);
+        QCOMPARE(cards[0].value("issaved").toString(), QStringLiteral("False"));
+        QVERIFY(cards[0].value("Picture").isNull());
+        QCOMPARE(cards[1].value("issaved").toString(), QStringLiteral("True"));
+        QVERIFY(near(DeckFixture::cardPicture(db, 2).pixelColor(148, 241), Qt::green));
+        QCOMPARE(cards[2].value("issaved").toString(), QStringLiteral("False"));
+        auto *list = run.editor->findChild<QTreeWidget *>("lstPictures");
+        QCOMPARE(list->topLevelItem(0)->foreground(0).color(), widgets::kUnsaved);
+        QCOMPARE(list->topLevelItem(1)->foreground(0).color(), widgets::kSaved);
+    }
+};
+
+VESPERINE_TEST(TestLoader)
+#include "tst_loader.moc"
