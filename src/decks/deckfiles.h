@@ -10,10 +10,10 @@ class Recordset;
 // Decks as files and catalogue rows, without any widget: the library and editor screens call these.
 namespace decks {
 
-// Modify keeps a deck within a full tarot deck. Creation allows more, up to what the count box takes.
+// Modify keeps a deck within a full tarot deck. Creation allows more, but not so many that making
+// the blank cards would hold the program up for long.
 constexpr int kMaxModifiedCards = 78;
-constexpr int kCardCountDigits = 4;
-constexpr int kMaxCreatedCards = 9999;
+constexpr int kMaxCreatedCards = 999;
 
 // A deck as the library lists it; `row` is its own 0-based row in tblStoreDeck, which stays the key
 // even when hidden rows sit in between.

@@ -27,8 +27,6 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::frmMain)
     setWindowTitle(app::caption());
     setWindowIcon(app::programIcon());
     widgets::acceptDigitsOnly(ui->txtCards);
-    // Keeps the count a size the program can make and hold.
-    ui->txtCards->setMaxLength(decks::kCardCountDigits);
     helpmenu::addHelpMenu(ui->menubar, this, helpmenu::AboutMode::Modeless);
 
     connect(ui->lstDeckNames, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { lstDeckNames_Click(item); });
@@ -206,18 +204,19 @@ bool frmMain::ValidateDeckNames()
         ui->txtDeckName->setFocus();
         return false;
     }
-    if (ui->txtCards->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Please Mention The Number of Cards In Your Deck"));
+    auto refuseCount = [this](const QString &message) {
+        MsgBox(message);
         ui->txtCards->clear();
         ui->txtCards->setFocus();
         return false;
-    }
-    if (store::leadingNumber(ui->txtCards->text()) == 0) {
-        MsgBox(QStringLiteral("A Deck must contain at least 1 Card"));
-        ui->txtCards->clear();
-        ui->txtCards->setFocus();
-        return false;
-    }
+    };
+    const qint64 cards = store::leadingNumber(ui->txtCards->text());
+    if (ui->txtCards->text().trimmed().isEmpty())
+        return refuseCount(QStringLiteral("Please Mention The Number of Cards In Your Deck"));
+    if (cards == 0)
+        return refuseCount(QStringLiteral("A Deck must contain at least 1 Card"));
+    if (cards > decks::kMaxCreatedCards)
+        return refuseCount(QStringLiteral("A Deck can contain at most %1 Cards").arg(decks::kMaxCreatedCards));
     return true;
 }
 

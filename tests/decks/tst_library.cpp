@@ -144,6 +144,7 @@ private slots:
         QTest::newRow("no name") << "   " << "5" << "Please Specify The Deck Name";
         QTest::newRow("no count") << "Sun" << "" << "Please Mention The Number of Cards In Your Deck";
         QTest::newRow("zero") << "Sun" << "000" << "A Deck must contain at least 1 Card";
+        QTest::newRow("too many") << "Sun" << "99999999999999999999" << "A Deck can contain at most 999 Cards";
     }
     void createValidatesTheForm()
     {
