@@ -12,6 +12,7 @@
 #include "decks/cards.h"
 #include "decks/deckfiles.h"
 #include "decks/frmLoadPictures.h"
+#include "decks/keyboardpick.h"
 #include "decks/frmMain.h"
 #include "help/helpmenu.h"
 
@@ -30,6 +31,7 @@ frmDeckDesign::frmDeckDesign(QWidget *parent) : QMainWindow(parent), ui(new Ui::
     helpmenu::addHelpMenu(ui->menubar, this, helpmenu::AboutMode::Modeless);
 
     connect(ui->lstPictures, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { lstPictures_Click(item); });
+    decks::pickWithKeys(ui->lstPictures, [this](QTreeWidgetItem *item) { lstPictures_Click(item); });
     connect(ui->txtCard, &QLineEdit::textChanged, this,
             [this] { autoSave(QStringLiteral("card"), ui->txtCard->text().trimmed()); });
     ui->txtCard->installEventFilter(this);

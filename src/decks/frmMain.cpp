@@ -10,6 +10,7 @@
 #include "app/widgets.h"
 #include "decks/deckfiles.h"
 #include "decks/frmDeckDesign.h"
+#include "decks/keyboardpick.h"
 #include "help/helpmenu.h"
 #include "store/catalogue.h"
 #include "store/passwords.h"
@@ -30,6 +31,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::frmMain)
     helpmenu::addHelpMenu(ui->menubar, this, helpmenu::AboutMode::Modeless);
 
     connect(ui->lstDeckNames, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { lstDeckNames_Click(item); });
+    decks::pickWithKeys(ui->lstDeckNames, [this](QTreeWidgetItem *item) { lstDeckNames_Click(item); });
     connect(ui->txtPassword, &QLineEdit::textChanged, this, &frmMain::txtPassword_Change);
     connect(ui->cmdCreateDeck, &QPushButton::clicked, this, &frmMain::cmdCreateDeck_Click);
     connect(ui->cmdEditDeck, &QPushButton::clicked, this, &frmMain::cmdEditDeck_Click);

@@ -91,9 +91,10 @@ private slots:
         auto *pic = ed.get<PictureBox>("picCard");
         QVERIFY(pic->hasPicture());
         QCOMPARE(pic->size(), QSize(151, 241));
-        // The next card has no picture and no texts: the previous card's do not linger.
-        ed.pick(3);
-        QVERIFY(!pic->hasPicture());
+        // The next card, reached with the keys, has no picture and no texts: the previous card's do
+        // not linger.
+        QTest::keyClick(ed.cards, Qt::Key_Down);
+        QTRY_VERIFY(!pic->hasPicture());
         QVERIFY(ed.get<QLineEdit>("txtCard")->text().isEmpty());
         QVERIFY(ed.get<QRadioButton>("optMinorArcana")->isChecked());
         QCOMPARE(DeckFixture::cards(db), before);

@@ -359,7 +359,9 @@ private slots:
         lib.pick("Twin", 0);
         QCOMPARE(lib.box("txtCards")->text(), QStringLiteral("4"));
         QCOMPARE(lib.w->dbName(), a);
-        lib.pick("Twin", 1);
+        // Moving down with the keys picks the next entry as a click does.
+        QTest::keyClick(lib.list, Qt::Key_Down);
+        QTRY_COMPARE(lib.box("txtCards")->text(), QStringLiteral("6"));
         lib.press("cmdDelete");
         QCOMPARE(DeckFixture::catalogue(),
                  (QStringList{"Vesperine Classic=Deck1.vsq", "Twin=" + a, "Hidden=Nowhere.vsq"}));
