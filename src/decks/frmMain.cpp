@@ -11,6 +11,7 @@
 #include "decks/deckfiles.h"
 #include "decks/frmDeckDesign.h"
 #include "decks/keyboardpick.h"
+#include "exchange/frmImportExportDeck.h"
 #include "help/helpmenu.h"
 #include "store/catalogue.h"
 #include "store/passwords.h"
@@ -327,11 +328,15 @@ void frmMain::cmdNext_Click()
     forms::unload(this);
 }
 
-// Opens the exchange screen for export once it exists.
-void frmMain::cmdExport_Click() {}
+void frmMain::cmdExport_Click()
+{
+    frmImportExportDeck::open(frmImportExportDeck::Opener::DeckLibrary, frmImportExportDeck::Mode::Export);
+}
 
-// Opens the exchange screen for import once it exists.
-void frmMain::cmdImport_Click() {}
+void frmMain::cmdImport_Click()
+{
+    frmImportExportDeck::open(frmImportExportDeck::Opener::DeckLibrary, frmImportExportDeck::Mode::Import);
+}
 
 void frmMain::cmdBack_Click() { leaveToStart(); }
 

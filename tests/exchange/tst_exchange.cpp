@@ -3,6 +3,7 @@
 
 #include "app/forms.h"
 #include "app/frmBegin.h"
+#include "decks/frmMain.h"
 #include "app/modal.h"
 #include "app/paths.h"
 #include "exchange/exchange.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -627,6 +629,9 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("front");
         QTest::newRow("start screen cmdImport") << "frmBegin" << "cmdImport" << "Import" << "fraImport";
+        QTest::newRow("deck library cmdExport") << "frmMain" << "cmdExport" << "Export Deck" << "fraExport";
+        QTest::newRow("deck library mnuExport") << "frmMain" << "mnuExport" << "Export Deck" << "fraExport";
+        QTest::newRow("deck library cmdImport") << "frmMain" << "cmdImport" << "Import Deck" << "fraImport";
         QTest::newRow("spread library cmdExport") << "frmSpreadMain" << "cmdExport" << "Export Spread" << "fraExport";
         QTest::newRow("spread library mnuExport") << "frmSpreadMain" << "mnuExport" << "Export Spread" << "fraExport";
         QTest::newRow("spread library cmdImport") << "frmSpreadMain" << "cmdImport" << "Import Spread" << "fraImport";
@@ -642,6 +647,8 @@ private slots:
         QWidget *screen = nullptr;
         if (opener == "frmBegin")
             screen = forms::get<frmBegin>();
+        else if (opener == "frmMain")
+            screen = forms::get<frmMain>();
         else if (opener == "frmSpreadMain")
             screen = forms::get<frmSpreadMain>();
         screen->show();
@@ -743,6 +750,14 @@ private slots:
         QCOMPARE(catalogue(Kind::Deck).last(), QStringLiteral("Moon Deck|Deck2.vsq|1"));
         QCOMPARE(catalogue(Kind::Spread), QStringList{"Crossroads|Spread1.vsq|1"});
         QCOMPARE(bytes(paths::deckFile("Deck2.vsq")), bytes(out));
+        // The libraries list the new items the next time they load.
+        ExitCatcher exit;
+        using Listing = std::tuple<QWidget *, const char *, const char *>;
+        for (auto [library, list, name] : {Listing{forms::get<frmMain>(), "lstDeckNames", "Moon Deck"},
+                                           Listing{forms::get<frmSpreadMain>(), "lstSpread", "Crossroads"}}) {
+            QVERIFY(!child<QTreeWidget>(library, list)->findItems(name, Qt::MatchExactly).isEmpty());
+            forms::unload(library);
+        }
         paths::setProgramFolder(mine.path());
     }
 };
