@@ -180,6 +180,8 @@ void frmDeckDesign::cmdDelete_Click()
 void frmDeckDesign::cmdBrowsePictures_Click()
 {
     QPointer<frmLoadPictures> loader = forms::get<frmLoadPictures>();
+    // Opens over the editor and stays in front of it.
+    loader->setParent(this, loader->windowFlags() | Qt::Dialog);
     modal::exec(loader);
     const bool stored = loader && loader->storedCount() > 0;
     forms::unload<frmLoadPictures>();
