@@ -1,6 +1,8 @@
 // Storing 78 photographs of 2000 x 3300 pixels on a 78-card deck through the picture loader's Save,
 // against ImageMagick's mogrify bringing copies of the same files to the stored card size, measured
-// alternately in the same run. Prints medians, their ratio and the deck file's size.
+// alternately in the same run. Prints medians of the elapsed and of the processor times, their
+// ratios and the deck file's size. The processor times show the work itself when other programs
+// share the machine.
 #include "app/paths.h"
 #include "app/units.h"
 #include "decks/cardpictures.h"
@@ -15,6 +17,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentMap>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -50,33 +54,46 @@ QImage makePhoto(int seed)
     return img;
 }
 
+struct Timing {
+    double wallMs = -1;
+    double cpuMs = -1;
+};
+
+double cpuMs(int who)
+{
+    rusage u{};
+    getrusage(who, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
-double timeLoader(const QStringList &files, qint64 *deckBytes)
+Timing timeLoader(const QStringList &files, qint64 *deckBytes)
 {
     QString error;
     const decks::ListedDeck deck = decks::createDeck({QStringLiteral("Bench"), QString::number(kCards), QString(), QString()}, &error);
     if (deck.dbName.isEmpty()) {
         std::fprintf(stderr, "cannot make the deck: %s\n", qPrintable(error));
-        return -1;
+        return {};
     }
+    const double cpu = cpuMs(RUSAGE_SELF);
     QElapsedTimer t;
     t.start();
     const decks::PlaceReport report = decks::placePictures(deck.dbName, files);
-    const double ms = double(t.nsecsElapsed()) / 1e6;
+    const Timing timing{double(t.nsecsElapsed()) / 1e6, cpuMs(RUSAGE_SELF) - cpu};
     if (!report.unusable.isEmpty()) {
         std::fprintf(stderr, "%d pictures were not stored\n", int(report.unusable.size()));
-        return -1;
+        return {};
     }
     *deckBytes = QFileInfo(paths::deckFile(deck.dbName)).size();
-    return ms;
+    return timing;
 }
 
-double timeMogrify(const QStringList &files, const QString &workDir)
+Timing timeMogrify(const QStringList &files, const QString &workDir)
 {
     QDir(workDir).removeRecursively();
     QDir().mkpath(workDir);
@@ -85,18 +102,19 @@ double timeMogrify(const QStringList &files, const QString &workDir)
     for (const QString &f : files) {
         const QString copy = QDir(workDir).filePath(QFileInfo(f).fileName());
         if (!QFile::copy(f, copy))
-            return -1;
+            return {};
         args << copy;
     }
     QProcess p;
+    const double cpu = cpuMs(RUSAGE_CHILDREN);
     QElapsedTimer t;
     t.start();
     p.start(QStringLiteral("mogrify"), args);
     if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         std::fprintf(stderr, "mogrify failed: %s\n", p.readAllStandardError().constData());
-        return -1;
+        return {};
     }
-    return double(t.nsecsElapsed()) / 1e6;
+    return {double(t.nsecsElapsed()) / 1e6, cpuMs(RUSAGE_CHILDREN) - cpu};
 }
 
 } // namespace
@@ -104,7 +122,7 @@ double timeMogrify(const QStringList &files, const QString &workDir)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     QTemporaryDir work;
     const QString data = QDir(work.path()).filePath(QStringLiteral("data"));
     if (!paths::copyTree(QStringLiteral(VESPERINE_BINARY_DIR "/pristine"), data)) {
@@ -127,28 +145,31 @@ int main(int argc, char **argv)
     for (const QString &f : files)
         photoBytes += QFileInfo(f).size();
 
-    std::vector<double> loader, magick;
+    std::vector<double> loaderWall, magickWall, loaderCpu, magickCpu;
     qint64 deckBytes = 0;
     for (int r = 0; r < rounds; ++r) {
         // Alternate which goes first, so neither always meets a cold or a warm file cache.
         const bool loaderFirst = r % 2 == 0;
-        double a = -1, b = -1;
+        Timing a, b;
         if (loaderFirst)
             a = timeLoader(files, &deckBytes);
         b = timeMogrify(files, QDir(work.path()).filePath(QStringLiteral("magick")));
         if (!loaderFirst)
             a = timeLoader(files, &deckBytes);
-        if (a < 0 || b < 0)
+        if (a.wallMs < 0 || b.wallMs < 0)
             return 1;
-        loader.push_back(a);
-        magick.push_back(b);
+        loaderWall.push_back(a.wallMs);
+        loaderCpu.push_back(a.cpuMs);
+        magickWall.push_back(b.wallMs);
+        magickCpu.push_back(b.cpuMs);
     }
-    const double ml = median(loader), mm = median(magick);
+    const double lw = median(loaderWall), mw = median(magickWall), lc = median(loaderCpu), mc = median(magickCpu);
     std::printf("storing %d JPEG photographs of %dx%d (%.1f MB) on a %d-card deck (median of %d)\n", kCards,
                 kPhoto.width(), kPhoto.height(), photoBytes / 1048576.0, kCards, rounds);
-    std::printf("  loader Save               : %8.1f ms\n", ml);
-    std::printf("  mogrify -resize %dx%d!   : %8.1f ms\n", kStoredCardWidthPx, kStoredCardHeightPx, mm);
-    std::printf("  ratio loader / mogrify    : %8.2f\n", ml / mm);
+    std::printf("                              elapsed      processor\n");
+    std::printf("  loader Save               : %8.1f ms  %8.1f ms\n", lw, lc);
+    std::printf("  mogrify -resize %dx%d!   : %8.1f ms  %8.1f ms\n", kStoredCardWidthPx, kStoredCardHeightPx, mw, mc);
+    std::printf("  ratio loader / mogrify    : %8.2f     %8.2f\n", lw / mw, lc / mc);
     std::printf("  deck file                 : %8.1f MB (%lld bytes)\n", deckBytes / 1048576.0, deckBytes);
     return 0;
 }
