@@ -18,6 +18,9 @@
 
 #include <QCloseEvent>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 const QString kCreate = QStringLiteral("Create");
 const QString kCreateNewDeck = QStringLiteral("Create New Deck");
@@ -122,7 +125,7 @@ void frmMain::formLoad()
     if (!passwords::isProtected(h.password))
         ui->txtPassword->clear();
     else
-        setTabOrder(ui->txtPassword, ui->txtDeckName);
+        ui->txtPassword->setFocus();
 }
 
 void frmMain::lstDeckNames_Click(QTreeWidgetItem *item)
@@ -231,7 +234,6 @@ void frmMain::cmdCreateDeck_Click()
         ui->cmdEditDeck->setEnabled(false);
         ui->cmdNext->setEnabled(false);
         setCreateCaption(kCreate);
-        setTabOrder(ui->txtDeckName, ui->txtCards);
         ui->txtDeckName->setFocus();
         return;
     }
@@ -316,7 +318,7 @@ void frmMain::cmdNext_Click()
     }
     QTreeWidgetItem *item = selectedEntry();
     strLastDeckName = item ? item->text(0) : QString();
-    intNoOfCards = qint32(store::leadingNumber(ui->txtCards->text()));
+    intNoOfCards = qint32(std::min<qint64>(store::leadingNumber(ui->txtCards->text()), INT32_MAX));
     dbName_ = item ? decks::deckFileAt(item->text(0).trimmed(), widgets::entryRow(item)) : QString();
     if (dbName_.isEmpty() || ui->txtDeckName->text().trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Please select a Deck"));
