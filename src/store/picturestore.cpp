@@ -18,12 +18,66 @@ constexpr double kInchesPerMeter = 39.3700787;
 // Larger stored values than this are not pictures the program made or could show.
 constexpr int kAllocationLimitMb = 256;
 
-QImage readFrom(QImageReader &reader)
+quint32 bigEndian(const QByteArray &b, qsizetype at, int size)
+{
+    quint32 v = 0;
+    for (int i = 0; i < size; ++i)
+        v = (v << 8) | quint8(b.at(at + i));
+    return v;
+}
+
+// Whether the file's header holds a density. When it does not, Qt's readers leave the screen's
+// density in the image, which on a dense screen would make an ordinary picture show at half size.
+bool recordsDensity(const QByteArray &head)
+{
+    const qsizetype n = head.size();
+    if (head.startsWith("\x89PNG\r\n\x1a\n")) {
+        for (qsizetype at = 8; at + 8 <= n;) {
+            const quint32 length = bigEndian(head, at, 4);
+            const QByteArray type = head.mid(at + 4, 4);
+            if (type == "IDAT")
+                return false;
+            if (type == "pHYs")
+                return length >= 9 && at + 17 <= n && quint8(head.at(at + 16)) == 1
+                    && bigEndian(head, at + 8, 4) > 0;
+            at += 12 + qsizetype(length);
+        }
+        return false;
+    }
+    if (head.startsWith("\xff\xd8")) {
+        for (qsizetype at = 2; at + 4 <= n && quint8(head.at(at)) == 0xff;) {
+            const int marker = quint8(head.at(at + 1));
+            if (marker == 0xda) // image data follows: no JFIF header before it
+                return false;
+            if (marker == 0xe0 && head.mid(at + 4, 5) == QByteArray("JFIF", 5) && at + 14 <= n) {
+                const int units = quint8(head.at(at + 11)); // 1 dots per inch, 2 per centimetre
+                return (units == 1 || units == 2) && bigEndian(head, at + 12, 2) > 0;
+            }
+            at += 2 + qsizetype(bigEndian(head, at + 2, 2));
+        }
+        return false;
+    }
+    if (head.startsWith("BM") && n >= 42) {
+        const auto le = [&](qsizetype at) {
+            return quint32(quint8(head.at(at))) | quint32(quint8(head.at(at + 1))) << 8
+                | quint32(quint8(head.at(at + 2))) << 16 | quint32(quint8(head.at(at + 3))) << 24;
+        };
+        return le(14) >= 40 && qint32(le(38)) > 0;
+    }
+    return false;
+}
+
+QImage readFrom(QImageReader &reader, const QByteArray &head)
 {
     QImageReader::setAllocationLimit(kAllocationLimitMb);
     QImage img;
     if (!reader.read(&img))
         return QImage();
+    if (!recordsDensity(head)) {
+        const int dpm = int(std::lround(96.0 * kInchesPerMeter));
+        img.setDotsPerMeterX(dpm);
+        img.setDotsPerMeterY(dpm);
+    }
     applyDensity(img);
     return img;
 }
@@ -66,14 +120,22 @@ QImage decode(const QByteArray &bytes)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    return readFrom(reader);
+    return readFrom(reader, bytes);
 }
 
 QImage readFile(const QString &path, QString *error)
 {
-    QImageReader reader(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return QImage();
+    }
+    // Density headers sit well within the first megabyte of any of these formats.
+    const QByteArray head = file.peek(1 << 20);
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
-    QImage img = readFrom(reader);
+    QImage img = readFrom(reader, head);
     if (img.isNull() && error)
         *error = reader.errorString();
     return img;

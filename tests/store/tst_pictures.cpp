@@ -1,0 +1,298 @@
+#include "common/testmain.h"
+
+#include "app/picturebox.h"
+#include "store/picturestore.h"
+#include "store/recordset.h"
+#include "store/schema.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace store;
+
+namespace {
+
+const QString kPicture = QStringLiteral("Picture");
+
+QImage pattern(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgb(x * 7 % 256, y * 3 % 256, (x + y) % 256));
+    return img;
+}
+
+QByteArray fileBytes(const QImage &img, const char *format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, format, quality);
+    return bytes;
+}
+
+quint32 crc32(const QByteArray &data)
+{
+    quint32 crc = 0xffffffffu;
+    for (char ch : data) {
+        crc ^= quint8(ch);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putBigEndian(QByteArray &b, int at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char(v >> (24 - 8 * i));
+}
+
+// A valid PNG whose header claims a picture far beyond any allocation limit.
+QByteArray enormousPng()
+{
+    QByteArray png = fileBytes(pattern(4, 4), "PNG");
+    putBigEndian(png, 16, 100000); // IHDR width and height follow the signature and chunk head
+    putBigEndian(png, 20, 100000);
+    putBigEndian(png, 29, crc32(png.mid(12, 17)));
+    return png;
+}
+
+QByteArray withoutChunk(QByteArray png, const char *type)
+{
+    const int at = png.indexOf(type) - 4;
+    const int length = int(quint8(png[at]) << 24 | quint8(png[at + 1]) << 16 | quint8(png[at + 2]) << 8
+                           | quint8(png[at + 3]));
+    return png.remove(at, length + 12);
+}
+
+} // namespace
+
+class TestPictures : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString deckPath;
+
+    // A deck file with one card; every test reads and writes that card's row.
+    void openCard(Connection &cn, Recordset &rs)
+    {
+        OpenConnection(cn, deckPath);
+        QVERIFY(OpenRecordset(rs, cn, QStringLiteral("Select * from tblCards")));
+        rs.MoveFirst();
+        QVERIFY(!rs.isEOF());
+    }
+
+    void storeRaw(const QVariant &value)
+    {
+        Connection cn;
+        Recordset rs;
+        openCard(cn, rs);
+        QVERIFY(rs.setField(kPicture, value));
+        QVERIFY(rs.Update());
+    }
+
+    QVariant storedValue()
+    {
+        Connection cn;
+        Recordset rs;
+        openCard(cn, rs);
+        return rs.field(kPicture);
+    }
+
+    // Loads the card's picture into a box that already shows another picture.
+    bool loadInto(PictureBox &box)
+    {
+        box.setPicture(pattern(5, 5));
+        Connection cn;
+        Recordset rs;
+        openCard(cn, rs);
+        return LoadPictureFromDB(&box, rs, kPicture);
+    }
+
+private slots:
+    void init()
+    {
+        static int n = 0;
+        deckPath = dir.filePath(QStringLiteral("deck%1.vsq").arg(++n));
+        QVERIFY(createDatabase(deckPath, deckLayout()));
+        Connection cn;
+        Recordset rs;
+        OpenConnection(cn, deckPath);
+        QVERIFY(OpenRecordset(rs, cn, QStringLiteral("Select * from tblCards")));
+        rs.AddNew();
+        rs.setField(QStringLiteral("cardName"), QStringLiteral("Card 1"));
+        QVERIFY(rs.Update());
+    }
+
+    void roundTripKeepsPixelsAndDensity()
+    {
+        QImage card = pattern(297, 482);
+        card.setDevicePixelRatio(2.0);
+        PictureBox source;
+        source.setPicture(card);
+        {
+            Connection cn;
+            Recordset rs;
+            openCard(cn, rs);
+            QVERIFY(SavePictureToDB(&source, rs, kPicture));
+            QVERIFY(rs.Update());
+        }
+        QVERIFY(storedValue().toByteArray().startsWith("\x89PNG\r\n\x1a\n"));
+
+        PictureBox shown;
+        QVERIFY(loadInto(shown));
+        const QImage back = shown.picture();
+        QCOMPARE(back.convertToFormat(QImage::Format_RGB32), card);
+        QCOMPARE(back.devicePixelRatio(), 2.0);
+        QCOMPARE(back.deviceIndependentSize(), QSizeF(148.5, 241));
+    }
+
+    void emptyPictureWritesNothing()
+    {
+        const QByteArray earlier = fileBytes(pattern(3, 3), "PNG");
+        storeRaw(earlier);
+        PictureBox empty;
+        {
+            Connection cn;
+            Recordset rs;
+            openCard(cn, rs);
+            QVERIFY(!SavePictureToDB(QImage(), rs, kPicture));
+            QVERIFY(!SavePictureToDB(&empty, rs, kPicture));
+            QVERIFY(!SavePictureToDB(nullptr, rs, kPicture));
+            rs.Update();
+        }
+        QCOMPARE(storedValue().toByteArray(), earlier);
+    }
+
+    void unreadableValuesClearThePicture_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        const QByteArray png = fileBytes(pattern(40, 40), "PNG");
+        QTest::newRow("null") << QVariant();
+        QTest::newRow("empty") << QVariant(QByteArray());
+        QTest::newRow("not a picture") << QVariant(QByteArray("GIF? no, just some words"));
+        QTest::newRow("png cut short") << QVariant(png.left(png.size() / 2));
+        QTest::newRow("100000 x 100000 png") << QVariant(enormousPng());
+    }
+
+    void unreadableValuesClearThePicture()
+    {
+        QFETCH(QVariant, value);
+        storeRaw(value);
+        PictureBox box;
+        QVERIFY(!loadInto(box));
+        QVERIFY(!box.hasPicture());
+    }
+
+    void enormousHeaderIsReadableButRefused()
+    {
+        // Guards the row above: the picture is refused for its size, not for a broken header.
+        QByteArray png = enormousPng();
+        QBuffer buffer(&png);
+        QCOMPARE(QImageReader(&buffer).size(), QSize(100000, 100000));
+    }
+
+    // Values written by other programs, and densities that are or are not recorded in the file.
+    void storedValuesLoad_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("lossy");
+        QTest::addColumn<double>("ratio");
+        QImage img = pattern(30, 20);
+        img.setDotsPerMeterX(3780); // 96 dpi, whatever the screen says
+        img.setDotsPerMeterY(3780);
+        QImage dense = img;
+        dense.setDotsPerMeterX(7559); // 192 dpi
+        dense.setDotsPerMeterY(7559);
+
+        const QByteArray bmp = fileBytes(img, "BMP");
+        QByteArray bmpNoDensity = bmp;
+        bmpNoDensity.replace(38, 8, QByteArray(8, '\0'));
+        const QByteArray jpeg = fileBytes(img, "JPEG", 100);
+        QByteArray jpegNoDensity = jpeg;
+        jpegNoDensity[13] = 0; // JFIF units: aspect ratio only
+
+        QTest::newRow("bitmap followed by a zero byte") << bmp + QByteArray(1, '\0') << false << 1.0;
+        QTest::newRow("bitmap without density") << bmpNoDensity << false << 1.0;
+        QTest::newRow("jpeg") << jpeg << true << 1.0;
+        QTest::newRow("jpeg without density") << jpegNoDensity << true << 1.0;
+        QTest::newRow("png") << fileBytes(img, "PNG") << false << 1.0;
+        QTest::newRow("png at 192 dpi") << fileBytes(dense, "PNG") << false << 2.0;
+        QTest::newRow("png without density") << withoutChunk(fileBytes(dense, "PNG"), "pHYs") << false << 1.0;
+    }
+
+    void storedValuesLoad()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, lossy);
+        QFETCH(double, ratio);
+        storeRaw(bytes);
+        PictureBox box;
+        QVERIFY(loadInto(box));
+        QCOMPARE(box.picture().devicePixelRatio(), ratio);
+        QImage back = box.picture().convertToFormat(QImage::Format_RGB32);
+        back.setDevicePixelRatio(1.0);
+        const QImage img = pattern(30, 20);
+        QCOMPARE(back.size(), img.size());
+        if (!lossy) {
+            QCOMPARE(back, img);
+            return;
+        }
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb a = back.pixel(x, y), b = img.pixel(x, y);
+                QVERIFY2(qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) < 40,
+                         qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            }
+    }
+
+    void unrecordedDensityIgnoresTheScreen()
+    {
+        // Qt's readers give a file without a density the screen's density; run the loads again
+        // where the screen says 192 dpi.
+        if (qEnvironmentVariableIsSet("QT_FONT_DPI"))
+            QSKIP("already the dense run");
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_FONT_DPI"), QStringLiteral("192"));
+        env.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("-class"), QStringLiteral("TestPictures"), QStringLiteral("storedValuesLoad")});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitCode() == 0, child.readAllStandardOutput().constData());
+    }
+
+    void noTemporaryFileIsMade()
+    {
+        QTemporaryDir tmp;
+        const QByteArray previous = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        QCOMPARE(QDir(QDir::tempPath()).canonicalPath(), QDir(tmp.path()).canonicalPath());
+        PictureBox box;
+        box.setPicture(pattern(20, 20));
+        for (int i = 0; i < 2; ++i) {
+            Connection cn;
+            Recordset rs;
+            openCard(cn, rs);
+            QVERIFY(SavePictureToDB(&box, rs, kPicture));
+            rs.Update();
+            QVERIFY(LoadPictureFromDB(&box, rs, kPicture));
+        }
+        if (previous.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previous);
+        QVERIFY(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    }
+};
+
+VESPERINE_TEST(TestPictures)
+#include "tst_pictures.moc"
