@@ -1,0 +1,544 @@
+#include "imaging/modRotate.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VESPERINE_WITH_AVX2 __attribute__((target_clones("arch=haswell", "default")))
+#else
+#define VESPERINE_WITH_AVX2
+#endif
+
+namespace modRotate {
+
+double CosDeg(double angle)
+{
+    const double q = angle / 30.0;
+    if (std::fabs(q - std::nearbyint(q)) < 1e-9 && std::fabs(angle) <= 360.5) {
+        switch (long(std::nearbyint(angle))) {
+        case 0:
+        case 360:
+            return 1.0;
+        case 30:
+        case 330:
+            return 0.866025403784439;
+        case 60:
+        case 300:
+            return 0.5;
+        case 90:
+        case 270:
+            return 0.0;
+        case 120:
+        case 240:
+            return -0.5;
+        case 150:
+        case 210:
+            return -0.866025403784439;
+        case 180:
+            return -1.0;
+        default:
+            break; // negative multiples of 30 take the formula
+        }
+    }
+    // The short pi keeps turned pictures identical to those made before.
+    return std::cos(angle * 3.14159265358979 / 180.0);
+}
+
+double FloorSnap(double v)
+{
+    const double r = std::nearbyint(v);
+    return std::fabs(v - r) < 1e-9 ? r : std::floor(v);
+}
+
+double CeilSnap(double v)
+{
+    const double r = std::nearbyint(v);
+    return std::fabs(v - r) < 1e-9 ? r : std::ceil(v);
+}
+
+int ClampByte(double v)
+{
+    const double r = std::nearbyint(v); // the default rounding mode rounds half to even
+    return r <= 0 ? 0 : r >= 255 ? 255 : int(r);
+}
+
+double OverlapArea(const std::array<QPointF, 4> &quad)
+{
+    static const QPointF square[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const auto cross = [](QPointF a, QPointF b) { return a.x() * b.y() - a.y() * b.x(); };
+    QPointF points[24];
+    int n = 0;
+    for (const QPointF &p : quad)
+        if (p.x() >= 0 && p.x() <= 1 && p.y() >= 0 && p.y() <= 1)
+            points[n++] = p;
+    for (const QPointF &p : square) {
+        bool positive = false, negative = false;
+        for (int k = 0; k < 4; ++k) {
+            const double c = cross(quad[k] - p, quad[(k + 1) % 4] - p);
+            positive |= c > 0;
+            negative |= c < 0;
+        }
+        if (!(positive && negative))
+            points[n++] = p;
+    }
+    for (int k = 0; k < 4; ++k) {
+        const QPointF a = quad[k], ab = quad[(k + 1) % 4] - a;
+        for (int m = 0; m < 4; ++m) {
+            const QPointF c = square[m], cd = square[(m + 1) % 4] - c;
+            const double denom = cross(ab, cd);
+            if (denom == 0) // parallel edges meet only at corners gathered above
+                continue;
+            const double t = cross(c - a, cd) / denom, u = cross(c - a, ab) / denom;
+            if (t >= 0 && t <= 1 && u >= 0 && u <= 1)
+                points[n++] = a + t * ab;
+        }
+    }
+    if (n < 3)
+        return 0;
+    // Ordered by angle around their centre, which lies inside the (convex) overlap, so points on
+    // one edge keep their order along it.
+    QPointF centre;
+    for (int k = 0; k < n; ++k)
+        centre += points[k];
+    centre /= n;
+    std::sort(points, points + n, [&](QPointF a, QPointF b) {
+        return std::atan2(a.y() - centre.y(), a.x() - centre.x()) < std::atan2(b.y() - centre.y(), b.x() - centre.x());
+    });
+    double twice = 0;
+    for (int k = 0; k < n; ++k)
+        twice += cross(points[k] - points[0], points[(k + 1) % n] - points[0]);
+    return std::fabs(twice) / 2;
+}
+
+Corners RotatedCorners(QSize source, double angle)
+{
+    const double c = CosDeg(angle), s = CosDeg(angle + 90); // s is minus the sine
+    const double hw = source.width() / 2.0, hh = source.height() / 2.0;
+    const double x[4] = {-hw, hw, hw, -hw}, y[4] = {-hh, -hh, hh, hh};
+    Corners k;
+    for (int i = 0; i < 4; ++i) {
+        k.X[i] = x[i] * c - y[i] * s;
+        k.Y[i] = x[i] * s + y[i] * c;
+    }
+    const double minX = *std::min_element(k.X.begin(), k.X.end());
+    const double minY = *std::min_element(k.Y.begin(), k.Y.end());
+    for (int i = 0; i < 4; ++i) {
+        k.X[i] -= minX;
+        k.Y[i] -= minY;
+    }
+    return k;
+}
+
+QSize OutputSize(const Corners &corners)
+{
+    double w = 0, h = 0;
+    for (int i = 0; i < 4; ++i) {
+        w = std::max(w, CeilSnap(corners.X[i]));
+        h = std::max(h, CeilSnap(corners.Y[i]));
+    }
+    return QSize(int(w), int(h));
+}
+
+namespace {
+
+// Source corner (i, j) lands at origin + i * e + j * f.
+struct Frame {
+    double ox, oy, ex, ey, fx, fy;
+};
+
+bool nearInteger(double v)
+{
+    return std::fabs(v - std::nearbyint(v)) < 1e-9;
+}
+
+// A turn by a right angle whose corners land on whole numbers: every output pixel under the
+// picture is one source pixel. Copied in tiles so that neither image is walked against its rows
+// for long.
+void copyTurned(const QImage &src, const Frame &fr, QImage &out)
+{
+    const int ex = int(std::nearbyint(fr.ex)), ey = int(std::nearbyint(fr.ey));
+    const int fx = int(std::nearbyint(fr.fx)), fy = int(std::nearbyint(fr.fy));
+    const int ox = int(std::nearbyint(fr.ox)), oy = int(std::nearbyint(fr.oy));
+    const int w = src.width(), h = src.height();
+    // The picture covers the rectangle between its corners.
+    const int x0 = std::max(0, ox + std::min(0, w * ex) + std::min(0, h * fx));
+    const int x1 = std::min(out.width(), ox + std::max(0, w * ex) + std::max(0, h * fx));
+    const int y0 = std::max(0, oy + std::min(0, w * ey) + std::min(0, h * fy));
+    const int y1 = std::min(out.height(), oy + std::max(0, w * ey) + std::max(0, h * fy));
+    // Output pixel (x, y) has its centre at origin + (i + 1/2) e + (j + 1/2) f.
+    const int i0 = ex * (x0 - ox) + ey * (y0 - oy) - (ex + ey < 0 ? 1 : 0);
+    const int j0 = fx * (x0 - ox) + fy * (y0 - oy) - (fx + fy < 0 ? 1 : 0);
+    const qsizetype bpl = src.bytesPerLine();
+    const qsizetype stepX = 4 * qsizetype(ex) + bpl * fx, stepY = 4 * qsizetype(ey) + bpl * fy;
+    const uchar *origin = src.constBits() + 4 * qsizetype(i0) + bpl * j0;
+    constexpr int tile = 64;
+    for (int ty = y0; ty < y1; ty += tile) {
+        const int yEnd = std::min(y1, ty + tile);
+        for (int tx = x0; tx < x1; tx += tile) {
+            const int xEnd = std::min(x1, tx + tile);
+            for (int y = ty; y < yEnd; ++y) {
+                const uchar *p = origin + (y - y0) * stepY + (tx - x0) * stepX;
+                auto *d = reinterpret_cast<quint32 *>(out.scanLine(y));
+                for (int x = tx; x < xEnd; ++x, p += stepX)
+                    d[x] = *reinterpret_cast<const quint32 *>(p) | 0xff000000u;
+            }
+        }
+    }
+}
+
+using v4 = float __attribute__((vector_size(16)));
+
+// Blue, green, red and the fourth byte as floats.
+inline v4 unpack(quint32 p)
+{
+#if defined(__SSE2__)
+    const __m128i z = _mm_setzero_si128();
+    const __m128i b = _mm_cvtsi32_si128(int(p));
+    return v4(_mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(b, z), z)));
+#else
+    return v4{float(p & 0xff), float((p >> 8) & 0xff), float((p >> 16) & 0xff), float(p >> 24)};
+#endif
+}
+
+// Exact area sampling without clipping pixel against pixel: the integral of the source over an
+// output pixel is gathered from the lattice's edges, each adding the signed area on its right
+// within its row, weighted by the change of colour across it; a running sum along the row then
+// gives every pixel's sums and coverage (the scheme font rasterisers use for coverage).
+class AreaSampler {
+public:
+    static constexpr int kStripRows = 32;
+    // Rows kept above and below a strip for pieces of edges that belong to the neighbours, and
+    // cells kept left and right of a row for edges on and just outside the picture's border.
+    static constexpr int kMargin = 3, kPadLeft = 4, kPadRight = 6;
+
+    AreaSampler(const QImage &src, const Frame &fr, QImage &out, QRgb background)
+        : out_(out), w_(src.width()), h_(src.height()), wOut_(out.width()), hOut_(out.height()),
+          stride_(size_t(kPadLeft + wOut_ + kPadRight)), background_(unpack(background)),
+          fr_(fr)
+    {
+        const Step down(fr.fx, fr.fy), across(fr.ex, fr.ey);
+        geo_ = {v4{float(down.startX), float(across.startX), float(down.startX), float(across.startX)},
+                v4{float(down.startY), float(across.startY), float(down.startY), float(across.startY)},
+                v4{float(down.downX), float(across.downX), float(down.downX), float(across.downX)},
+                v4{float(down.downY), float(across.downY), float(down.downY), float(across.downY)},
+                v4{float(down.slope), float(across.slope), float(down.slope), float(across.slope)},
+                v4{float(down.steep), float(across.steep), float(down.steep), float(across.steep)},
+                v4{0, 0, 1, 1}};
+        signDown_ = v4{1, 1, 1, 1} * down.sign;
+        signAcross_ = v4{1, 1, 1, 1} * across.sign;
+        lines_.reserve(size_t(h_));
+        for (int j = 0; j < h_; ++j)
+            lines_.push_back(reinterpret_cast<const quint32 *>(src.constScanLine(j)));
+        const double cx[4] = {0, double(w_), double(w_), 0}, cy[4] = {0, 0, double(h_), double(h_)};
+        for (int k = 0; k < 4; ++k) {
+            cornerX_[k] = fr.ox + cx[k] * fr.ex + cy[k] * fr.fx;
+            cornerY_[k] = fr.oy + cx[k] * fr.ey + cy[k] * fr.fy;
+        }
+    }
+
+    int strips() const { return (hOut_ + kStripRows - 1) / kStripRows; }
+
+    // Fills the output rows of strip n. acc is the caller's scratch space, zero where it is read.
+    // Processors with AVX2 and FMA get a build of their own: about a quarter fewer instructions.
+    VESPERINE_WITH_AVX2 void strip(int n, std::vector<v4> &acc) const
+    {
+        const int y0 = n * kStripRows, y1 = std::min(hOut_, y0 + kStripRows);
+        const size_t rows = size_t(kStripRows + 2 * kMargin);
+        if (acc.size() != rows * stride_)
+            acc.assign(rows * stride_, v4{0, 0, 0, 0});
+        const Strip s{acc.data() + kPadLeft, y0 - kMargin, int(stride_)};
+        // Each lattice point starts one edge of each family: the edge down its column to the next
+        // row of the lattice, and the edge along its row to the next column. Both edges of every
+        // point whose edges can reach the strip are added.
+        const double reachTop = y0 - 1.0, reachBottom = y1 + 1.0;
+        const v4 signDown = signDown_, signAcross = signAcross_;
+        for (int j = 0; j <= h_; ++j) {
+            const double bx = fr_.ox + j * fr_.fx, by = fr_.oy + j * fr_.fy;
+            double a = 0, b = w_;
+            if (fr_.ey != 0) {
+                a = (reachTop - by) / fr_.ey;
+                b = (reachBottom - by) / fr_.ey;
+                if (a > b)
+                    std::swap(a, b);
+            } else if (by <= reachTop || by >= reachBottom) {
+                continue;
+            }
+            const int first = int(std::floor(std::clamp(a, -1.0, w_ + 1.0))) + 1;
+            const int last = std::min(w_, int(std::ceil(std::clamp(b, -1.0, w_ + 1.0))));
+            if (first > last)
+                continue;
+            const quint32 *line = j < h_ ? lines_[size_t(j)] : nullptr;
+            const quint32 *above = j > 0 ? lines_[size_t(j - 1)] : nullptr;
+            // Points on the picture's border see empty pixels beyond it; the others read directly.
+            const auto pixel = [&](const quint32 *l, int i) {
+                return l && i >= 0 && i < w_ ? unpack(l[i] | 0xff000000u) : v4{0, 0, 0, 0};
+            };
+            const auto border = [&](int i) {
+                const v4 here = pixel(line, i);
+                point(s, bx + i * fr_.ex, by + i * fr_.ey, (here - pixel(line, i - 1)) * signDown,
+                      (pixel(above, i) - here) * signAcross);
+            };
+            int i = first;
+            if (line && above) {
+                for (; i <= last && i < 1; ++i)
+                    border(i);
+                v4 left = unpack(line[i - 1] | 0xff000000u);
+                double t = i;
+                for (const int end = std::min(last, w_ - 1); i <= end; ++i, t += 1.0) {
+                    const v4 here = unpack(line[i] | 0xff000000u), up = unpack(above[i] | 0xff000000u);
+                    point(s, bx + t * fr_.ex, by + t * fr_.ey, (here - left) * signDown, (up - here) * signAcross);
+                    left = here;
+                }
+            }
+            for (; i <= last; ++i)
+                border(i);
+        }
+        for (int y = y0; y < y1; ++y)
+            compose(s, y);
+        // The last strip is short: rows under the picture hold only slivers; clear them.
+        for (int y = y1; y < y0 + kStripRows; ++y)
+            std::fill_n(s.row(y) - kPadLeft, stride_, v4{0, 0, 0, 0});
+    }
+
+private:
+    struct Strip {
+        v4 *cells; // column 0 of the strip's top margin row
+        int top;
+        int stride;
+        v4 *row(int y) const { return cells + size_t(y - top) * size_t(stride); }
+    };
+
+    // Edges of one family, each walked downwards: an edge walked the other way with the opposite
+    // weight adds the same, so an upward step starts at its far end.
+    struct Step {
+        double startX, startY; // from the lattice point to the edge's upper end
+        double downX, downY;
+        double slope; // x per y
+        double steep; // y per x, huge for upright edges
+        float sign;
+        Step(double dx, double dy)
+            : startX(dy < 0 ? dx : 0), startY(dy < 0 ? dy : 0), downX(dy < 0 ? -dx : dx), downY(std::fabs(dy)),
+              slope(dy != 0 ? downX / downY : 0), steep(dx != 0 ? std::min(1e30, std::fabs(dy / dx)) : 1e30),
+              sign(dy < 0 ? -1.0f : 1.0f)
+        {
+        }
+    };
+
+    using v4i = int __attribute__((vector_size(16)));
+#if defined(__SSE2__)
+    static v4 vmin(v4 a, v4 b) { return v4(_mm_min_ps(__m128(a), __m128(b))); }
+    static v4 vmax(v4 a, v4 b) { return v4(_mm_max_ps(__m128(a), __m128(b))); }
+#else
+    static v4 vmin(v4 a, v4 b) { return a < b ? a : b; }
+    static v4 vmax(v4 a, v4 b) { return a < b ? b : a; }
+#endif
+    // Floor of values above -4.
+    static v4 floor4(v4 v) { return __builtin_convertvector(__builtin_convertvector(v + 4.0f, v4i), v4) - 4.0f; }
+    template<int lane> static v4 broadcast(v4 v) { return __builtin_shufflevector(v, v, lane, lane, lane, lane); }
+
+    // The two edges from lattice point (x, y): down its column and along its row, each split at
+    // the row border it may cross, giving four pieces in the lanes (down, along, down, along),
+    // upper pieces first. All four are added, some perhaps empty: which way a unit edge falls is
+    // as good as random, so branching would mostly mispredict. The geometry runs in floats
+    // relative to the point's pixel, good there to about 1e-7 of a pixel.
+    __attribute__((always_inline)) void point(const Strip &s, double x, double y, v4 wDown, v4 wAcross) const
+    {
+        const int px = int(x + 4) - 4, py = int(y + 4) - 4; // lattice points lie above -1e-9
+        const float fx = float(x - px), fy = float(y - py);
+        const v4 xl = fx + geo_.startX, yl = fy + geo_.startY;
+        const v4 xh = xl + geo_.downX, yh = yl + geo_.downY;
+        const v4 q = floor4(yl);
+        const v4 border = vmin(yh, q + 1.0f);
+        const v4 xc = vmin(vmax(xl + (border - yl) * geo_.slope, vmin(xl, xh)), vmax(xl, xh));
+        const v4 xa = __builtin_shufflevector(xl, xc, 0, 1, 4, 5);
+        const v4 xb = __builtin_shufflevector(xc, xh, 0, 1, 4, 5);
+        const v4 dy = __builtin_shufflevector(border - yl, yh - border, 0, 1, 4, 5);
+        const v4 row = q + geo_.lowerRow + float(py - s.top);
+
+        const v4 lo = vmin(xa, xb), hi = vmax(xa, xb);
+        const v4 k = floor4(lo), edge = k + 1.0f;
+        const v4 mid = vmin(hi, edge), far = vmax(hi, edge);
+        const v4 dyRight = vmin(dy, (far - edge) * geo_.steep), dyLeft = dy - dyRight;
+        const v4 inLeft = dyLeft * (edge - 0.5f * (lo + mid));
+        const v4 inRight = dyRight * (1.0f - 0.5f * (far - edge));
+        const v4 c0 = inLeft, c1 = dyLeft - inLeft + inRight, c2 = dyRight - inRight;
+        // Cell numbers stay far below 2^24, so they are exact in floats.
+        const v4i cell = __builtin_convertvector(row * float(s.stride) + k + float(px), v4i);
+        add<0>(s.cells + cell[0], wDown, c0, c1, c2);
+        add<1>(s.cells + cell[1], wAcross, c0, c1, c2);
+        add<2>(s.cells + cell[2], wDown, c0, c1, c2);
+        add<3>(s.cells + cell[3], wAcross, c0, c1, c2);
+    }
+
+    // Cell k gets the part of its width right of the piece, the next cells the rest of dy.
+    template<int lane> __attribute__((always_inline)) static void add(v4 *at, v4 w, v4 c0, v4 c1, v4 c2)
+    {
+        at[0] += w * broadcast<lane>(c0);
+        at[1] += w * broadcast<lane>(c1);
+        at[2] += w * broadcast<lane>(c2);
+    }
+
+    // Pixels [first, last] of output row y that the picture may reach; first > last for none.
+    void span(int y, int &first, int &last) const
+    {
+        double lo = 1e300, hi = -1e300;
+        for (int k = 0; k < 4; ++k) {
+            const double xa = cornerX_[k], ya = cornerY_[k];
+            const double xb = cornerX_[(k + 1) % 4], yb = cornerY_[(k + 1) % 4];
+            double t0 = 0, t1 = 1;
+            if (ya != yb) {
+                t0 = (y - ya) / (yb - ya);
+                t1 = (y + 1 - ya) / (yb - ya);
+                if (t0 > t1)
+                    std::swap(t0, t1);
+                t0 = std::max(t0, 0.0);
+                t1 = std::min(t1, 1.0);
+            } else if (ya < y || ya > y + 1) {
+                continue;
+            }
+            if (t0 > t1)
+                continue;
+            for (double t : {t0, t1}) {
+                lo = std::min(lo, xa + t * (xb - xa));
+                hi = std::max(hi, xa + t * (xb - xa));
+            }
+        }
+        first = lo > hi ? 1 : std::max(0, int(std::floor(lo)) - 1);
+        last = lo > hi ? 0 : std::min(wOut_ - 1, int(std::ceil(hi)) + 1);
+    }
+
+    // Running sums along the row give each pixel's colour sums and coverage; pixels the picture
+    // does not reach keep the background they were filled with. The cells read are left zero.
+    void compose(const Strip &s, int y) const
+    {
+        int first, last;
+        span(y, first, last);
+        if (first > last)
+            return;
+        v4 *row = s.row(y);
+        quint32 *out = reinterpret_cast<quint32 *>(out_.scanLine(y));
+        v4 sum = {0, 0, 0, 0};
+        const v4 bg = background_;
+        for (int k = first; k <= last; ++k) {
+            sum += row[k];
+            row[k] = v4{0, 0, 0, 0};
+            const float coverage = sum[3] * (1.0f / 255.0f);
+            const v4 c = coverage >= 1.0f ? sum / coverage : sum + (1.0f - coverage) * bg;
+#if defined(__SSE2__)
+            const __m128i n = _mm_cvtps_epi32(__m128(c)); // rounds half to even
+            const __m128i b = _mm_packus_epi16(_mm_packs_epi32(n, n), _mm_setzero_si128());
+            out[k] = quint32(_mm_cvtsi128_si32(b)) | 0xff000000u;
+#else
+            out[k] = qRgb(ClampByte(c[2]), ClampByte(c[1]), ClampByte(c[0]));
+#endif
+        }
+        row[last + 1] = row[last + 2] = v4{0, 0, 0, 0};
+    }
+
+    QImage &out_;
+    int w_, h_, wOut_, hOut_;
+    size_t stride_;
+    v4 background_;
+    Frame fr_;
+    struct {
+        v4 startX, startY, downX, downY, slope, steep, lowerRow;
+    } geo_;
+    v4 signDown_, signAcross_;
+    std::vector<const quint32 *> lines_;
+    double cornerX_[4], cornerY_[4];
+};
+
+// Strips are independent, so two threads share them; each output row is computed the same way
+// whichever thread takes it, so results do not depend on the threads.
+bool sample(const AreaSampler &sampler, const Progress &progress)
+{
+    const int count = sampler.strips();
+    std::atomic<int> next{0}, done{0};
+    std::atomic<bool> cancelled{false};
+    double reported = 0; // only the calling thread reports, as the callback may run the event loop
+    const auto work = [&](bool reporting) {
+        std::vector<v4> acc;
+        for (int n; !cancelled && (n = next++) < count;) {
+            sampler.strip(n, acc);
+            const int finished = ++done;
+            if (reporting && progress) {
+                reported = double(finished) / count;
+                if (progress(reported))
+                    cancelled = true;
+            }
+        }
+    };
+    // Small pictures are not worth a thread; without one the caller's thread does it all.
+    std::thread helper;
+    if (count > 4 && std::thread::hardware_concurrency() > 1) {
+        try {
+            helper = std::thread(work, false);
+        } catch (const std::system_error &) {
+        }
+    }
+    work(true);
+    if (helper.joinable())
+        helper.join();
+    if (!cancelled && progress && reported < 1.0 && progress(1.0))
+        cancelled = true;
+    return !cancelled;
+}
+
+} // namespace
+
+QImage RotateToCorners(const QImage &source, const Corners &corners, QSize outputSize,
+                       const Progress &progress, QRgb background)
+{
+    if (source.isNull())
+        return QImage();
+    const QImage src = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
+    QImage out(outputSize, QImage::Format_RGB32);
+    if (out.isNull())
+        return out;
+    out.setDevicePixelRatio(source.devicePixelRatio());
+    out.setDotsPerMeterX(source.dotsPerMeterX());
+    out.setDotsPerMeterY(source.dotsPerMeterY());
+    const quint32 fill = background | 0xff000000u;
+    out.fill(fill);
+
+    const double w = src.width(), h = src.height();
+    const double ux = corners.X[1] - corners.X[0], uy = corners.Y[1] - corners.Y[0];
+    const double vx = corners.X[3] - corners.X[0], vy = corners.Y[3] - corners.Y[0];
+    // The lattice's two families of lines must cross.
+    if (std::fabs(ux * vy - uy * vx) < 1e-9)
+        return out;
+    const Frame fr{corners.X[0], corners.Y[0], ux / w, uy / w, vx / h, vy / h};
+
+    const bool rightAngle = nearInteger(fr.ox) && nearInteger(fr.oy) && nearInteger(fr.ex) && nearInteger(fr.ey)
+        && nearInteger(fr.fx) && nearInteger(fr.fy)
+        && std::fabs(std::nearbyint(fr.ex)) + std::fabs(std::nearbyint(fr.ey)) == 1
+        && std::fabs(std::nearbyint(fr.fx)) + std::fabs(std::nearbyint(fr.fy)) == 1;
+    if (rightAngle) {
+        copyTurned(src, fr, out);
+        if (progress && progress(1.0))
+            out.fill(fill);
+        return out;
+    }
+
+    if (!sample(AreaSampler(src, fr, out, background), progress))
+        out.fill(fill);
+    return out;
+}
+
+QImage RotatePicture(const QImage &source, double angle, const Progress &progress, QRgb background)
+{
+    if (source.isNull())
+        return QImage();
+    const Corners corners = RotatedCorners(source.size(), angle);
+    return RotateToCorners(source, corners, OutputSize(corners), progress, background);
+}
+
+} // namespace modRotate
