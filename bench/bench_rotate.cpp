@@ -1,0 +1,135 @@
+// Turning a card picture: the engine against Qt's own QImage::transformed on the same 1200 x 2000
+// picture, measured alternately in one run (a quarter turn against Qt's quarter turn; 30 degrees
+// with exact area sampling against Qt's bilinear rotation), then the slow literal algorithm against
+// the engine on a 120 x 200 picture, and the memory each turn takes at its peak.
+#include "imaging/modRotate.h"
+#include "../tests/imaging/rotateoracle.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTransform>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+QImage picture(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    quint32 noise = 12345;
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<quint32 *>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            line[x] = qRgb((x * 255 / w) ^ (noise >> 28), (y * 255 / h) ^ (noise >> 24 & 15), (noise >> 16) & 255);
+        }
+    }
+    return img;
+}
+
+double millis(const std::function<QImage()> &run)
+{
+    QElapsedTimer t;
+    t.start();
+    const QImage out = run();
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    if (out.isNull())
+        std::fprintf(stderr, "a turn produced no picture\n");
+    return ms;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+long statusKb(const char *key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Peak resident memory one turn adds over what the process held before it, in MB. Run in a
+// fresh process each, so that memory freed by an earlier turn cannot hide a later one.
+double peakMb(const QString &what)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak"), what});
+    if (!child.waitForFinished(120000) || child.exitCode() != 0)
+        return -1;
+    return child.readAllStandardOutput().trimmed().toDouble();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    const QImage card = picture(1200, 2000);
+    const auto none = [](double) { return false; };
+
+    const auto ours90 = [&] { return modRotate::RotatePicture(card, 90, none, 0); };
+    const auto qt90 = [&] { return card.transformed(QTransform().rotate(90), Qt::FastTransformation); };
+    const auto ours30 = [&] { return modRotate::RotatePicture(card, 30, none, 0); };
+    const auto qt30 = [&] { return card.transformed(QTransform().rotate(30), Qt::SmoothTransformation); };
+
+    if (argc > 2 && QByteArray(argv[1]) == "--peak") {
+        const QByteArray what = argv[2];
+        const std::function<QImage()> run = what == "30" ? std::function<QImage()>(ours30)
+                                          : what == "90" ? std::function<QImage()>(ours90)
+                                                         : std::function<QImage()>(qt30);
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly)) // restart the high-water mark from here
+            clear.write("5");
+        clear.close();
+        const long before = statusKb("VmRSS:");
+        { const QImage out = run(); }
+        std::printf("%.1f\n", double(statusKb("VmHWM:") - before) / 1024.0);
+        return 0;
+    }
+    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 9;
+
+    const QSize out30 = ours30().size();
+    const double outMb = out30.width() * double(out30.height()) * 4 / (1 << 20);
+    const double outMb90 = card.width() * double(card.height()) * 4 / (1 << 20);
+    const double mem30 = peakMb(QStringLiteral("30")), mem90 = peakMb(QStringLiteral("90"));
+    const double memQt30 = peakMb(QStringLiteral("qt30"));
+
+    std::vector<double> t90, tq90, t30, tq30;
+    for (int i = 0; i < runs; ++i) {
+        t90.push_back(millis(ours90));
+        tq90.push_back(millis(qt90));
+        t30.push_back(millis(ours30));
+        tq30.push_back(millis(qt30));
+    }
+    const double m90 = median(t90), mq90 = median(tq90), m30 = median(t30), mq30 = median(tq30);
+
+    const QImage small = picture(120, 200);
+    const double slow = millis([&] { return oracle::rotate(small, 30, 0); });
+    std::vector<double> tsmall;
+    for (int i = 0; i < runs; ++i)
+        tsmall.push_back(millis([&] { return modRotate::RotatePicture(small, 30, none, 0); }));
+    const double fast = median(tsmall);
+
+    std::printf("rotation of a 1200 x 2000 picture (median of %d)\n", runs);
+    std::printf("  90 degrees   engine %8.2f ms   Qt quarter turn %8.2f ms   ratio %5.2f\n", m90, mq90, m90 / mq90);
+    std::printf("  30 degrees   engine %8.2f ms   Qt bilinear     %8.2f ms   ratio %5.2f\n", m30, mq30, m30 / mq30);
+    std::printf("120 x 200 at 30 degrees: literal algorithm %.1f ms, engine %.2f ms (%.0f times faster)\n", slow, fast,
+                slow / fast);
+    std::printf("peak memory added by one turn (output image %.1f MB at 30 degrees, %.1f MB at 90)\n", outMb, outMb90);
+    std::printf("  engine 30 degrees %6.1f MB (%.2f x output)   engine 90 degrees %6.1f MB (%.2f x output)\n", mem30,
+                mem30 / outMb, mem90, mem90 / outMb90);
+    std::printf("  Qt bilinear 30 degrees %6.1f MB (%.2f x its output)\n", memQt30, memQt30 / outMb);
+    return 0;
+}
