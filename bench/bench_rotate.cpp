@@ -60,6 +60,13 @@ long statusKb(const char *key)
     return -1;
 }
 
+// The machine is shared; the load says how far the times can be trusted.
+QByteArray loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').mid(0, 3).join(' ') : QByteArray("unknown");
+}
+
 // Peak resident memory one turn adds over what the process held before it, in MB. Run in a
 // fresh process each, so that memory freed by an earlier turn cannot hide a later one.
 double peakMb(const QString &what)
@@ -106,12 +113,16 @@ int main(int argc, char **argv)
     const double mem30 = peakMb(QStringLiteral("30")), mem90 = peakMb(QStringLiteral("90"));
     const double memQt30 = peakMb(QStringLiteral("qt30"));
 
-    std::vector<double> t90, tq90, t30, tq30;
+    // Each run times both back to back, so a ratio compares them under the same load.
+    const QByteArray loadBefore = loadAverage();
+    std::vector<double> t90, tq90, r90, t30, tq30, r30;
     for (int i = 0; i < runs; ++i) {
         t90.push_back(millis(ours90));
         tq90.push_back(millis(qt90));
+        r90.push_back(t90.back() / tq90.back());
         t30.push_back(millis(ours30));
         tq30.push_back(millis(qt30));
+        r30.push_back(t30.back() / tq30.back());
     }
     const double m90 = median(t90), mq90 = median(tq90), m30 = median(t30), mq30 = median(tq30);
 
@@ -122,9 +133,10 @@ int main(int argc, char **argv)
         tsmall.push_back(millis([&] { return modRotate::RotatePicture(small, 30, none, 0); }));
     const double fast = median(tsmall);
 
-    std::printf("rotation of a 1200 x 2000 picture (median of %d)\n", runs);
-    std::printf("  90 degrees   engine %8.2f ms   Qt quarter turn %8.2f ms   ratio %5.2f\n", m90, mq90, m90 / mq90);
-    std::printf("  30 degrees   engine %8.2f ms   Qt bilinear     %8.2f ms   ratio %5.2f\n", m30, mq30, m30 / mq30);
+    std::printf("rotation of a 1200 x 2000 picture (medians of %d runs; load average %s, then %s)\n", runs,
+                loadBefore.constData(), loadAverage().constData());
+    std::printf("  90 degrees   engine %8.2f ms   Qt quarter turn %8.2f ms   ratio %5.2f\n", m90, mq90, median(r90));
+    std::printf("  30 degrees   engine %8.2f ms   Qt bilinear     %8.2f ms   ratio %5.2f\n", m30, mq30, median(r30));
     std::printf("120 x 200 at 30 degrees: literal algorithm %.1f ms, engine %.2f ms (%.0f times faster)\n", slow, fast,
                 slow / fast);
     std::printf("peak memory added by one turn (output image %.1f MB at 30 degrees, %.1f MB at 90)\n", outMb, outMb90);

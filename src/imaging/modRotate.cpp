@@ -162,7 +162,7 @@ bool nearInteger(double v)
 // A turn by a right angle whose corners land on whole numbers: every output pixel under the
 // picture is one source pixel. Copied in tiles so that neither image is walked against its rows
 // for long.
-void copyTurned(const QImage &src, const Frame &fr, QImage &out)
+void copyTurned(const QImage &src, const Frame &fr, QImage &out, quint32 fill)
 {
     const int ex = int(std::nearbyint(fr.ex)), ey = int(std::nearbyint(fr.ey));
     const int fx = int(std::nearbyint(fr.fx)), fy = int(std::nearbyint(fr.fy));
@@ -173,6 +173,8 @@ void copyTurned(const QImage &src, const Frame &fr, QImage &out)
     const int x1 = std::min(out.width(), ox + std::max(0, w * ex) + std::max(0, h * fx));
     const int y0 = std::max(0, oy + std::min(0, w * ey) + std::min(0, h * fy));
     const int y1 = std::min(out.height(), oy + std::max(0, w * ey) + std::max(0, h * fy));
+    if (x0 > 0 || y0 > 0 || x1 < out.width() || y1 < out.height())
+        out.fill(fill);
     // Output pixel (x, y) has its centre at origin + (i + 1/2) e + (j + 1/2) f.
     const int i0 = ex * (x0 - ox) + ey * (y0 - oy) - (ex + ey < 0 ? 1 : 0);
     const int j0 = fx * (x0 - ox) + fy * (y0 - oy) - (fx + fy < 0 ? 1 : 0);
@@ -221,7 +223,7 @@ public:
 
     AreaSampler(const QImage &src, const Frame &fr, QImage &out, QRgb background)
         : out_(out), w_(src.width()), h_(src.height()), wOut_(out.width()), hOut_(out.height()),
-          stride_(size_t(kPadLeft + wOut_ + kPadRight)), background_(unpack(background)),
+          stride_(size_t(kPadLeft + wOut_ + kPadRight)), background_(background),
           fr_(fr)
     {
         const Step down(fr.fx, fr.fy), across(fr.ex, fr.ey);
@@ -416,17 +418,22 @@ private:
     }
 
     // Running sums along the row give each pixel's colour sums and coverage; pixels the picture
-    // does not reach keep the background they were filled with. The cells read are left zero.
+    // does not reach get the background. The cells read are left zero.
     void compose(const Strip &s, int y) const
     {
         int first, last;
         span(y, first, last);
-        if (first > last)
-            return;
-        v4 *row = s.row(y);
         quint32 *out = reinterpret_cast<quint32 *>(out_.scanLine(y));
+        const quint32 fill = background_ | 0xff000000u;
+        if (first > last) {
+            std::fill(out, out + wOut_, fill);
+            return;
+        }
+        std::fill(out, out + first, fill);
+        std::fill(out + last + 1, out + wOut_, fill);
+        v4 *row = s.row(y);
         v4 sum = {0, 0, 0, 0};
-        const v4 bg = background_;
+        const v4 bg = unpack(background_);
         for (int k = first; k <= last; ++k) {
             sum += row[k];
             row[k] = v4{0, 0, 0, 0};
@@ -446,7 +453,7 @@ private:
     QImage &out_;
     int w_, h_, wOut_, hOut_;
     size_t stride_;
-    v4 background_;
+    QRgb background_;
     Frame fr_;
     struct {
         v4 startX, startY, downX, downY, slope, steep, lowerRow;
@@ -506,15 +513,18 @@ QImage RotateToCorners(const QImage &source, const Corners &corners, QSize outpu
     out.setDevicePixelRatio(source.devicePixelRatio());
     out.setDotsPerMeterX(source.dotsPerMeterX());
     out.setDotsPerMeterY(source.dotsPerMeterY());
+    // Every pixel is written once: by the turn itself, or with the background where the picture
+    // does not reach, so the output is not filled beforehand.
     const quint32 fill = background | 0xff000000u;
-    out.fill(fill);
 
     const double w = src.width(), h = src.height();
     const double ux = corners.X[1] - corners.X[0], uy = corners.Y[1] - corners.Y[0];
     const double vx = corners.X[3] - corners.X[0], vy = corners.Y[3] - corners.Y[0];
     // The lattice's two families of lines must cross.
-    if (std::fabs(ux * vy - uy * vx) < 1e-9)
+    if (std::fabs(ux * vy - uy * vx) < 1e-9) {
+        out.fill(fill);
         return out;
+    }
     const Frame fr{corners.X[0], corners.Y[0], ux / w, uy / w, vx / h, vy / h};
 
     const bool rightAngle = nearInteger(fr.ox) && nearInteger(fr.oy) && nearInteger(fr.ex) && nearInteger(fr.ey)
@@ -522,7 +532,7 @@ QImage RotateToCorners(const QImage &source, const Corners &corners, QSize outpu
         && std::fabs(std::nearbyint(fr.ex)) + std::fabs(std::nearbyint(fr.ey)) == 1
         && std::fabs(std::nearbyint(fr.fx)) + std::fabs(std::nearbyint(fr.fy)) == 1;
     if (rightAngle) {
-        copyTurned(src, fr, out);
+        copyTurned(src, fr, out, fill);
         if (progress && progress(1.0))
             out.fill(fill);
         return out;
