@@ -1,5 +1,7 @@
 #include "cardstyle.h"
 
+#include "app/starpath.h"
+
 #include <QFontInfo>
 #include <QPainter>
 #include <QtMath>
@@ -32,21 +34,7 @@ QColor mix(const QColor &a, const QColor &b, qreal t)
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
-QPainterPath star(QPointF c, qreal outer, qreal inner, int points)
-{
-    QPainterPath path;
-    for (int i = 0; i < points * 2; ++i) {
-        const qreal r = i % 2 ? inner : outer;
-        const qreal a = -M_PI / 2 + i * M_PI / points;
-        const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-        if (i == 0)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-    }
-    path.closeSubpath();
-    return path;
-}
+QPainterPath star(QPointF c, qreal outer, qreal inner, int points) { return app::starPath(c, outer, inner, points); }
 
 QPainterPath heart(QPointF c, qreal s)
 {

@@ -1,5 +1,6 @@
 #include "app/cardback.h"
 
+#include "app/starpath.h"
 #include "app/units.h"
 
 #include <QPainter>
@@ -18,21 +19,6 @@ const QColor kLattice{0x43, 0x30, 0x72};
 const QColor kGold{0xC9, 0xA2, 0x4D};
 const QColor kGoldLight{0xEC, 0xD0, 0x86};
 
-QPainterPath star(QPointF c, qreal outer, qreal inner, int points)
-{
-    QPainterPath path;
-    for (int i = 0; i < points * 2; ++i) {
-        const qreal r = i % 2 ? inner : outer;
-        const qreal a = -M_PI / 2 + i * M_PI / points;
-        const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-        if (i == 0)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-    }
-    path.closeSubpath();
-    return path;
-}
 
 } // namespace
 
@@ -76,12 +62,12 @@ QImage image(int w, int h, qreal dpr)
     p.drawEllipse(c, r, r);
     p.setPen(Qt::NoPen);
     p.setBrush(kGold);
-    p.drawPath(star(c, r * 0.82, r * 0.34, 8));
+    p.drawPath(app::starPath(c, r * 0.82, r * 0.34, 8));
     p.setBrush(kGoldLight);
     p.drawEllipse(c, r * 0.16, r * 0.16);
     for (int side : {-1, 1}) {
         const QPointF at(c.x(), c.y() + side * (inner.height() / 2 - (inner.height() / 2 - r) / 2));
-        p.drawPath(star(at, u * 0.1, u * 0.035, 4));
+        p.drawPath(app::starPath(at, u * 0.1, u * 0.035, 4));
     }
     return img;
 }

@@ -1,5 +1,7 @@
 #include "app/programicon.h"
 
+#include "app/starpath.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -19,14 +21,7 @@ QImage programEmblem(int size)
     // A crescent over an eight-pointed star: the evening motif of the program.
     const QPointF c = card.center();
     const double r = size * 0.2;
-    QPainterPath star;
-    for (int i = 0; i < 16; ++i) {
-        const double a = M_PI / 8 * i - M_PI / 2;
-        const double rr = (i % 2) ? r * 0.42 : r;
-        const QPointF pt(c.x() + rr * std::cos(a), c.y() + size * 0.08 + rr * std::sin(a));
-        i ? star.lineTo(pt) : star.moveTo(pt);
-    }
-    star.closeSubpath();
+    const QPainterPath star = starPath(QPointF(c.x(), c.y() + size * 0.08), r, r * 0.42, 8);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xF3, 0xD9, 0x8B));
     p.drawPath(star);

@@ -106,6 +106,9 @@ QByteArray encode(const QImage &image)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
+    // A middle zlib level: card pictures come out the same size as at the default level in about
+    // half the time, which counts when a whole deck of pictures is stored at once.
+    writer.setQuality(50);
     if (!writer.write(copy))
         return QByteArray();
     return bytes;
