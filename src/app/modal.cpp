@@ -43,13 +43,14 @@ QStringList chooseFiles(QWidget *parent, const QString &caption, const QString &
     return one.isEmpty() ? QStringList() : QStringList{one};
 }
 
-QString chooseSaveFile(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter)
+QString chooseSaveFile(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter,
+                       QString *selectedFilter)
 {
     if (chooser()) {
         const QStringList r = chooser()(caption, suggested, filter);
         return r.isEmpty() ? QString() : r.first();
     }
-    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filter, selectedFilter);
 }
 
 } // namespace modal

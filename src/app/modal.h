@@ -20,8 +20,10 @@ void setDriver(Driver driver);
 // Lets the user pick existing files; an empty list means cancelled.
 QStringList chooseFiles(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
                         bool several);
-// Lets the user pick a file name to write; empty means cancelled.
-QString chooseSaveFile(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter);
+// Lets the user pick a file name to write; empty means cancelled. `selectedFilter`, when given, starts
+// as the filter to offer first and receives the one chosen.
+QString chooseSaveFile(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter,
+                       QString *selectedFilter = nullptr);
 using FileChooser = std::function<QStringList(const QString &caption, const QString &folder, const QString &filter)>;
 void setFileChooser(FileChooser chooser);
 

@@ -1,0 +1,148 @@
+#include "reading/report.h"
+
+#include <QRegularExpression>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+
+namespace report {
+
+void Writer::insert(const QString &text) { runs_.push_back({text, bold_, colour_, align_}); }
+
+QVector<Run> Writer::take()
+{
+    QVector<Run> out;
+    out.swap(runs_);
+    return out;
+}
+
+namespace {
+void closeBlock(Writer &w)
+{
+    w.insert(kLineBreak);
+    w.insert(kSeparator);
+    w.insert(kLineBreak);
+}
+} // namespace
+
+QString promotion(const QString &forumAddress)
+{
+    return QStringLiteral("Share your readings, decks and spreads with fellow readers in the Vesperine forum at ")
+        + forumAddress + QStringLiteral(" where every question about the cards finds company.");
+}
+
+void openingBlock(Writer &w, const QString &forumAddress)
+{
+    w.bold(true);
+    w.align(Align::Centre);
+    w.insert(promotion(forumAddress));
+    w.insert(kLineBreak + QStringLiteral("Visit"));
+    w.colour(kBlue);
+    w.insert(kLineBreak + forumAddress);
+    w.colour(kBlack);
+    w.insert(kLineBreak + QStringLiteral("Now"));
+    w.bold(false);
+    closeBlock(w);
+}
+
+void spreadHeading(Writer &w, const QString &spreadName, const QString &description)
+{
+    w.align(Align::Left);
+    w.bold(true);
+    w.insert(kLineBreak + QStringLiteral("Spread Type - ") + spreadName);
+    w.bold(false);
+    w.insert(kLineBreak + description);
+    closeBlock(w);
+}
+
+void builtinPosition(Writer &w, const QString &position, const QString &meaning, const Card &card, bool reversed)
+{
+    w.bold(true);
+    w.insert(kLineBreak + position);
+    w.bold(false);
+    w.insert(kLineBreak + meaning);
+    w.bold(true);
+    w.insert(kLineBreak + kLineBreak + card.card + (reversed ? QStringLiteral(" - Reversed") : QString()));
+    w.bold(false);
+    w.insert(kLineBreak + (reversed ? card.reversedesc : card.normaldesc));
+    closeBlock(w);
+}
+
+void customPosition(Writer &w, int number, const Card &card, bool reversed)
+{
+    w.bold(true);
+    w.insert(kLineBreak + QStringLiteral("Card ") + QString::number(number)
+             + (reversed ? QStringLiteral(" - Reversed") : QString()));
+    w.insert(kLineBreak + QStringLiteral("Card Name"));
+    w.bold(false);
+    w.insert(kLineBreak + card.card);
+    w.bold(true);
+    w.insert(kLineBreak + QStringLiteral("Keyword"));
+    w.bold(false);
+    w.insert(kLineBreak + card.keyword);
+    w.bold(true);
+    w.insert(kLineBreak + (reversed ? QStringLiteral("Reverse Description") : QStringLiteral("Normal Description")));
+    w.bold(false);
+    w.insert(kLineBreak + (reversed ? card.reversedesc : card.normaldesc));
+    closeBlock(w);
+}
+
+void closingBlock(Writer &w, const QString &forumAddress)
+{
+    w.align(Align::Centre);
+    w.bold(true);
+    w.insert(kLineBreak + QStringLiteral("Thank You for using Vesperine. Come spend some time with us online at "));
+    w.colour(kBlue);
+    w.insert(kLineBreak + forumAddress + QLatin1Char('.'));
+    w.colour(kBlack);
+    w.insert(kLineBreak + QStringLiteral("The best online discussion forum for every esoteric."));
+    w.bold(false);
+}
+
+QString plainText(const QVector<Run> &runs)
+{
+    QString out;
+    for (const Run &r : runs)
+        out += r.text;
+    return out;
+}
+
+QVector<Run> merged(const QVector<Run> &runs)
+{
+    QVector<Run> out;
+    for (const Run &r : runs) {
+        if (r.text.isEmpty())
+            continue;
+        if (!out.isEmpty() && out.last().bold == r.bold && out.last().colour == r.colour
+            && out.last().align == r.align)
+            out.last().text += r.text;
+        else
+            out.push_back(r);
+    }
+    return out;
+}
+
+void render(const QVector<Run> &runs, QTextCursor &cursor)
+{
+    // Texts from deck files may break their lines any way.
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    cursor.beginEditBlock();
+    for (const Run &r : runs) {
+        QTextBlockFormat block;
+        block.setAlignment(r.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+        cursor.mergeBlockFormat(block);
+        QTextCharFormat chars;
+        chars.setFontWeight(r.bold ? QFont::Bold : QFont::Normal);
+        chars.setForeground(r.colour);
+        const QStringList lines = r.text.split(lineBreak);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                cursor.insertBlock();
+            if (!lines[i].isEmpty())
+                cursor.insertText(lines[i], chars);
+        }
+    }
+    cursor.endEditBlock();
+}
+
+} // namespace report

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QVector>
+
+class QTextCursor;
+
+// The written report of a reading. It is built only by appending, with the four operations a rich
+// text box offers (insert, bold, colour, paragraph alignment), into a list of runs that tests read
+// without widgets and that render() appends to a document.
+namespace report {
+
+enum class Align { Left, Centre };
+
+// One insertion, with the format in force when it was made.
+struct Run {
+    QString text;
+    bool bold = false;
+    QColor colour = Qt::black;
+    Align align = Align::Left;
+    bool operator==(const Run &) const = default;
+};
+
+inline const QString kLineBreak = QStringLiteral("\r\n");
+inline const QString kSeparator = QString(31, QLatin1Char('_'));
+inline const QColor kBlue = QColor(0, 0, 255);
+inline const QColor kBlack = QColor(0, 0, 0);
+
+class Writer {
+public:
+    void insert(const QString &text);
+    void bold(bool on) { bold_ = on; }
+    void colour(const QColor &c) { colour_ = c; }
+    // The alignment of the paragraph being written and of those that follow.
+    void align(Align a) { align_ = a; }
+
+    const QVector<Run> &runs() const { return runs_; }
+    // Hands over the runs written since the last take, so a report can be shown block by block.
+    QVector<Run> take();
+
+private:
+    QVector<Run> runs_;
+    bool bold_ = false;
+    QColor colour_ = kBlack;
+    Align align_ = Align::Left;
+};
+
+// The card fields a position block shows; a missing row gives empty fields.
+struct Card {
+    QString card;
+    QString keyword;
+    QString normaldesc;
+    QString reversedesc;
+};
+
+// The blocks, in the order a reading writes them. `forumAddress` is the address both the opening and
+// the closing block point to.
+void openingBlock(Writer &w, const QString &forumAddress);
+void spreadHeading(Writer &w, const QString &spreadName, const QString &description);
+// A built-in spread names the position by its title and meaning and shows no keyword.
+void builtinPosition(Writer &w, const QString &position, const QString &meaning, const Card &card, bool reversed);
+// A custom spread numbers the position (from 1) and shows the keyword.
+void customPosition(Writer &w, int number, const Card &card, bool reversed);
+void closingBlock(Writer &w, const QString &forumAddress);
+
+// The promotion sentence of the opening block.
+QString promotion(const QString &forumAddress);
+
+// The runs' texts joined, line breaks as written.
+QString plainText(const QVector<Run> &runs);
+// Neighbouring runs of the same format joined into one, as a document stores them.
+QVector<Run> merged(const QVector<Run> &runs);
+
+// Appends the runs at the cursor: every line break starts a new paragraph, which takes the alignment
+// in force.
+void render(const QVector<Run> &runs, QTextCursor &cursor);
+
+} // namespace report
