@@ -10,6 +10,7 @@
 #include "app/widgets.h"
 #include "help/helpmenu.h"
 #include "reading/frmManual.h"
+#include "spreads/MDIForm1.h"
 #include "spreads/spreadcatalogue.h"
 #include "store/picturestore.h"
 #include "store/recordset.h"
@@ -17,6 +18,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHeaderView>
 
 namespace {
@@ -104,19 +106,30 @@ void frmSpreadSelection::formLoad()
     showSnapshot(celtic);
     ui->txtSpreadDescription->setPlainText(celtic.setupDescription);
 
+    refreshLists();
+
     store::Connection cn;
     store::OpenConnection(cn, paths::catalogueFile());
-    ui->cboSelectSpread->addItems(columnOf(cn, QStringLiteral("tblStoreSpread"), QStringLiteral("spreadname")));
-    ui->cboSelectDeck->addItems(columnOf(cn, QStringLiteral("tblStoreDeck"), QStringLiteral("deckname")));
-    ui->cboSelectSpread->setCurrentIndex(-1);
-    ui->cboSelectDeck->setCurrentIndex(-1);
-
     store::Recordset last;
     if (store::OpenRecordset(last, cn, QStringLiteral("Select * from tblUpdateDisplay")) && last.RecordCount() > 0) {
         last.MoveFirst();
         ui->lblSpreadName->setText(last.text(QStringLiteral("spreadname")).trimmed());
         ui->lblDeckName->setText(last.text(QStringLiteral("deckname")).trimmed());
     }
+}
+
+void frmSpreadSelection::refreshLists()
+{
+    store::Connection cn;
+    store::OpenConnection(cn, paths::catalogueFile());
+    const auto refill = [&cn](QComboBox *box, const QString &table, const QString &field) {
+        const int shown = box->currentIndex();
+        box->clear();
+        box->addItems(columnOf(cn, table, field));
+        box->setCurrentIndex(shown < box->count() ? shown : -1);
+    };
+    refill(ui->cboSelectSpread, QStringLiteral("tblStoreSpread"), QStringLiteral("spreadname"));
+    refill(ui->cboSelectDeck, QStringLiteral("tblStoreDeck"), QStringLiteral("deckname"));
 }
 
 void frmSpreadSelection::showSnapshot(const builtin::Spread &spread)
@@ -223,6 +236,7 @@ void frmSpreadSelection::cmdAutoCast_Click()
 {
     if (waiting_ || !choiceFits(false))
         return;
+    readyFrame();
     waiting_ = true;
     ui->picMessage->showAndWait();
     waiting_ = false;
@@ -233,22 +247,17 @@ void frmSpreadSelection::cmdManual_Click()
 {
     if (waiting_ || !choiceFits(true))
         return;
+    readyFrame();
     forms::get<frmManual>()->show();
     hide();
 }
 
-void frmSpreadSelection::TarotDisplay() { drawCards(); }
+// The reading will show in the frame, without the designer's tool panel.
+void frmSpreadSelection::readyFrame() { forms::get<MDIForm1>()->picTop()->hide(); }
 
-void frmSpreadSelection::drawCards()
+void frmSpreadSelection::drawCards(int n)
 {
     random_ = casting::Random::forReading();
-    int n = customCount_;
-    if (builtin::isBuiltin(spreadName())) {
-        const builtin::Spread *spread = selectedBuiltin();
-        if (!spread)
-            spread = builtin::byName(spreadName());
-        n = spread->cards;
-    }
     // Pending window events run, but input waits until the reading is shown.
     drawn_ = casting::draw(n, deck_, arcana(), random_,
                            [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
@@ -285,6 +294,9 @@ void frmSpreadSelection::cmdBack_Click()
     if (waiting_)
         return;
     forms::unload(this);
+    // A frame loaded for a reading that never started would keep its tool panel hidden for the designer.
+    if (MDIForm1 *frame = forms::loaded<MDIForm1>(); frame && !frame->isVisible())
+        forms::unload(frame);
     forms::get<frmBegin>()->show();
 }
 

@@ -3,7 +3,10 @@
 #include "reading/builtinspreads.h"
 #include "reading/casting.h"
 
+#include <QImage>
 #include <QMainWindow>
+
+class PictureBox;
 
 namespace Ui {
 class frmSpreadSelection;
@@ -45,10 +48,19 @@ public:
     // The generator of the current reading; the display takes the reversals from it.
     casting::Random &readingRandom() { return random_; }
 
-    // Runs one reading with the current choice.
+    // Runs one reading with the current choice and shows it in the frame.
     void TarotDisplay();
+    // Turns the picture in the work slot by `angle` degrees counter-clockwise into the image holder Img.
+    void RotateImage(double angle);
     // Hides the "Please Wait ..." panel (when a reading ends).
     void hidePleaseWait();
+    // Reads the deck and spread lists from the catalogue again, keeping what they show.
+    void refreshLists();
+
+    // The spread name of the reading shown (a built-in display name or the custom spread's name).
+    QString readingSpreadName() const { return readingName_; }
+    // Which positions of the reading shown lie reversed.
+    const QList<bool> &reversedCards() const { return reversed_; }
 
 public slots:
     void formLoad();
@@ -67,8 +79,10 @@ protected:
 
 private:
     bool choiceFits(bool manual);
+    void readyFrame();
     void showSnapshot(const builtin::Spread &spread);
-    void drawCards();
+    void drawCards(int n);
+    void turnCard(PictureBox *box);
 
     Ui::frmSpreadSelection *ui;
     QString customFile_;
@@ -79,4 +93,8 @@ private:
     QList<int> drawn_;
     casting::Random random_;
     bool waiting_ = false;
+    QString readingName_;
+    QList<bool> reversed_;
+    QImage workPicture_;          // the picture RotateImage turns
+    bool cancelRotation_ = false; // nothing sets it: a quarter turn always finishes
 };

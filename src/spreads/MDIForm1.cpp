@@ -6,6 +6,9 @@
 #include "app/msgbox.h"
 #include "app/programicon.h"
 #include "app/version.h"
+#include "reading/frmManual.h"
+#include "reading/frmSpreadSelection.h"
+#include "reading/frmTarotDisplay.h"
 #include "reading/modRTBAutoUrlDetect.h"
 #include "spreads/frmSpread.h"
 #include "spreads/frmSpreadMain.h"
@@ -13,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 
 namespace {
 void cannotSave()
@@ -63,6 +67,16 @@ QMdiSubWindow *MDIForm1::addChildWindow(QWidget *w)
     sub->adjustSize();
     sub->move(0, 0);
     sub->show();
+    return sub;
+}
+
+QMdiSubWindow *MDIForm1::showReading(QWidget *cardWindow, const QList<QMenu *> &menus)
+{
+    QMdiSubWindow *sub = addChildWindow(cardWindow);
+    sub->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+    sub->show();
+    for (QMenu *m : menus)
+        menuBar()->addMenu(m);
     return sub;
 }
 
@@ -221,7 +235,21 @@ void MDIForm1::closeDesigner()
     forms::unload(this);
 }
 
-void MDIForm1::leaveReadings(Leave how) { Q_UNUSED(how); }
+void MDIForm1::leaveReadings(Leave how)
+{
+    forms::unload<frmManual>();
+    forms::unload<frmTarotDisplay>();
+    frmSpreadSelection *setup = forms::loaded<frmSpreadSelection>();
+    if (!setup)
+        return;
+    if (how == Leave::FrameClosed) {
+        forms::unload(setup);
+        return;
+    }
+    // The setup stays loaded and hidden with its choice, ready for the next reading.
+    setup->refreshLists();
+    setup->hidePleaseWait();
+}
 
 void MDIForm1::canvasClosing()
 {

@@ -4,6 +4,7 @@
 
 class QFrame;
 class QMdiArea;
+class QMenu;
 class QMdiSubWindow;
 class QTextBrowser;
 class frmSpread;
@@ -29,6 +30,11 @@ public:
     // Hosts a child window at the top-left corner of the client area, sized to the widget; the child
     // window goes when the widget is unloaded.
     QMdiSubWindow *addChildWindow(QWidget *w);
+
+    // Hosts a reading's card window at the top-left corner, its menus in the frame's menu bar. The
+    // card window leaves only with the reading and is far larger than the frame, so its child window
+    // has no title bar to move or close it by.
+    QMdiSubWindow *showReading(QWidget *cardWindow, const QList<QMenu *> &menus);
 
     // What the frame serves: which panels show (a reading sets its own).
     enum class Use { ExistingLayout, NewLayout, Reading };

@@ -134,8 +134,9 @@ private slots:
         click(w, "cmdAutoCast");
         QVERIFY(s.messages.shown().isEmpty());
         QCOMPARE(w->drawnCards().size(), 10);
+        // The reading hides the screen; its panel stays up until the reading is left.
         auto *panel = child<QWidget>(w, "picMessage");
-        QVERIFY(panel->isVisible());
+        QVERIFY(!panel->isHidden());
         QCOMPARE(label(panel, "Label6"), QStringLiteral("Please Wait ..."));
         QCOMPARE(label(panel, "Label7"), QStringLiteral("Vesperine is generating the Tarot result...."));
 

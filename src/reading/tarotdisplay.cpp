@@ -1,0 +1,187 @@
+// The reading itself: the setup screen lays the drawn cards out in the card window and writes the
+// report into the frame.
+#include "reading/frmSpreadSelection.h"
+#include "ui_frmSpreadSelection.h"
+
+#include "app/forms.h"
+#include "app/paths.h"
+#include "app/picturebox.h"
+#include "app/units.h"
+#include "help/modHelp.h"
+#include "imaging/modRotate.h"
+#include "reading/frmTarotDisplay.h"
+#include "reading/report.h"
+#include "spreads/MDIForm1.h"
+#include "store/picturestore.h"
+#include "store/recordset.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QTextBrowser>
+#include <QTextCursor>
+
+namespace {
+// The template card box's design size; the card window grows with it and the number of cards.
+constexpr int kTemplateWidthTwips = 555;
+constexpr int kTemplateHeightTwips = 960;
+// A position without its row keeps to the template's top and takes the next place in a row.
+constexpr int kTemplateLeftTwips = 120;
+constexpr int kTemplateTopTwips = 90;
+constexpr int kRowGapTwips = 120;
+// Custom layouts are designed with small card backs, a quarter of a card's size.
+constexpr double kCustomScale = 4;
+
+report::Card cardFields(const store::Recordset &cards, bool found)
+{
+    if (!found)
+        return {};
+    return {cards.text(QStringLiteral("card")), cards.text(QStringLiteral("keyword")),
+            cards.text(QStringLiteral("normaldesc")), cards.text(QStringLiteral("reversedesc"))};
+}
+} // namespace
+
+void frmSpreadSelection::RotateImage(double angle)
+{
+    cancelRotation_ = false;
+    workPicture_ = modRotate::RotatePicture(
+        workPicture_, angle,
+        [this](double) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            return cancelRotation_;
+        },
+        qRgb(0, 0, 0));
+    ui->Img->setPicture(workPicture_);
+}
+
+void frmSpreadSelection::turnCard(PictureBox *box)
+{
+    workPicture_ = box->picture();
+    ui->Img->setPicture(workPicture_);
+    RotateImage(QStringLiteral("90").toDouble());
+    box->setPicture(ui->Img->picture());
+}
+
+void frmSpreadSelection::TarotDisplay()
+{
+    MDIForm1 *frame = forms::get<MDIForm1>();
+    frame->preparePanels(MDIForm1::Use::Reading);
+    // A reading never mixes with one still shown.
+    if (frmTarotDisplay *shown = forms::loaded<frmTarotDisplay>()) {
+        forms::unload(shown);
+        frame->RTB()->clear();
+    }
+    frmTarotDisplay *display = forms::get<frmTarotDisplay>();
+    QTextCursor cursor(frame->RTB()->document());
+    cursor.movePosition(QTextCursor::End);
+    report::Writer writer;
+    const auto write = [&] { report::render(writer.take(), cursor); };
+    const QString forum = modHelp::address(modHelp::Page::Forum);
+
+    report::openingBlock(writer, forum);
+    write();
+
+    store::Connection spreadCn;
+    store::Recordset positions;
+    QString description;
+    int n = 0;
+    const bool isBuiltin = builtin::isBuiltin(spreadName());
+    if (isBuiltin) {
+        const builtin::Spread *spread = selectedBuiltin();
+        if (!spread)
+            spread = builtin::byName(spreadName());
+        n = spread->cards;
+        readingName_ = spread->name;
+        description = spread->reportDescription;
+        store::OpenConnection(spreadCn, paths::builtinSpreadsFile());
+        store::OpenRecordset(positions, spreadCn, QStringLiteral("Select * from ") + spread->table);
+    } else {
+        n = customCount_;
+        readingName_ = ui->cboSelectSpread->currentText().trimmed();
+        description = customDescription_;
+        store::OpenConnection(spreadCn, paths::spreadFile(customFile_));
+        store::OpenRecordset(positions, spreadCn, QStringLiteral("Select * from tblSpreadCards"));
+    }
+    store::Connection deckCn;
+    store::Recordset cards;
+    store::OpenConnection(deckCn, paths::deckFile(deckFile_));
+    store::OpenRecordset(cards, deckCn, QStringLiteral("Select * from tblCards"));
+
+    report::spreadHeading(writer, readingName_, description);
+    write();
+
+    drawCards(n);
+
+    while (display->count() < n)
+        display->loadCard();
+
+    reversed_.clear();
+    positions.MoveFirst();
+    int unplaced = 0;
+    for (int i = 0; i < n; ++i) {
+        PictureBox *box = display->picCard(i);
+        QLabel *label = display->lblCardPosition(i);
+        // A value the deck has no row for (a broken file, or a draw that could not be made) shows
+        // an empty box and empty fields.
+        const int row = drawn_.value(i);
+        const bool found = row >= 1 && cards.Move(row - 1);
+        const bool reversed = casting::castReversed(reverseAllowed(), random_);
+        reversed_ << reversed;
+
+        box->setAutoSize(true);
+        if (!found || !LoadPictureFromDB(box, cards, QStringLiteral("Picture")))
+            box->clear();
+        const bool hasRow = !positions.isEOF() && !positions.isBOF();
+        if (hasRow && positions.yes(QStringLiteral("isrotate")))
+            turnCard(box);
+        if (readingName_ == QLatin1String("Celtic Cross") && i == 1)
+            turnCard(box);
+
+        box->show();
+        label->setParent(box);
+        label->move(0, 0);
+
+        double left = kTemplateLeftTwips + unplaced * (kCardWidthTwips + kRowGapTwips);
+        double top = kTemplateTopTwips;
+        if (hasRow) {
+            const double scale = isBuiltin ? 1 : kCustomScale;
+            left = positions.field(QStringLiteral("Left")).toDouble() * scale;
+            top = positions.field(QStringLiteral("Top")).toDouble() * scale;
+        } else {
+            ++unplaced;
+        }
+        box->move(twipsPoint(left, top));
+
+        label->setText(QString::number(i + 1));
+        label->adjustSize();
+        label->show();
+
+        // A point reflection through the box's centre; the box fits its picture, so a card turned
+        // a quarter before now shows at three quarters.
+        if (reversed && box->hasPicture())
+            box->setPicture(box->picture().mirrored(true, true));
+
+        const report::Card card = cardFields(cards, found);
+        if (isBuiltin)
+            report::builtinPosition(writer, hasRow ? positions.text(QStringLiteral("Position")) : QString(),
+                                    hasRow ? positions.text(QStringLiteral("meaning")) : QString(), card, reversed);
+        else
+            report::customPosition(writer, i + 1, card, reversed);
+        write();
+        positions.MoveNext();
+    }
+
+    report::closingBlock(writer, forum);
+    write();
+    // The report is read from its beginning.
+    frame->RTB()->moveCursor(QTextCursor::Start);
+
+    // The report's height follows the frame's own rule for its pane once the frame shows.
+    display->setReadingName(readingName_);
+    display->setWindowTitle(readingName_);
+    QMdiSubWindow *sub = frame->showReading(display, display->menus());
+    sub->resize(twipsSize(double(kTemplateWidthTwips) * n * 6, double(kTemplateHeightTwips) * n * 6));
+    sub->move(0, 0);
+    frame->show();
+    hide();
+}

@@ -1,0 +1,590 @@
+#include "common/support.h"
+#include "common/testmain.h"
+#include "reading/fixtures.h"
+#include "reading/session.h"
+
+#include "app/forms.h"
+#include "app/frmBegin.h"
+#include "app/modal.h"
+#include "app/paths.h"
+#include "app/picturebox.h"
+#include "app/units.h"
+#include "help/modHelp.h"
+#include "reading/casting.h"
+#include "reading/frmManual.h"
+#include "reading/frmSpreadSelection.h"
+#include "reading/frmTarotDisplay.h"
+#include "reading/modRTBAutoUrlDetect.h"
+#include "spreads/MDIForm1.h"
+#include "store/picturestore.h"
+#include "store/recordset.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kSeparator = QStringLiteral("_______________________________");
+const QString kDeckFile = QStringLiteral("Deck1.vsq");
+
+struct PositionPlace {
+    double top = 0;
+    double left = 0;
+    bool rotate = false;
+};
+
+// Rewrites the places of the first rows of a position table.
+void setPlaces(const QString &file, const QString &table, const QList<PositionPlace> &places)
+{
+    store::Connection cn;
+    store::OpenConnection(cn, file);
+    store::Recordset rs;
+    QVERIFY(store::OpenRecordset(rs, cn, QStringLiteral("Select * from ") + table));
+    rs.MoveFirst();
+    for (const PositionPlace &p : places) {
+        QVERIFY(!rs.isEOF());
+        rs.setField("Top", p.top);
+        rs.setField("Left", p.left);
+        rs.setField("isrotate", p.rotate);
+        QVERIFY(rs.Update());
+        rs.MoveNext();
+    }
+}
+
+struct CardRow {
+    QImage picture;
+    QString card, keyword, normaldesc, reversedesc;
+};
+CardRow storedCard(int row)
+{
+    store::Connection cn;
+    store::OpenConnection(cn, paths::deckFile(kDeckFile));
+    store::Recordset rs;
+    store::OpenRecordset(rs, cn, "Select * from tblCards");
+    CardRow c;
+    if (!rs.Move(row - 1))
+        return c;
+    LoadPictureFromDB(c.picture, rs, "Picture");
+    c.card = rs.text("card");
+    c.keyword = rs.text("keyword");
+    c.normaldesc = rs.text("normaldesc");
+    c.reversedesc = rs.text("reversedesc");
+    return c;
+}
+
+QImage turned(const QImage &img, int clockwiseDegrees) { return img.transformed(QTransform().rotate(clockwiseDegrees)); }
+
+// Colours alone: the turning engine writes no alpha.
+bool samePixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return false;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    for (int r = 0; r < x.height(); ++r) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(r));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(r));
+        for (int c = 0; c < x.width(); ++c)
+            if ((p[c] & 0xffffff) != (q[c] & 0xffffff))
+                return false;
+    }
+    return true;
+}
+
+// The shown card boxes in index order.
+QList<PictureBox *> shownBoxes(frmTarotDisplay *d)
+{
+    QList<PictureBox *> boxes;
+    for (PictureBox *b : d->findChildren<PictureBox *>("picCard"))
+        if (b->isVisibleTo(d))
+            boxes << b;
+    std::sort(boxes.begin(), boxes.end(),
+              [](PictureBox *a, PictureBox *b) { return a->property("index").toInt() < b->property("index").toInt(); });
+    return boxes;
+}
+
+struct Paragraph {
+    QString text;
+    bool bold = false;
+    QRgb colour = 0;
+    bool centred = false;
+    bool operator==(const Paragraph &) const = default;
+};
+// Every paragraph of the report with its format (each paragraph of the report has one).
+QList<Paragraph> paragraphs(const QTextBrowser *rtb)
+{
+    QList<Paragraph> out;
+    for (QTextBlock b = rtb->document()->begin(); b.isValid(); b = b.next()) {
+        Paragraph p{b.text(), false, qRgb(0, 0, 0), bool(b.blockFormat().alignment() & Qt::AlignHCenter)};
+        if (b.begin() != b.end()) {
+            const QTextCharFormat f = b.begin().fragment().charFormat();
+            p.bold = f.fontWeight() >= QFont::Bold;
+            p.colour = f.foreground().color().rgb();
+        }
+        out << p;
+    }
+    return out;
+}
+Paragraph boldLine(const QString &t) { return {t, true, qRgb(0, 0, 0), false}; }
+Paragraph line(const QString &t) { return {t, false, qRgb(0, 0, 0), false}; }
+
+// The paragraphs from the first one reading `from`, `count` of them.
+QList<Paragraph> slice(const QList<Paragraph> &all, const QString &from, int count)
+{
+    for (qsizetype i = 0; i < all.size(); ++i)
+        if (all[i].text == from)
+            return all.mid(i, count);
+    return {};
+}
+
+// The setup screen with the installed deck (or `deck`), a spread chosen and the options set.
+frmSpreadSelection *chooseReading(const std::function<void(frmSpreadSelection *)> &chooseSpread, bool reverse,
+                                  int deck = 0)
+{
+    auto *w = fixture::openSetup();
+    fixture::choose(w->findChild<QComboBox *>("cboSelectDeck"), deck);
+    chooseSpread(w);
+    auto *box = w->findChild<QCheckBox *>("chkReverse");
+    if (box->isChecked() != reverse)
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    return w;
+}
+std::function<void(frmSpreadSelection *)> builtinEntry(int row)
+{
+    return [row](frmSpreadSelection *w) { fixture::clickEntry(w->findChild<QTreeWidget *>("lstSpreads"), row); };
+}
+std::function<void(frmSpreadSelection *)> customEntry(int index)
+{
+    return [index](frmSpreadSelection *w) { fixture::choose(w->findChild<QComboBox *>("cboSelectSpread"), index); };
+}
+
+frmTarotDisplay *autoCast(frmSpreadSelection *w)
+{
+    QTest::mouseClick(w->findChild<QPushButton *>("cmdAutoCast"), Qt::LeftButton);
+    return forms::loaded<frmTarotDisplay>();
+}
+
+QMdiSubWindow *cardWindow(frmTarotDisplay *d) { return qobject_cast<QMdiSubWindow *>(d->parentWidget()); }
+
+// A custom spread whose positions are placed as given.
+int placedSpread(const QString &name, const QList<PositionPlace> &places)
+{
+    const int index = fixture::addSpread(name, "Spread1.vsq", int(places.size()), "Laid out by a friend.");
+    setPlaces(paths::spreadFile("Spread1.vsq"), "tblSpreadCards", places);
+    return index;
+}
+
+} // namespace
+
+class TestReadingDisplay : public QObject {
+    Q_OBJECT
+private slots:
+    void celticCrossShowsTenNumberedCardsAndItsReport()
+    {
+        Session s;
+        casting::Random::setFixedSeed(5);
+        auto *w = chooseReading(builtinEntry(0), false);
+        frmTarotDisplay *d = autoCast(w);
+        QVERIFY(d);
+        QVERIFY(s.messages.shown().isEmpty());
+        auto *frame = forms::loaded<MDIForm1>();
+        QVERIFY(frame->isVisible() && !w->isVisible());
+        QVERIFY(frame->picTop()->isHidden());
+        QVERIFY(frame->picText()->isVisible() && frame->picBottom()->isVisible());
+        QCOMPARE(cardWindow(d)->pos(), QPoint(0, 0));
+        QCOMPARE(cardWindow(d)->size(), twipsSize(555 * 10 * 6, 960 * 10 * 6));
+
+        store::Connection cn;
+        store::OpenConnection(cn, paths::builtinSpreadsFile());
+        store::Recordset positions;
+        QVERIFY(store::OpenRecordset(positions, cn, "Select * from CelticCross"));
+        positions.MoveFirst();
+
+        const QList<PictureBox *> boxes = shownBoxes(d);
+        QCOMPARE(boxes.size(), 10);
+        const QList<Paragraph> report = paragraphs(frame->RTB());
+        for (int i = 0; i < 10; ++i, positions.MoveNext()) {
+            PictureBox *box = boxes[i];
+            QCOMPARE(box->property("index").toInt(), i);
+            auto *label = box->findChild<QLabel *>("lblCardPosition");
+            QVERIFY(label && label->isVisible());
+            QCOMPARE(label->pos(), QPoint(0, 0));
+            QCOMPARE(label->text(), QString::number(i + 1));
+            QCOMPARE(box->pos(), twipsPoint(positions.number("Left"), positions.number("Top")));
+
+            const CardRow card = storedCard(w->drawnCards()[i]);
+            // The crossing card is turned a quarter, although its row does not ask for it.
+            const QImage expected = i == 1 ? turned(card.picture, -90) : card.picture;
+            QVERIFY2(samePixels(box->picture(), expected), qPrintable(QString::number(i + 1)));
+            QCOMPARE(box->size(), PictureBox::logicalSize(expected));
+            QCOMPARE(box->width() > box->height(), i == 1);
+
+            const QString title = positions.text("Position");
+            QCOMPARE(slice(report, title, 6), (QList<Paragraph>{boldLine(title), line(positions.text("meaning")),
+                                                                 line(""), boldLine(card.card), line(card.normaldesc),
+                                                                 line(kSeparator)}));
+        }
+
+        // The first bold line after the opening block names the spread.
+        const qsizetype opened = std::find_if(report.begin(), report.end(), [](const Paragraph &p) {
+                                     return p.text == kSeparator;
+                                 }) - report.begin();
+        const auto heading = std::find_if(report.begin() + opened, report.end(), [](const Paragraph &p) {
+            return p.bold && !p.text.isEmpty();
+        });
+        QVERIFY(heading != report.end());
+        QCOMPARE(heading->text, QStringLiteral("Spread Type - Celtic Cross"));
+        QVERIFY(!heading->centred);
+        const QString text = frame->RTB()->toPlainText();
+        QVERIFY(text.contains("This is one of the mot common spreads."));
+        for (const char *absent : {" - Reversed", "Keyword", "Reverse Description"})
+            QVERIFY2(!text.contains(absent), absent);
+
+        // The card window's menus show in the frame's menu bar.
+        QStringList menus;
+        for (QAction *a : frame->menuBar()->actions())
+            menus << a->text();
+        QCOMPARE(menus, (QStringList{"&File", "&Help"}));
+        QCOMPARE(d->findChild<QAction *>("mnuStart")->text(), QStringLiteral("&Srtart Again"));
+        QCOMPARE(d->findChild<QAction *>("mnuExit")->text(), QStringLiteral("Exi&t"));
+        QVERIFY(d->findChild<QAction *>("mnuAbout"));
+    }
+
+    void positionsArePlacedAsTheirSpreadSays_data()
+    {
+        QTest::addColumn<bool>("custom");
+        QTest::addColumn<QPoint>("shownAt");
+        QTest::newRow("built-in as stored") << false << twipsPoint(250, 100);
+        QTest::newRow("custom times four") << true << twipsPoint(1000, 400);
+    }
+    void positionsArePlacedAsTheirSpreadSays()
+    {
+        QFETCH(bool, custom);
+        QFETCH(QPoint, shownAt);
+        Session s;
+        int spread = 0;
+        if (custom)
+            spread = placedSpread("Mine", {{100, 250, false}});
+        else
+            setPlaces(paths::builtinSpreadsFile(), "OneCard", {{100, 250, false}});
+        frmTarotDisplay *d = autoCast(chooseReading(custom ? customEntry(spread) : builtinEntry(1), false));
+        QVERIFY(d);
+        const QList<PictureBox *> boxes = shownBoxes(d);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0]->pos(), shownAt);
+        // One card makes a window of 555 x 1 x 6 by 960 x 1 x 6 twips.
+        QCOMPARE(cardWindow(d)->size(), twipsSize(3330, 5760));
+    }
+
+    // Positions 2, 4, 6 and 8 ask for a quarter turn; the seed gives every mix of turned and reversed.
+    void reversedCardsShowUpsideDownAndTheCustomReportSaysSo()
+    {
+        Session s;
+        QList<PositionPlace> places;
+        for (int n = 1; n <= 8; ++n)
+            places << PositionPlace{60, (n - 1) * 605.0, n % 2 == 0};
+        const int spread = placedSpread("Eight Steps", places);
+        casting::Random::setFixedSeed(12);
+        auto *w = chooseReading(customEntry(spread), true);
+        frmTarotDisplay *d = autoCast(w);
+        QVERIFY(d);
+        const QList<PictureBox *> boxes = shownBoxes(d);
+        QCOMPARE(boxes.size(), 8);
+        const QList<Paragraph> report = paragraphs(forms::loaded<MDIForm1>()->RTB());
+        QVERIFY(slice(report, "Spread Type - Eight Steps", 2).endsWith(line("Laid out by a friend.")));
+
+        QSet<QPair<bool, bool>> seen;
+        QList<bool> reversedInReport;
+        for (int n = 1; n <= 8; ++n) {
+            const bool reversed = !slice(report, QStringLiteral("Card %1 - Reversed").arg(n), 1).isEmpty();
+            QVERIFY(reversed != !slice(report, QStringLiteral("Card %1").arg(n), 1).isEmpty());
+            reversedInReport << reversed;
+            const bool rotate = places[n - 1].rotate;
+            seen.insert({rotate, reversed});
+
+            const CardRow card = storedCard(w->drawnCards()[n - 1]);
+            // Reversed is a half turn; a quarter-turned card reversed shows at three quarters.
+            const int counterClockwise = (rotate ? 90 : 0) + (reversed ? 180 : 0);
+            QVERIFY2(samePixels(boxes[n - 1]->picture(), turned(card.picture, -counterClockwise)),
+                     qPrintable(QStringLiteral("card %1 at %2").arg(n).arg(counterClockwise)));
+            QCOMPARE(boxes[n - 1]->pos(), twipsPoint(places[n - 1].left * 4, places[n - 1].top * 4));
+
+            const QString heading = QStringLiteral("Card %1").arg(n) + (reversed ? " - Reversed" : "");
+            QCOMPARE(slice(report, heading, 8),
+                     (QList<Paragraph>{boldLine(heading), boldLine("Card Name"), line(card.card), boldLine("Keyword"),
+                                       line(card.keyword),
+                                       boldLine(reversed ? "Reverse Description" : "Normal Description"),
+                                       line(reversed ? card.reversedesc : card.normaldesc), line(kSeparator)}));
+        }
+        QCOMPARE(seen.size(), 4);
+        QVERIFY(reversedInReport[2]);
+        QCOMPARE(w->reversedCards(), reversedInReport);
+    }
+
+    // A deck file emptied after it was chosen, or a custom spread named like a built-in one whose
+    // counts disagree with it: the positions still show, with empty boxes and empty card fields.
+    void cardsWithoutRowsShowEmpty_data()
+    {
+        QTest::addColumn<bool>("likeBuiltin");
+        QTest::newRow("deck emptied elsewhere") << false;
+        QTest::newRow("custom spread named Celtic Cross") << true;
+    }
+    void cardsWithoutRowsShowEmpty()
+    {
+        QFETCH(bool, likeBuiltin);
+        Session s;
+        const int deck = fixture::addDeck("Five", "Deck2.vsq", fixture::arcanaRows(2, 3));
+        frmSpreadSelection *w = nullptr;
+        if (likeBuiltin) {
+            // The name test makes it the selected built-in entry: ten cards from a pool of five.
+            const int spread = fixture::addSpread("Celtic Cross", "Spread1.vsq", 3);
+            w = chooseReading(customEntry(spread), false, deck);
+        } else {
+            w = chooseReading(builtinEntry(3), false, deck);
+            store::Connection cn;
+            store::OpenConnection(cn, paths::deckFile("Deck2.vsq"));
+            store::Recordset cards;
+            store::OpenRecordset(cards, cn, "Select * from tblCards");
+            while (cards.RecordCount() > 0) {
+                cards.MoveFirst();
+                cards.Delete();
+            }
+        }
+        frmTarotDisplay *d = autoCast(w);
+        QVERIFY(d);
+        const int n = likeBuiltin ? 10 : 3;
+        const QList<PictureBox *> boxes = shownBoxes(d);
+        QCOMPARE(boxes.size(), n);
+        for (PictureBox *b : boxes)
+            QVERIFY(!b->hasPicture());
+        const QList<Paragraph> report = paragraphs(forms::loaded<MDIForm1>()->RTB());
+        QCOMPARE(slice(report, likeBuiltin ? "Spread Type - Celtic Cross" : "Spread Type - Three Cards", 1).size(), 1);
+        // Each position's card name and description lines are there, empty.
+        const auto separators = std::count_if(report.begin(), report.end(), [](const Paragraph &p) {
+            return p.text == kSeparator;
+        });
+        QCOMPARE(separators, qsizetype(n + 2));
+        store::Connection cn;
+        store::OpenConnection(cn, paths::builtinSpreadsFile());
+        store::Recordset rs;
+        store::OpenRecordset(rs, cn, likeBuiltin ? "Select * from CelticCross" : "Select * from ThreeCards");
+        rs.MoveFirst();
+        const QString title = rs.text("Position");
+        QCOMPARE(slice(report, title, 6), (QList<Paragraph>{boldLine(title), line(rs.text("meaning")), line(""),
+                                                             line(""), line(""), line(kSeparator)}));
+    }
+
+    void waysOutOfAReading_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("leaves");
+        QTest::newRow("Start Again button") << "cmdRestart" << "Start &Again" << "restart";
+        QTest::newRow("Start Again menu") << "mnuStart" << "&Srtart Again" << "restart";
+        QTest::newRow("Exit button") << "cmdExitBottom" << "E&xit" << "exit";
+        QTest::newRow("Exit menu") << "mnuExit" << "Exi&t" << "exit";
+        QTest::newRow("frame closed") << "" << "" << "closed";
+    }
+    void waysOutOfAReading()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        QFETCH(QString, leaves);
+        Session s;
+        auto *w = chooseReading(builtinEntry(3), false);
+        frmTarotDisplay *d = autoCast(w);
+        QVERIFY(d);
+        QPointer<MDIForm1> frame = forms::loaded<MDIForm1>();
+        QPointer<frmTarotDisplay> display = d;
+        if (control.isEmpty())
+            frame->close();
+        else
+            QVERIFY(fixture::press(control.startsWith("mnu") ? static_cast<QWidget *>(d) : frame.data(), control, caption));
+        QCOMPARE(s.exit.ended(), leaves == "exit");
+        flushDeletes();
+        QVERIFY(!frame && !display);
+        QVERIFY(!forms::loaded<MDIForm1>() && !forms::loaded<frmTarotDisplay>() && !forms::loaded<frmManual>());
+        QVERIFY(!modRTBAutoUrlDetect::isEnabled());
+        if (leaves == "exit")
+            return;
+        QVERIFY(forms::loaded<frmBegin>() && forms::loaded<frmBegin>()->isVisible());
+        if (leaves == "closed") {
+            QVERIFY(!forms::loaded<frmSpreadSelection>());
+            return;
+        }
+        // The setup stays loaded and hidden with its choice; its panel is down.
+        auto *setup = forms::loaded<frmSpreadSelection>();
+        QVERIFY(setup && !setup->isVisible());
+        QVERIFY(setup->findChild<QWidget *>("picMessage")->isHidden());
+        QCOMPARE(setup->spreadName(), QStringLiteral("Three Cards"));
+    }
+
+    void aSecondReadingStartsAfresh()
+    {
+        Session s;
+        auto *w = chooseReading(builtinEntry(0), false);
+        QVERIFY(autoCast(w));
+        // A deck added meanwhile shows in the setup's list after Start Again.
+        fixture::addDeck("Later", "Deck2.vsq", fixture::arcanaRows(3, 3));
+        QVERIFY(fixture::press(forms::loaded<MDIForm1>(), "cmdRestart", "Start &Again"));
+        flushDeletes();
+
+        QTest::mouseClick(forms::loaded<frmBegin>()->findChild<QPushButton *>("cmdTarot"), Qt::LeftButton);
+        QCOMPARE(forms::loaded<frmSpreadSelection>(), w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->findChild<QComboBox *>("cboSelectDeck")->count(), 2);
+        QCOMPARE(w->findChild<QComboBox *>("cboSelectDeck")->currentIndex(), 0);
+        fixture::clickEntry(w->findChild<QTreeWidget *>("lstSpreads"), 1);
+        frmTarotDisplay *d = autoCast(w);
+        QVERIFY(d);
+        QCOMPARE(d->count(), 1);
+        QCOMPARE(d->findChildren<PictureBox *>("picCard").size(), 1);
+        QCOMPARE(d->findChildren<QLabel *>("lblCardPosition").size(), 1);
+        QCOMPARE(forms::loaded<MDIForm1>()->findChildren<frmTarotDisplay *>().size(), 1);
+        const QString text = forms::loaded<MDIForm1>()->RTB()->toPlainText();
+        QCOMPARE(text.count("Spread Type - "), 1);
+        QVERIFY(text.contains("Spread Type - One Card"));
+        QVERIFY(!text.contains("Celtic Cross"));
+        QCOMPARE(text.count(kSeparator), 3);
+    }
+
+    void manualCastingEndsInTheReading()
+    {
+        Session s;
+        auto *w = chooseReading(builtinEntry(1), false);
+        QTest::mouseClick(w->findChild<QPushButton *>("cmdManual"), Qt::LeftButton);
+        auto *m = forms::loaded<frmManual>();
+        QVERIFY(m && m->isVisible());
+        // The frame is ready, not shown, without the designer's panel.
+        auto *frame = forms::loaded<MDIForm1>();
+        QVERIFY(frame && !frame->isVisible() && frame->picTop()->isHidden());
+
+        // Going back to the start leaves no such frame for the designer to find.
+        QVERIFY(fixture::press(m, "cmdBack", "Back"));
+        QVERIFY(fixture::press(w, "cmdBack", "&Back"));
+        flushDeletes();
+        QVERIFY(!forms::loaded<MDIForm1>());
+
+        w = chooseReading(builtinEntry(1), false);
+        QTest::mouseClick(w->findChild<QPushButton *>("cmdManual"), Qt::LeftButton);
+        m = forms::loaded<frmManual>();
+        QList<PictureBox *> backs = m->findChildren<PictureBox *>("p");
+        QTest::mouseClick(backs[3], Qt::LeftButton);
+        QTest::mouseClick(backs[7], Qt::LeftButton);
+        flushDeletes();
+        QVERIFY(!forms::loaded<frmManual>());
+        frmTarotDisplay *d = forms::loaded<frmTarotDisplay>();
+        QVERIFY(d && forms::loaded<MDIForm1>()->isVisible());
+        QCOMPARE(shownBoxes(d).size(), 1);
+        QVERIFY(shownBoxes(d)[0]->hasPicture());
+    }
+
+    void reportAddressesOpenOnALeftClick()
+    {
+        Session s;
+        QList<QUrl> opened;
+        modHelp::setOpener([&](const QUrl &u) { opened << u; });
+        QVERIFY(autoCast(chooseReading(builtinEntry(1), false)));
+        QTextBrowser *rtb = forms::loaded<MDIForm1>()->RTB();
+        const QString forum = modHelp::address(modHelp::Page::Forum);
+        QVERIFY(forum.startsWith("file://"));
+        const auto links = modRTBAutoUrlDetect::findLinks(rtb->toPlainText());
+        QCOMPARE(links.size(), 3);
+        for (const auto &l : links)
+            QCOMPARE(l.url, QUrl(forum));
+
+        const auto pointAt = [rtb](int position) {
+            QTextCursor c(rtb->document());
+            c.setPosition(position);
+            return rtb->cursorRect(c).center() + QPoint(3, 0);
+        };
+        const int visit = rtb->toPlainText().indexOf("\n" + forum) + 1;
+        QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointAt(visit + 5));
+        QCOMPARE(opened, (QList<QUrl>{QUrl(forum)}));
+        QTest::mouseClick(rtb->viewport(), Qt::RightButton, {}, pointAt(visit + 5));
+        QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointAt(rtb->toPlainText().indexOf("Now") + 1));
+        QCOMPARE(opened.size(), 1);
+        modHelp::setOpener({});
+    }
+
+    void theReadingIsSavedPrintedAndExported()
+    {
+        Session s;
+        QTemporaryDir out;
+        QString chosen;
+        modal::setFileChooser([&](const QString &, const QString &, const QString &) {
+            return chosen.isEmpty() ? QStringList() : QStringList{chosen};
+        });
+        frmTarotDisplay *d = autoCast(chooseReading(builtinEntry(0), false));
+        QVERIFY(d);
+        const auto trigger = [d](const char *name, const QString &caption) {
+            QAction *a = d->findChild<QAction *>(name);
+            QVERIFY(a);
+            QCOMPARE(a->text(), caption);
+            a->trigger();
+        };
+        const auto read = [](const QString &path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+
+        chosen = out.filePath("reading.html");
+        trigger("mnuSaveReport", "Save Report...");
+        const QByteArray html = read(chosen);
+        QVERIFY(html.contains("Spread Type - Celtic Cross"));
+        QVERIFY(html.contains("<img src=\"data:image/png;base64,"));
+        QVERIFY(html.contains("href=\"" + modHelp::address(modHelp::Page::Forum).toUtf8() + "\""));
+
+        chosen = out.filePath("reading.txt");
+        trigger("mnuSaveReport", "Save Report...");
+        const QByteArray text = read(chosen);
+        QVERIFY(text.contains("Spread Type - Celtic Cross\n"));
+        QVERIFY(!text.contains('<'));
+
+        chosen = out.filePath("reading");
+        trigger("mnuExportPdf", "Export as PDF...");
+        QVERIFY(read(chosen + ".pdf").startsWith("%PDF"));
+
+        const QString printed = out.filePath("printed.pdf");
+        modal::setDriver([&](QDialog *dialog) {
+            auto *print = qobject_cast<QPrintDialog *>(dialog);
+            if (!print)
+                return int(QDialog::Rejected);
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(printed);
+            return int(QDialog::Accepted);
+        });
+        trigger("mnuPrint", "Print...");
+        modal::setDriver({});
+        // The cards' page comes first, so the printout is larger than the report alone.
+        QVERIFY(read(printed).startsWith("%PDF"));
+        QVERIFY(read(printed).size() > text.size());
+        QVERIFY(s.messages.shown().isEmpty());
+
+        chosen = out.filePath("missing/reading.html");
+        trigger("mnuSaveReport", "Save Report...");
+        QCOMPARE(s.messages.shown().size(), 1);
+        QCOMPARE(s.messages.shown().first().icon, MsgIcon::Exclamation);
+        QVERIFY(s.messages.last().startsWith("The report could not be written."));
+        modal::setFileChooser({});
+    }
+};
+
+VESPERINE_TEST(TestReadingDisplay)
+
+#include "tst_display.moc"
