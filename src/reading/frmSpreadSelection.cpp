@@ -122,11 +122,13 @@ void frmSpreadSelection::refreshLists()
 {
     store::Connection cn;
     store::OpenConnection(cn, paths::catalogueFile());
+    // Rows removed meanwhile move the others up: the entry shown is found again by its name.
     const auto refill = [&cn](QComboBox *box, const QString &table, const QString &field) {
-        const int shown = box->currentIndex();
+        const int index = box->currentIndex();
+        const QString shown = box->currentText();
         box->clear();
         box->addItems(columnOf(cn, table, field));
-        box->setCurrentIndex(shown < box->count() ? shown : -1);
+        box->setCurrentIndex(index < 0 ? -1 : box->itemText(index) == shown ? index : box->findText(shown));
     };
     refill(ui->cboSelectSpread, QStringLiteral("tblStoreSpread"), QStringLiteral("spreadname"));
     refill(ui->cboSelectDeck, QStringLiteral("tblStoreDeck"), QStringLiteral("deckname"));

@@ -57,8 +57,6 @@ public:
     // Reads the deck and spread lists from the catalogue again, keeping what they show.
     void refreshLists();
 
-    // The spread name of the reading shown (a built-in display name or the custom spread's name).
-    QString readingSpreadName() const { return readingName_; }
     // Which positions of the reading shown lie reversed.
     const QList<bool> &reversedCards() const { return reversed_; }
 

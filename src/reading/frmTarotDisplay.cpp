@@ -12,6 +12,7 @@
 #include "reading/readingexport.h"
 #include "spreads/MDIForm1.h"
 
+#include <QCloseEvent>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -154,7 +155,9 @@ void frmTarotDisplay::formUnload()
     }
 }
 
-// The frame's own buttons are the reading's ways out.
+// The cards stay as long as the reading; the frame's own buttons are the reading's ways out.
+void frmTarotDisplay::closeEvent(QCloseEvent *e) { e->ignore(); }
+
 void frmTarotDisplay::mnuStart_Click()
 {
     if (MDIForm1 *frame = forms::loaded<MDIForm1>())

@@ -46,6 +46,9 @@ public slots:
     void mnuPrint_Click();
     void mnuExportPdf_Click();
 
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
 private:
     Ui::frmTarotDisplay *ui;
     QMenuBar *menubar_;

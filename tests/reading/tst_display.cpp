@@ -411,6 +411,9 @@ private slots:
         QVERIFY(d);
         QPointer<MDIForm1> frame = forms::loaded<MDIForm1>();
         QPointer<frmTarotDisplay> display = d;
+        // The card window cannot be closed on its own.
+        QVERIFY(!cardWindow(d)->close());
+        QVERIFY(d->isVisible());
         if (control.isEmpty())
             frame->close();
         else
@@ -437,18 +440,29 @@ private slots:
     void aSecondReadingStartsAfresh()
     {
         Session s;
-        auto *w = chooseReading(builtinEntry(0), false);
+        const int earlier = fixture::addDeck("Earlier", "Deck2.vsq", fixture::arcanaRows(5, 5));
+        auto *w = chooseReading(builtinEntry(0), false, earlier);
         QVERIFY(autoCast(w));
-        // A deck added meanwhile shows in the setup's list after Start Again.
-        fixture::addDeck("Later", "Deck2.vsq", fixture::arcanaRows(3, 3));
+        // Decks removed and added meanwhile show in the setup's list after Start Again, which keeps
+        // showing the chosen one.
+        {
+            store::Connection cn;
+            store::OpenConnection(cn, paths::catalogueFile());
+            store::Recordset rs;
+            store::OpenRecordset(rs, cn, "Select * from tblStoreDeck");
+            rs.MoveFirst();
+            QVERIFY(rs.Delete());
+        }
+        fixture::addDeck("Later", "Deck3.vsq", fixture::arcanaRows(3, 3));
         QVERIFY(fixture::press(forms::loaded<MDIForm1>(), "cmdRestart", "Start &Again"));
         flushDeletes();
 
         QTest::mouseClick(forms::loaded<frmBegin>()->findChild<QPushButton *>("cmdTarot"), Qt::LeftButton);
         QCOMPARE(forms::loaded<frmSpreadSelection>(), w);
         QVERIFY(w->isVisible());
-        QCOMPARE(w->findChild<QComboBox *>("cboSelectDeck")->count(), 2);
-        QCOMPARE(w->findChild<QComboBox *>("cboSelectDeck")->currentIndex(), 0);
+        auto *decks = w->findChild<QComboBox *>("cboSelectDeck");
+        QCOMPARE(decks->count(), 2);
+        QCOMPARE(decks->currentText(), QStringLiteral("Earlier"));
         fixture::clickEntry(w->findChild<QTreeWidget *>("lstSpreads"), 1);
         frmTarotDisplay *d = autoCast(w);
         QVERIFY(d);
