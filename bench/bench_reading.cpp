@@ -239,8 +239,13 @@ int main(int argc, char **argv)
     for (const char *step : {"frame", "panel", "display", "paint"})
         std::printf("  %-31s : %8.2f ms\n", step, median(t[step]));
     std::printf("steps of the display on their own\n");
-    for (const char *step : {"resolve", "draw", "decode", "rotate", "report"})
+    double steps = 0;
+    for (const char *step : {"resolve", "draw", "decode", "rotate", "report"}) {
+        steps += median(t[step]);
         std::printf("  %-31s : %8.2f ms\n", step, median(t[step]));
+    }
+    std::printf("  %-31s : %8.2f ms\n", "boxes, labels, frame shown", median(t["display"]) - steps);
+    std::printf("  display / decode                : %8.2f\n", median(t["display"]) / decode);
     UnloadAllForms();
     flushDeletes();
     return 0;
