@@ -15,6 +15,7 @@ QSize PictureBox::logicalSize(const QImage &image)
 void PictureBox::setPicture(const QImage &image)
 {
     image_ = image;
+    scaled_ = QPixmap();
     if (autoSize_ && !image_.isNull()) {
         const int frame = border_ ? 2 : 0;
         resize(logicalSize(image_) + QSize(frame, frame));
@@ -61,7 +62,6 @@ void PictureBox::paintEvent(QPaintEvent *)
     const int frame = border_ ? 1 : 0;
     const QRect inner = rect().adjusted(frame, frame, -frame, -frame);
     if (!image_.isNull()) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QSize natural = logicalSize(image_);
         QRect target;
         switch (fit_) {
@@ -73,7 +73,19 @@ void PictureBox::paintEvent(QPaintEvent *)
             break;
         }
         }
-        p.drawImage(target, image_);
+        // Scale once per size and screen density, not on every paint: a reading repaints many
+        // cards, and smooth scaling of a dense picture is the costly part of a paint.
+        const qreal dpr = devicePixelRatioF();
+        const QSize device = (QSizeF(target.size()) * dpr).toSize();
+        if (scaled_.isNull() || scaled_.size() != device || scaledDpr_ != dpr) {
+            const QImage img = image_.size() == device
+                ? image_
+                : image_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaled_ = QPixmap::fromImage(img);
+            scaled_.setDevicePixelRatio(dpr);
+            scaledDpr_ = dpr;
+        }
+        p.drawPixmap(target.topLeft(), scaled_);
     }
     if (border_ || raised_) {
         p.setPen(raised_ ? palette().color(QPalette::Highlight) : palette().color(QPalette::Dark));

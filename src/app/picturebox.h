@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 // A picture control: shows one image at its logical size (its pixel size divided by its density), or
@@ -44,6 +45,8 @@ protected:
 
 private:
     QImage image_;
+    QPixmap scaled_; // image_ at the size and density it was last painted at
+    qreal scaledDpr_ = 0;
     Fit fit_ = Fit::Natural;
     bool autoSize_ = false;
     bool border_ = false;

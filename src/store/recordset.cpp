@@ -197,23 +197,49 @@ bool OpenRecordset(Recordset &rs, Connection &cn, const QString &query)
         rs.error_ = QStringLiteral("no table %1").arg(table);
         return false;
     }
+    // Column names and declared types, in table order.
+    QStringList names;
+    QList<bool> longBinary;
+    {
+        sqlite3_stmt *info = nullptr;
+        const QByteArray sql = QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)).toUtf8();
+        if (sqlite3_prepare_v2(cn.handle(), sql.constData(), -1, &info, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(info) == SQLITE_ROW) {
+                names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(info, 1)));
+                const QString type = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(info, 2)));
+                longBinary << (type.compare(QLatin1String("BLOB"), Qt::CaseInsensitive) == 0);
+            }
+        }
+        sqlite3_finalize(info);
+    }
+    QStringList select{QStringLiteral("rowid")};
+    for (int c = 0; c < names.size(); ++c)
+        select << (longBinary[c] ? QStringLiteral("%1 IS NOT NULL").arg(quoted(names[c])) : quoted(names[c]));
     sqlite3_stmt *st = nullptr;
-    const QByteArray sql = QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(quoted(table)).toUtf8();
+    const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                               .arg(select.join(QLatin1Char(',')), quoted(table))
+                               .toUtf8();
     if (sqlite3_prepare_v2(cn.handle(), sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
         rs.error_ = QString::fromUtf8(sqlite3_errmsg(cn.handle()));
         return false;
     }
-    const int n = sqlite3_column_count(st);
-    for (int c = 1; c < n; ++c)
-        rs.columns_ << QString::fromUtf8(sqlite3_column_name(st, c));
+    const int n = int(names.size());
+    rs.columns_ = names;
     int step;
     while ((step = sqlite3_step(st)) == SQLITE_ROW) {
         Recordset::Row row;
         row.rowid = sqlite3_column_int64(st, 0);
-        row.values.reserve(n - 1);
-        for (int c = 1; c < n; ++c)
-            row.values.push_back(columnValue(st, c));
-        row.dirty.assign(n - 1, false);
+        row.values.reserve(size_t(n));
+        row.unread.assign(size_t(n), false);
+        for (int c = 0; c < n; ++c) {
+            if (longBinary[c]) {
+                row.unread[size_t(c)] = sqlite3_column_int(st, c + 1) != 0;
+                row.values.emplace_back();
+            } else {
+                row.values.push_back(columnValue(st, c + 1));
+            }
+        }
+        row.dirty.assign(size_t(n), false);
         rs.rows_.push_back(std::move(row));
     }
     sqlite3_finalize(st);
@@ -393,6 +419,7 @@ bool Recordset::AddNew()
     r.added = true;
     r.values.assign(size_t(columns_.size()), QVariant());
     r.dirty.assign(size_t(columns_.size()), false);
+    r.unread.assign(size_t(columns_.size()), false);
     rows_.push_back(std::move(r));
     pos_ = int(rows_.size()) - 1;
     return true;
@@ -465,12 +492,30 @@ bool Recordset::Delete()
     return true;
 }
 
+void Recordset::readValue(Row &row, int column) const
+{
+    if (!row.unread[size_t(column)])
+        return;
+    row.unread[size_t(column)] = false;
+    sqlite3_stmt *st = nullptr;
+    const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
+                               .arg(quoted(columns_.at(column)), quoted(table_))
+                               .toUtf8();
+    if (sqlite3_prepare_v2(cn_.handle(), sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+        return;
+    sqlite3_bind_int64(st, 1, row.rowid);
+    if (sqlite3_step(st) == SQLITE_ROW)
+        row.values[size_t(column)] = columnValue(st, 0);
+    sqlite3_finalize(st);
+}
+
 QVariant Recordset::field(const QString &name) const
 {
     const Row *r = current();
     const int c = columnIndex(name);
     if (!r || c < 0)
         return QVariant();
+    readValue(const_cast<Row &>(*r), c);
     return r->values[size_t(c)];
 }
 
@@ -487,6 +532,7 @@ bool Recordset::setField(const QString &name, const QVariant &value)
         v = QVariant(qlonglong(v.toBool() ? 1 : 0));
     r->values[size_t(c)] = v;
     r->dirty[size_t(c)] = true;
+    r->unread[size_t(c)] = false;
     return true;
 }
 

@@ -91,6 +91,9 @@ private:
         qint64 rowid = 0;
         std::vector<QVariant> values;
         std::vector<bool> dirty;
+        // Long binary values stay in the file until read: a deck's pictures are most of its size
+        // and most handlers never look at them.
+        std::vector<bool> unread;
         bool added = false;
         bool deleted = false;
         bool hasDirty() const;
@@ -99,6 +102,7 @@ private:
     Row *current();
     const Row *current() const;
     int columnIndex(const QString &name) const;
+    void readValue(Row &row, int column) const;
     bool commitPending();
     void moveTo(int rowIndex);
     int firstVisibleFrom(int from, int step) const;
