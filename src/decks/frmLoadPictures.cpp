@@ -28,8 +28,11 @@ frmLoadPictures::frmLoadPictures(QWidget *parent) : QDialog(parent), ui(new Ui::
     connect(ui->cmdAddPictures, &QPushButton::clicked, this, &frmLoadPictures::cmdAddPictures_Click);
     connect(ui->cmdDeletePictures, &QPushButton::clicked, this, &frmLoadPictures::cmdDeletePictures_Click);
     connect(ui->cmdSavePictures, &QPushButton::clicked, this, &frmLoadPictures::cmdSavePictures_Click);
-    connect(ui->lstSelectedPictures, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem *item) { ui->pBox->setPicture(decks::readFittedPicture(item->text(0))); });
+    // The preview shows the chosen entry however it became chosen: a click, the keys, an Add or a Delete.
+    connect(ui->lstSelectedPictures, &QTreeWidget::currentItemChanged, this, [this] {
+        if (!adding_)
+            showPreview();
+    });
 }
 
 frmLoadPictures::~frmLoadPictures() { delete ui; }
@@ -51,6 +54,12 @@ void frmLoadPictures::showSlots()
                               .arg(freeSlots_));
 }
 
+void frmLoadPictures::showPreview()
+{
+    const QTreeWidgetItem *item = ui->lstSelectedPictures->currentItem();
+    ui->pBox->setPicture(item ? decks::readFittedPicture(item->text(0)) : QImage());
+}
+
 void frmLoadPictures::cmdAddPictures_Click()
 {
     // Checked before the chooser opens, so a full loader never asks for files.
@@ -60,9 +69,13 @@ void frmLoadPictures::cmdAddPictures_Click()
     }
     const QStringList files = modal::chooseFiles(this, QStringLiteral("Insert Pictures"), folder_,
                                                  QStringLiteral("Pictures (*.jpg *.jpeg *.png)"), true);
+    // A batch is previewed once, at its last picture, not file by file.
+    adding_ = true;
     for (const QString &file : files)
         if (!addPicture(file))
             break;
+    adding_ = false;
+    showPreview();
 }
 
 bool frmLoadPictures::addPicture(const QString &path)
@@ -101,7 +114,6 @@ void frmLoadPictures::cmdDeletePictures_Click()
         return;
     delete items.first();
     ++freeSlots_;
-    ui->pBox->clear();
     showSlots();
 }
 

@@ -33,6 +33,7 @@ protected:
 
 private:
     void showSlots();
+    void showPreview();
     void setBusy(bool busy);
 
     Ui::frmLoadPictures *ui;
@@ -42,4 +43,5 @@ private:
     int initialSlots_ = 0;
     int stored_ = 0;
     bool saving_ = false;
+    bool adding_ = false;
 };

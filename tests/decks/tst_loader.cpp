@@ -128,6 +128,36 @@ private slots:
         QVERIFY(!forms::loaded<frmLoadPictures>());
     }
 
+    // The preview shows the chosen entry: the last one of a batch, one reached with the keys, and
+    // the one left chosen after a Delete.
+    void previewFollowsTheChosenEntry()
+    {
+        DeckFixture f;
+        DeckFixture::makeDeck("Preview", 3);
+        const QString red = writePicture(pics.path(), "p-red.jpg", {60, 90}, Qt::red);
+        const QString green = writePicture(pics.path(), "p-green.jpg", {60, 90}, Qt::green);
+        LoaderRun run;
+        run.batches = {{red, green}};
+        run.run("Preview", [&](frmLoadPictures *l) {
+            [&] {
+                auto *box = l->findChild<PictureBox *>("pBox");
+                auto *list = l->findChild<QTreeWidget *>("lstSelectedPictures");
+                const auto shows = [box](QColor c) { return box->hasPicture() && near(box->picture().pixelColor(148, 241), c); };
+                QVERIFY(!box->hasPicture());
+                press(l, "cmdAddPictures");
+                QVERIFY(shows(Qt::green));
+                QTest::keyClick(list, Qt::Key_Up);
+                QVERIFY(shows(Qt::red));
+                press(l, "cmdDeletePictures");
+                QCOMPARE(collected(l), QStringList{green});
+                QVERIFY(shows(Qt::green));
+                press(l, "cmdDeletePictures");
+                QVERIFY(!box->hasPicture());
+            }();
+            return int(QDialog::Rejected);
+        });
+    }
+
     void emptyListMessages()
     {
         DeckFixture f;
