@@ -156,6 +156,8 @@ void frmSpreadSelection::lstSpreads_Click()
 
 void frmSpreadSelection::cboSelectSpread_Click()
 {
+    // A built-in entry left highlighted would look chosen beside the custom spread.
+    ui->lstSpreads->clearSelection();
     customFile_ = dbNameAtRow(QStringLiteral("tblStoreSpread"), ui->cboSelectSpread->currentIndex());
     const QString path = paths::spreadFile(customFile_);
     if (!QFileInfo(path).isFile()) {

@@ -238,9 +238,11 @@ private slots:
         QCOMPARE(w->customSpreadFile(), QStringLiteral("Spread1.vsq"));
         QCOMPARE(w->customSpreadCount(), 4);
         QCOMPARE(w->customSpreadDescription(), QStringLiteral("Four steps of the heart"));
+        QVERIFY(list->selectedItems().isEmpty());
 
-        // The entry that is already highlighted brings its snapshot back when clicked again.
+        // The entry last chosen brings its snapshot back when clicked again.
         fixture::clickEntry(list, 5);
+        QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem *>{list->topLevelItem(5)});
         QVERIFY(note->isHidden());
         QCOMPARE(shownSnapshot(w), 4);
         QCOMPARE(label(w, "lblSpreadName"), QStringLiteral("The Line Spread"));
