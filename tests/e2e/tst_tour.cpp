@@ -1,0 +1,800 @@
+// A new user's whole road through the program in one run, moving only through the screens' own
+// buttons, lists and menus: a deck, a spread, readings of them, and both shared with a second
+// collection that reads them too. With VESPERINE_TOUR_SHOTS naming a folder, every screen on the way
+// is photographed there as the window system shows it.
+#include "common/support.h"
+#include "common/testmain.h"
+
+#include "app/forms.h"
+#include "app/frmBegin.h"
+#include "app/modal.h"
+#include "app/paths.h"
+#include "app/picturebox.h"
+#include "app/units.h"
+#include "app/widgets.h"
+#include "decks/frmDeckDesign.h"
+#include "decks/frmLoadPictures.h"
+#include "decks/frmMain.h"
+#include "exchange/filelists.h"
+#include "exchange/frmExportMessage.h"
+#include "exchange/frmImportExportDeck.h"
+#include "reading/casting.h"
+#include "reading/frmManual.h"
+#include "reading/frmSpreadSelection.h"
+#include "reading/frmTarotDisplay.h"
+#include "reading/waitpanel.h"
+#include "spreads/MDIForm1.h"
+#include "spreads/frmSpread.h"
+#include "spreads/frmSpreadMain.h"
+#include "store/picturestore.h"
+#include "store/recordset.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+struct CardText {
+    QString name, keyword, normal, reverse;
+    bool major;
+    QColor colour;
+};
+
+const QString kDeckName = QStringLiteral("Garden of Hours");
+const QString kSpreadName = QStringLiteral("Three Lanterns");
+const QString kSpreadDescription = QStringLiteral("What was, what is, and the way ahead.");
+const QStringList kMeanings{QStringLiteral("What lies behind you"), QStringLiteral("Where you stand now"),
+                            QStringLiteral("The way ahead")};
+const QList<CardText> kCards{
+    {"The Dawn", "beginnings", "A fresh start is close.", "A start put off too long.", true, QColor(214, 122, 52)},
+    {"The Lantern", "guidance", "A light to walk by.", "Walking in the dark.", true, QColor(200, 170, 40)},
+    {"The Well", "depth", "Feelings run deep and clear.", "Still water turns stale.", true, QColor(40, 110, 170)},
+    {"The Orchard", "harvest", "Work bears fruit.", "Fruit left to fall.", false, QColor(70, 140, 60)},
+    {"The Gate", "passage", "A door opens.", "A door held shut.", false, QColor(150, 60, 120)},
+};
+const QColor kBand(27, 21, 48); // the foot of every card picture, so a turned card shows upside down
+
+// ---- screenshots ------------------------------------------------------------------------------
+
+QString shotsFolder() { return qEnvironmentVariable("VESPERINE_TOUR_SHOTS"); }
+
+// Grabs the window as the window system shows it, once it is exposed and painted.
+void shot(QWidget *w, const QString &name)
+{
+    static int number = 0;
+    const QString folder = shotsFolder();
+    if (folder.isEmpty())
+        return;
+    QWidget *win = w->window();
+    QVERIFY2(QTest::qWaitForWindowExposed(win), qPrintable(name));
+    win->raise();
+    QTest::qWait(200);
+    const QPixmap p = win->screen()->grabWindow(win->winId());
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(++number, 2, 10, QChar('0')).arg(name));
+    QVERIFY2(p.save(file), qPrintable(file));
+}
+
+// ---- driving ----------------------------------------------------------------------------------
+
+template<class T = QWidget> T *control(const QWidget *w, const char *name)
+{
+    T *c = w ? w->findChild<T *>(QLatin1String(name)) : nullptr;
+    if (!c)
+        qWarning("no control %s", name);
+    return c;
+}
+
+void press(const QWidget *w, const char *button) { QTest::mouseClick(control<QAbstractButton>(w, button), Qt::LeftButton); }
+
+// A user clicks into a box before typing in it.
+void type(const QWidget *w, const char *box, const QString &text)
+{
+    QWidget *target = control(w, box);
+    auto *area = qobject_cast<QAbstractScrollArea *>(target);
+    QTest::mouseClick(area ? area->viewport() : target, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::keyClicks(target, text);
+}
+
+void clickItem(QTreeWidget *list, const QString &text)
+{
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(list->objectName() + ": no " + text));
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+}
+
+void clickFile(QListWidget *list, const QString &text, bool twice = false)
+{
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(list->objectName() + ": no " + text));
+    const QPoint at = list->visualItemRect(found.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    if (twice)
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+void choose(QComboBox *box, const QString &text)
+{
+    const int index = box->findText(text);
+    QVERIFY2(index >= 0, qPrintable(box->objectName() + ": no " + text));
+    box->showPopup();
+    QAbstractItemView *view = box->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
+    QCOMPARE(box->currentText(), text);
+}
+
+void drag(QWidget *pic, QPoint by)
+{
+    const QPoint grip(5, 5);
+    QTest::mousePress(pic, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(pic, grip + by);
+    QTest::mouseRelease(pic, Qt::LeftButton, {}, grip + by);
+}
+
+// A window that has just appeared takes the input, as the window manager gives it on a desktop.
+bool inFront(QWidget *w)
+{
+    if (!w || !w->isVisible())
+        return false;
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
+}
+
+frmBegin *startScreen()
+{
+    auto *begin = forms::get<frmBegin>();
+    begin->show();
+    if (!inFront(begin))
+        qWarning("the start screen did not come to the front");
+    return begin;
+}
+
+// ---- what the files hold ----------------------------------------------------------------------
+
+QVector<QVariantMap> rows(const QString &path, const QString &table)
+{
+    QVector<QVariantMap> out;
+    store::Connection cn;
+    store::OpenConnection(cn, path);
+    store::Recordset rs;
+    store::OpenRecordset(rs, cn, QStringLiteral("Select * from ") + table);
+    for (int i = 0; rs.Move(i); ++i) {
+        QVariantMap m;
+        for (const QString &f : rs.fieldNames())
+            m.insert(f, rs.field(f));
+        out << m;
+    }
+    return out;
+}
+
+// "name|file|complete" for each catalogue row.
+QStringList catalogue(const QString &table, const QString &nameField)
+{
+    QStringList out;
+    for (const QVariantMap &r : rows(paths::catalogueFile(), table))
+        out << QStringLiteral("%1|%2|%3").arg(r[nameField].toString(), r["dbName"].toString()).arg(r["iscomplete"].toInt());
+    return out;
+}
+
+QByteArray bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool near(QColor a, QColor b)
+{
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 60;
+}
+
+// The card's colour over the top of the picture and the dark band at its foot.
+bool upright(const QImage &img, const QColor &colour)
+{
+    return near(img.pixelColor(img.width() / 2, img.height() * 6 / 100), colour)
+           && near(img.pixelColor(img.width() / 2, img.height() * 94 / 100), kBand);
+}
+
+// A card face as a designer might paint one: its colour, an emblem, its name, a dark foot.
+QString writeCardPicture(const QString &folder, int n, const CardText &c)
+{
+    QImage img(300, 480, QImage::Format_RGB32);
+    img.fill(c.colour);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(QRect(0, 400, 300, 80), kBand);
+    p.setPen(QPen(c.colour.lighter(160), 6));
+    p.setBrush(c.colour.darker(130));
+    p.drawEllipse(QPoint(150, 190), 80, 80);
+    p.setPen(QPen(QColor(250, 244, 226), 4));
+    for (int ray = 0; ray < 12; ++ray) {
+        p.save();
+        p.translate(150, 190);
+        p.rotate(ray * 30);
+        p.drawLine(0, -95, 0, -120);
+        p.restore();
+    }
+    QFont f = p.font();
+    f.setPixelSize(30);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(0, 28, 300, 40), Qt::AlignCenter, QString::number(n));
+    f.setPixelSize(26);
+    p.setFont(f);
+    p.drawText(QRect(0, 405, 300, 70), Qt::AlignCenter, c.name);
+    p.end();
+    const QString path = QDir(folder).filePath(QStringLiteral("card%1.jpg").arg(n));
+    if (!img.save(path, "JPG", 92))
+        qWarning("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// The report's lines for one position of a custom spread.
+QStringList positionBlock(int n, const CardText &c, bool reversed)
+{
+    return {QStringLiteral("Card %1").arg(n) + (reversed ? QStringLiteral(" - Reversed") : QString()),
+            QStringLiteral("Card Name"),
+            c.name,
+            QStringLiteral("Keyword"),
+            c.keyword,
+            reversed ? QStringLiteral("Reverse Description") : QStringLiteral("Normal Description"),
+            reversed ? c.reverse : c.normal,
+            QString(31, QLatin1Char('_'))};
+}
+
+int indexOfBlock(const QStringList &lines, const QStringList &block)
+{
+    for (qsizetype i = 0; i + block.size() <= lines.size(); ++i)
+        if (lines.mid(i, block.size()) == block)
+            return int(i);
+    return -1;
+}
+
+} // namespace
+
+// A helper's failed check ends the step, so nothing goes on from a screen that is not there.
+#define STEP(call)                         \
+    do {                                   \
+        call;                              \
+        if (QTest::currentTestFailed())    \
+            return;                        \
+    } while (false)
+
+class TestTour : public QObject {
+    Q_OBJECT
+
+    MessageRecorder messages;
+    ExitCatcher exit;
+    QTemporaryDir home;  // the user's home folder, where exported files are shared
+    QTemporaryDir faces; // the picture files the user paints
+    std::unique_ptr<TempDataFolder> mine;
+    std::unique_ptr<TempDataFolder> theirs;
+    QByteArray previousHome;
+    bool broken = false;
+
+    QString deckFile() const { return paths::deckFile(QStringLiteral("Deck2.vsq")); }
+    QString spreadFile() const { return paths::spreadFile(QStringLiteral("Spread1.vsq")); }
+    QString shared(const QString &name) const { return QDir(home.filePath("share")).absoluteFilePath(name); }
+
+    // Picks the deck and the spread on the reading setup, with reversed cards allowed.
+    frmSpreadSelection *chooseReading()
+    {
+        frmBegin *begin = startScreen();
+        press(begin, "cmdTarot");
+        auto *setup = forms::loaded<frmSpreadSelection>();
+        if (!inFront(setup))
+            return nullptr;
+        choose(control<QComboBox>(setup, "cboSelectDeck"), kDeckName);
+        choose(control<QComboBox>(setup, "cboSelectSpread"), kSpreadName);
+        auto *reverse = control<QCheckBox>(setup, "chkReverse");
+        if (!reverse->isChecked())
+            QTest::mouseClick(reverse, Qt::LeftButton, {}, QPoint(8, reverse->height() / 2));
+        return setup;
+    }
+
+    // The reading on screen: each drawn card in its place, upright or reversed as it fell, and the
+    // report telling the same, position by position.
+    void checkReading(frmSpreadSelection *setup, const QVector<QVariantMap> &places)
+    {
+        auto *frame = forms::loaded<MDIForm1>();
+        auto *display = forms::loaded<frmTarotDisplay>();
+        QVERIFY(inFront(frame) && display);
+        QVERIFY(!setup->isVisible());
+        QVERIFY(!frame->picTop()->isVisible() && frame->picText()->isVisible());
+        const QList<int> drawn = setup->drawnCards();
+        const QList<bool> reversed = setup->reversedCards();
+        QCOMPARE(drawn.size(), 3);
+        QCOMPARE(QSet<int>(drawn.begin(), drawn.end()).size(), 3);
+        QCOMPARE(reversed.size(), 3);
+
+        const QStringList lines = frame->RTB()->toPlainText().split(QLatin1Char('\n'));
+        const int heading = int(lines.indexOf(QStringLiteral("Spread Type - ") + kSpreadName));
+        QVERIFY2(heading > 0, qPrintable(lines.join('\n')));
+        QCOMPARE(lines.value(heading + 1), kSpreadDescription);
+        int after = heading;
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(drawn[i] >= 1 && drawn[i] <= 5);
+            const CardText &card = kCards[drawn[i] - 1];
+            PictureBox *box = display->picCard(i);
+            QVERIFY(box && box->isVisible());
+            QCOMPARE(display->lblCardPosition(i)->text(), QString::number(i + 1));
+            // Custom layouts are drawn with small backs; a reading lays full cards at four times the place.
+            QCOMPARE(box->pos(), twipsPoint(places[i]["Left"].toDouble() * 4, places[i]["Top"].toDouble() * 4));
+            QImage face = box->picture();
+            if (reversed[i])
+                face = face.mirrored(true, true);
+            QVERIFY2(upright(face, card.colour), qPrintable(card.name));
+            const int at = indexOfBlock(lines, positionBlock(i + 1, card, reversed[i]));
+            QVERIFY2(at > after, qPrintable(QStringLiteral("position %1: %2").arg(i + 1).arg(card.name)));
+            after = at;
+        }
+        QVERIFY(lines.last().startsWith(QStringLiteral("The best online discussion forum")));
+    }
+
+    // Start Again leaves the reading for the start screen.
+    void startAgain(bool byMenu)
+    {
+        auto *frame = forms::loaded<MDIForm1>();
+        QVERIFY(frame);
+        if (byMenu) {
+            auto *entry = control<QAction>(forms::loaded<frmTarotDisplay>(), "mnuStart");
+            QVERIFY(entry);
+            QCOMPARE(entry->text(), QStringLiteral("&Srtart Again"));
+            entry->trigger();
+        } else {
+            QCOMPARE(control<QPushButton>(frame, "cmdRestart")->text(), QStringLiteral("Start &Again"));
+            press(frame, "cmdRestart");
+        }
+        flushDeletes();
+        QVERIFY(!forms::loaded<MDIForm1>() && !forms::loaded<frmTarotDisplay>());
+        QVERIFY(forms::loaded<frmBegin>()->isVisible());
+    }
+
+    // Ends the program with Exit on the start screen and starts it again on the given data folder.
+    void restart(const QString &folder)
+    {
+        press(startScreen(), "cmdExit");
+        QVERIFY(exit.ended());
+        flushDeletes();
+        QVERIFY(forms::loaded().isEmpty());
+        forms::resetEnded();
+        paths::setProgramFolder(folder);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid() && faces.isValid());
+        QVERIFY(QDir(home.path()).mkdir("share"));
+        // The exchange screen starts its folder lists at the home folder.
+        previousHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        WaitPanel::setPauseMs(1);
+        if (!shotsFolder().isEmpty()) {
+            QDir shots(shotsFolder());
+            for (const QString &old : shots.entryList({"[0-9][0-9]-*.png"}, QDir::Files))
+                QVERIFY(shots.remove(old));
+        }
+        mine = std::make_unique<TempDataFolder>();
+        QVERIFY(mine->isValid());
+    }
+
+    void init()
+    {
+        if (broken)
+            QSKIP("an earlier step of the tour failed");
+    }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            broken = true;
+        modal::setDriver({});
+        modal::setFileChooser({});
+    }
+
+    void cleanupTestCase()
+    {
+        casting::Random::setFixedSeed(std::nullopt);
+        UnloadAllForms();
+        flushDeletes();
+        theirs.reset();
+        mine.reset();
+        qputenv("HOME", previousHome);
+    }
+
+    void aDeckOfFiveCards()
+    {
+        frmBegin *begin = startScreen();
+        shot(begin, "start-screen");
+        press(begin, "cmdDeck");
+        auto *library = forms::loaded<frmMain>();
+        QVERIFY(inFront(library) && !begin->isVisible());
+        shot(library, "deck-library");
+
+        press(library, "cmdCreateDeck");
+        type(library, "txtDeckName", kDeckName);
+        type(library, "txtCards", "5");
+        type(library, "txtDesigner", "Ada Lark");
+        shot(library, "deck-library-create");
+        press(library, "cmdCreateDeck");
+        QCOMPARE(messages.texts(), QStringList{"Deck Created Successfully"});
+        QCOMPARE(catalogue("tblStoreDeck", "deckname").last(), kDeckName + "|Deck2.vsq|1");
+        const QVector<QVariantMap> header = rows(deckFile(), "tblDeckNames");
+        QCOMPARE(header.size(), 1);
+        QCOMPARE(header[0]["deckname"].toString(), kDeckName);
+        QCOMPARE(header[0]["maxcard"].toInt(), 5);
+        QCOMPARE(header[0]["designedby"].toString(), QStringLiteral("Ada Lark"));
+        QCOMPARE(rows(deckFile(), "tblCards").size(), 5);
+
+        flushDeletes();
+        QVERIFY(!forms::loaded<frmMain>());
+        auto *editor = forms::loaded<frmDeckDesign>();
+        QVERIFY(inFront(editor));
+        auto *cards = control<QTreeWidget>(editor, "lstPictures");
+        QCOMPARE(cards->topLevelItemCount(), 5);
+        shot(editor, "card-editor-new");
+
+        // Insert Pictures: the five faces go to the five cards in the order chosen.
+        QStringList files;
+        for (int i = 0; i < kCards.size(); ++i)
+            files << writeCardPicture(faces.path(), i + 1, kCards[i]);
+        modal::setFileChooser([&](const QString &, const QString &, const QString &filter) {
+            return filter.contains("*.jpg") ? files : QStringList();
+        });
+        bool loaderSeen = false;
+        modal::setDriver([&](QDialog *d) {
+            auto *loader = qobject_cast<frmLoadPictures *>(d);
+            if (!loader)
+                return int(QDialog::Rejected);
+            loaderSeen = true;
+            [&] {
+                QVERIFY(inFront(loader));
+                QCOMPARE(loader->freeSlots(), 5);
+                press(loader, "cmdAddPictures");
+                QCOMPARE(loader->freeSlots(), 0);
+                QCOMPARE(control<QTreeWidget>(loader, "lstSelectedPictures")->topLevelItemCount(), 5);
+                QVERIFY(upright(control<PictureBox>(loader, "pBox")->picture(), kCards[4].colour));
+                shot(loader, "picture-loader");
+                press(loader, "cmdSavePictures");
+            }();
+            return loader->result();
+        });
+        press(editor, "cmdBrowsePictures");
+        modal::setDriver({});
+        QVERIFY(loaderSeen);
+        flushDeletes();
+        QVERIFY(inFront(editor));
+        QCOMPARE(messages.texts(), QStringList{"Deck Created Successfully"});
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(cards->topLevelItem(i)->foreground(0).color(), widgets::kSaved);
+
+        // Each card's texts, saved with Save Project.
+        for (int i = 0; i < kCards.size(); ++i) {
+            const CardText &c = kCards[i];
+            clickItem(cards, QStringLiteral("Card %1").arg(i + 1));
+            QVERIFY(control<PictureBox>(editor, "picCard")->hasPicture());
+            type(editor, "txtCard", c.name);
+            type(editor, "txtKeyword", c.keyword);
+            type(editor, "txtNormalMeaning", c.normal);
+            type(editor, "txtReverseMeaning", c.reverse);
+            QTest::mouseClick(control<QRadioButton>(editor, c.major ? "optMajorArcana" : "optMinorArcana"), Qt::LeftButton,
+                              {}, QPoint(6, 6));
+            messages.clear();
+            press(editor, "cmdDeckSave");
+            QCOMPARE(messages.texts(), QStringList{"Card Saved Successfully"});
+        }
+        const QVector<QVariantMap> saved = rows(deckFile(), "tblCards");
+        QCOMPARE(saved.size(), 5);
+        for (int i = 0; i < 5; ++i) {
+            const CardText &c = kCards[i];
+            QCOMPARE(saved[i]["cardName"].toString(), QStringLiteral("Card %1").arg(i + 1));
+            QCOMPARE(saved[i]["card"].toString(), c.name);
+            QCOMPARE(saved[i]["keyword"].toString(), c.keyword);
+            QCOMPARE(saved[i]["normaldesc"].toString(), c.normal);
+            QCOMPARE(saved[i]["reversedesc"].toString(), c.reverse);
+            QCOMPARE(saved[i]["ismajorarcana"].toBool(), c.major);
+            QCOMPARE(saved[i]["issaved"].toString(), QStringLiteral("True"));
+            const QImage face = pictures::decode(saved[i]["Picture"].toByteArray());
+            QCOMPARE(face.size(), QSize(kStoredCardWidthPx, kStoredCardHeightPx));
+            QVERIFY2(upright(face, c.colour), qPrintable(c.name));
+        }
+        clickItem(cards, "Card 2");
+        QCOMPARE(control<QLineEdit>(editor, "txtCard")->text(), kCards[1].name);
+        shot(editor, "card-editor");
+
+        press(editor, "cmdBack");
+        library = forms::loaded<frmMain>();
+        QVERIFY(inFront(library));
+        press(library, "cmdBack");
+        flushDeletes();
+        QVERIFY(forms::loaded<frmBegin>()->isVisible());
+        QVERIFY(!forms::loaded<frmMain>() && !forms::loaded<frmDeckDesign>());
+    }
+
+    void aSpreadOfThreePositions()
+    {
+        messages.clear();
+        frmBegin *begin = startScreen();
+        press(begin, "cmdSpread");
+        auto *library = forms::loaded<frmSpreadMain>();
+        QVERIFY(inFront(library));
+        shot(library, "spread-library");
+        press(library, "cmdCreateSpread");
+        type(library, "txtSpreadName", kSpreadName);
+        type(library, "txtName", "Ada Lark");
+        type(library, "txtSpreadNo", "3");
+        type(library, "txtDescription", kSpreadDescription);
+        shot(library, "spread-library-create");
+        press(library, "cmdCreateSpread");
+        QCOMPARE(messages.texts(), QStringList{"Spread Create Successfully"});
+        QCOMPARE(catalogue("tblStoreSpread", "spreadname"), QStringList{kSpreadName + "|Spread1.vsq|1"});
+        const QVector<QVariantMap> header = rows(spreadFile(), "tblSpreadMaster");
+        QCOMPARE(header.size(), 1);
+        QCOMPARE(header[0]["Name"].toString(), kSpreadName);
+        QCOMPARE(header[0]["PictureCount"].toInt(), 3);
+        QCOMPARE(header[0]["Description"].toString(), kSpreadDescription);
+
+        auto *frame = forms::loaded<MDIForm1>();
+        auto *canvas = forms::loaded<frmSpread>();
+        QVERIFY(inFront(frame) && canvas && canvas->isVisible());
+        QCOMPARE(canvas->count(), 3);
+        shot(frame, "spread-designer-new");
+
+        // The middle card goes down into a V; each drag asks about the meaning, declined here.
+        messages.clear();
+        messages.answerNext(MsgAnswer::No);
+        drag(canvas->picCard(2), QPoint(0, 72));
+        messages.answerNext(MsgAnswer::No);
+        drag(canvas->picCard(3), QPoint(8, 0));
+        QCOMPARE(messages.texts(), QStringList(2, "Would You Like To Enter Card Description ?"));
+        press(frame, "cmdSave");
+        QCOMPARE(messages.last(), QStringLiteral("Spread Successfully Saved"));
+        QVector<QVariantMap> places = rows(spreadFile(), "tblSpreadCards");
+        QCOMPARE(places.size(), 3);
+        for (int n = 1; n <= 3; ++n) {
+            QCOMPARE(places[n - 1]["cardid"].toInt(), n);
+            QCOMPARE(QPointF(places[n - 1]["Left"].toDouble(), places[n - 1]["Top"].toDouble()), canvas->place(n));
+        }
+        QCOMPARE(places[1]["Top"].toDouble() - places[0]["Top"].toDouble(), 72.0 * kTwipsPerPixel);
+        QVERIFY(places[2]["Left"].toDouble() > places[1]["Left"].toDouble());
+
+        // Meanings: the first by answering Yes on the card itself, the others from the list.
+        messages.clear();
+        messages.answerNext(MsgAnswer::Yes);
+        drag(canvas->picCard(1), QPoint(0, 0));
+        auto *meaning = control<QPlainTextEdit>(frame, "txtPositionMeaning");
+        QCOMPARE(control<QLabel>(frame, "lblPosition")->text(), QStringLiteral("Enter Description of Card 1"));
+        type(frame, "txtPositionMeaning", kMeanings[0]);
+        press(frame, "cmdOK");
+        for (int n = 2; n <= 3; ++n) {
+            choose(control<QComboBox>(frame, "cboSpreadDescription"), QStringLiteral("Card %1").arg(n));
+            QCOMPARE(control<QLabel>(frame, "lblPosition")->text(), QStringLiteral("Enter Description of Card %1").arg(n));
+            QVERIFY(meaning->toPlainText().isEmpty());
+            type(frame, "txtPositionMeaning", kMeanings[n - 1]);
+            if (n == 3)
+                shot(frame, "spread-designer");
+            press(frame, "cmdOK");
+        }
+        QCOMPARE(messages.texts(), (QStringList{"Would You Like To Enter Card Description ?",
+                                                "Card Description(s) Saved Successfully",
+                                                "Card Description(s) Saved Successfully",
+                                                "Card Description(s) Saved Successfully"}));
+        places = rows(spreadFile(), "tblSpreadCards");
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(places[n - 1]["positionmeaning"].toString(), kMeanings[n - 1]);
+
+        press(frame, "cmdBack");
+        flushDeletes();
+        QVERIFY(!forms::loaded<MDIForm1>() && !forms::loaded<frmSpread>());
+        library = forms::loaded<frmSpreadMain>();
+        QVERIFY(inFront(library));
+        QCOMPARE(control<QTreeWidget>(library, "lstSpread")->topLevelItem(0)->text(0), kSpreadName);
+        press(library, "cmdBack");
+        flushDeletes();
+        QVERIFY(forms::loaded<frmBegin>()->isVisible());
+    }
+
+    void readingsByAutoCastAndByHand()
+    {
+        messages.clear();
+        const QVector<QVariantMap> places = rows(spreadFile(), "tblSpreadCards");
+        frmSpreadSelection *setup = chooseReading();
+        QVERIFY(setup);
+        QCOMPARE(control<QLabel>(setup, "lblSpreadName")->text(), kSpreadName);
+        QCOMPARE(control<QLabel>(setup, "lblCardsInSpread")->text(), QStringLiteral("3"));
+        QCOMPARE(control<QLabel>(setup, "lblDeckName")->text(), kDeckName);
+        QCOMPARE(control<QLabel>(setup, "lblCardsInDeck")->text(), QStringLiteral("5"));
+        QCOMPARE(control<QPlainTextEdit>(setup, "txtSpreadDescription")->toPlainText(), kSpreadDescription);
+        QVERIFY(control<QLabel>(setup, "lblCustomSpread")->isVisible());
+        QVERIFY(control<QTreeWidget>(setup, "lstSpreads")->selectedItems().isEmpty());
+        shot(setup, "reading-setup");
+
+        // Fixed seeds only make the run repeatable; each one lets some card fall reversed.
+        casting::Random::setFixedSeed(7);
+        press(setup, "cmdAutoCast");
+        STEP(checkReading(setup, places));
+        QVERIFY(setup->reversedCards().contains(true));
+        shot(forms::loaded<MDIForm1>(), "reading-autocast");
+        STEP(startAgain(false));
+        QVERIFY(messages.shown().isEmpty());
+
+        // Start Again keeps the choice on the setup screen.
+        press(forms::loaded<frmBegin>(), "cmdTarot");
+        QCOMPARE(setup, forms::loaded<frmSpreadSelection>());
+        QVERIFY(inFront(setup));
+        QCOMPARE(control<QLabel>(setup, "lblSpreadName")->text(), kSpreadName);
+        QVERIFY(control<QCheckBox>(setup, "chkReverse")->isChecked());
+        casting::Random::setFixedSeed(11);
+        press(setup, "cmdManual");
+        auto *manual = forms::loaded<frmManual>();
+        QVERIFY(inFront(manual) && !setup->isVisible());
+        QVERIFY(control<QLabel>(manual, "lblManual")->isVisible());
+        auto *shown = control<QPlainTextEdit>(manual, "txtDisp");
+        QCOMPARE(shown->toPlainText(), QStringLiteral("Card 1\n") + kMeanings[0]);
+        QList<PictureBox *> backs = manual->findChildren<PictureBox *>("p");
+        std::sort(backs.begin(), backs.end(), [](PictureBox *a, PictureBox *b) {
+            return a->property("index").toInt() < b->property("index").toInt();
+        });
+        QCOMPARE(backs.size(), 78);
+        const QList<int> taken{12, 40, 3};
+        for (int k = 0; k < 3; ++k) {
+            QTest::mouseClick(backs[taken[k]], Qt::LeftButton);
+            QVERIFY(backs[taken[k]]->isHidden());
+            QCOMPARE(shown->toPlainText(), QStringLiteral("Card %1\n").arg(k + 1) + kMeanings[k]);
+        }
+        shot(manual, "manual-cast");
+        QTest::mouseClick(backs[70], Qt::LeftButton);
+        STEP(checkReading(setup, places));
+        QVERIFY(setup->reversedCards().contains(true));
+        flushDeletes();
+        QVERIFY(!forms::loaded<frmManual>());
+        shot(forms::loaded<MDIForm1>(), "reading-manual");
+        STEP(startAgain(true));
+        QVERIFY(messages.shown().isEmpty());
+    }
+
+    void deckAndSpreadAreExported()
+    {
+        messages.clear();
+        QString confirmation;
+        // One export on the exchange screen: into the shared folder, then the confirmation.
+        const auto exportInto = [&](const QString &file, const QString &caption, const QString &shotName) {
+            modal::setDriver([&, file, caption, shotName](QDialog *d) {
+                if (auto *box = qobject_cast<frmExportMessage *>(d)) {
+                    if (!inFront(box))
+                        qWarning("the confirmation did not come to the front");
+                    confirmation = control<QTextEdit>(box, "RTB")->toPlainText();
+                    shot(box, shotName + "-done");
+                    press(box, "cmdOK");
+                    return box->result();
+                }
+                [&] {
+                    QVERIFY(inFront(d));
+                    QCOMPARE(d->windowTitle(), caption);
+                    auto *there = control<FileList>(d, "File3");
+                    clickFile(control<FolderList>(d, "Dir3"), "share", true);
+                    QCOMPARE(there->path(), QDir(home.filePath("share")).absolutePath());
+                    clickFile(control<FileList>(d, "File4"), file);
+                    shot(d, shotName);
+                    press(d, "cmdExport");
+                    QVERIFY(!there->findItems(file, Qt::MatchExactly).isEmpty());
+                }();
+                d->close();
+                return d->result();
+            });
+        };
+
+        frmBegin *begin = startScreen();
+        press(begin, "cmdDeck");
+        auto *decks = forms::loaded<frmMain>();
+        QVERIFY(inFront(decks));
+        clickItem(control<QTreeWidget>(decks, "lstDeckNames"), kDeckName);
+        exportInto("Deck2.vsq", "Export Deck", "export-deck");
+        press(decks, "cmdExport");
+        QCOMPARE(confirmation.split('\n').mid(0, 3),
+                 (QStringList{"Your Deck has been exported.", "The name of the Deck is Deck2.vsq",
+                              "It is located at " + shared("Deck2.vsq")}));
+        QCOMPARE(bytes(shared("Deck2.vsq")), bytes(deckFile()));
+        press(decks, "cmdBack");
+
+        press(startScreen(), "cmdSpread");
+        auto *spreads = forms::loaded<frmSpreadMain>();
+        QVERIFY(inFront(spreads));
+        exportInto("Spread1.vsq", "Export Spread", "export-spread");
+        press(spreads, "cmdExport");
+        QCOMPARE(confirmation.split('\n').mid(0, 3),
+                 (QStringList{"Your Spread has been exported.", "The name of the Spread is Spread1.vsq",
+                              "It is located at " + shared("Spread1.vsq")}));
+        for (const char *table : {"tblSpreadMaster", "tblSpreadCards", "tblType"})
+            QCOMPARE(rows(shared("Spread1.vsq"), table), rows(spreadFile(), table));
+        press(spreads, "cmdBack");
+        flushDeletes();
+        QVERIFY(messages.shown().isEmpty());
+        QCOMPARE(QDir(home.filePath("share")).entryList(QDir::Files), (QStringList{"Deck2.vsq", "Spread1.vsq"}));
+        QVERIFY(QDir(paths::tempFolder()).isEmpty());
+    }
+
+    void aSecondCollectionImportsAndReadsThem()
+    {
+        messages.clear();
+        const QString first = paths::programFolder();
+        const QStringList firstDecks = catalogue("tblStoreDeck", "deckname");
+        const QVector<QVariantMap> places = rows(spreadFile(), "tblSpreadCards");
+        theirs = std::make_unique<TempDataFolder>();
+        QVERIFY(theirs->isValid());
+        STEP(restart(theirs->path()));
+
+        const QStringList decksBefore = catalogue("tblStoreDeck", "deckname");
+        QCOMPARE(decksBefore.size(), 1);
+        frmBegin *begin = startScreen();
+        QVERIFY(begin->isVisible());
+        bool stayedOpen = true;
+        modal::setDriver([&](QDialog *d) {
+            [&] {
+                QVERIFY(inFront(d));
+                QCOMPARE(d->windowTitle(), QStringLiteral("Import"));
+                auto *files = control<FileList>(d, "File1");
+                clickFile(control<FolderList>(d, "Dir1"), "share", true);
+                for (const char *name : {"Deck2.vsq", "Spread1.vsq"}) {
+                    clickFile(files, name);
+                    if (QLatin1String(name) == QLatin1String("Spread1.vsq"))
+                        shot(d, "import");
+                    press(d, "cmdImportDeck");
+                    stayedOpen = stayedOpen && d->isVisible();
+                }
+            }();
+            d->close();
+            return d->result();
+        });
+        press(begin, "cmdImport");
+        modal::setDriver({});
+        QVERIFY(stayedOpen);
+        QCOMPARE(messages.texts(), (QStringList{"Deck Imported Successfully\nPlease Restart Vesperine Now",
+                                                "Spread Imported Successfully\nPlease Restart Vesperine Now"}));
+        QCOMPARE(catalogue("tblStoreDeck", "deckname"), decksBefore + QStringList{kDeckName + "|Deck2.vsq|1"});
+        QCOMPARE(catalogue("tblStoreSpread", "spreadname"), QStringList{kSpreadName + "|Spread1.vsq|1"});
+        QCOMPARE(bytes(deckFile()), bytes(shared("Deck2.vsq")));
+        QCOMPARE(bytes(spreadFile()), bytes(shared("Spread1.vsq")));
+        QVERIFY(QDir(paths::tempFolder()).isEmpty());
+
+        // As the message asks: the program starts again, and the new deck and spread are there to read.
+        STEP(restart(theirs->path()));
+        messages.clear();
+        frmSpreadSelection *setup = chooseReading();
+        QVERIFY(setup);
+        casting::Random::setFixedSeed(3);
+        press(setup, "cmdAutoCast");
+        STEP(checkReading(setup, places));
+        shot(forms::loaded<MDIForm1>(), "reading-imported");
+        STEP(startAgain(false));
+        QVERIFY(messages.shown().isEmpty());
+
+        // The first collection was left as it was.
+        paths::setProgramFolder(first);
+        QCOMPARE(catalogue("tblStoreDeck", "deckname"), firstDecks);
+        paths::setProgramFolder(theirs->path());
+    }
+};
+
+VESPERINE_TEST(TestTour)
+#include "tst_tour.moc"
