@@ -332,7 +332,7 @@ void frmMain::cmdNext_Click()
 
 void frmMain::cmdExport_Click()
 {
-    frmImportExportDeck::open(frmImportExportDeck::Opener::DeckLibrary, frmImportExportDeck::Mode::Export);
+    frmImportExportDeck::open(frmImportExportDeck::Opener::DeckLibrary, frmImportExportDeck::Mode::Export, dbName_);
 }
 
 void frmMain::cmdImport_Click()

@@ -12,11 +12,11 @@ namespace {
 void showMessage(const ShownMessage &m) { MsgBox(m.text, m.buttons, m.icon, m.title); }
 } // namespace
 
-int frmImportExportDeck::open(Opener opener, Mode mode)
+int frmImportExportDeck::open(Opener opener, Mode mode, const QString &chosenFile)
 {
     forms::unload<frmImportExportDeck>();
     auto *screen = forms::get<frmImportExportDeck>();
-    screen->prepare(opener, mode);
+    screen->prepare(opener, mode, chosenFile);
     return modal::exec(screen);
 }
 
@@ -45,7 +45,7 @@ frmImportExportDeck::frmImportExportDeck(QWidget *parent) : QDialog(parent), ui(
 
 frmImportExportDeck::~frmImportExportDeck() { delete ui; }
 
-void frmImportExportDeck::prepare(Opener opener, Mode mode)
+void frmImportExportDeck::prepare(Opener opener, Mode mode, const QString &chosenFile)
 {
     // Only the deck library exports decks; import reads the kind from the file whoever opened it.
     kind_ = opener == Opener::DeckLibrary ? exchange::Kind::Deck : exchange::Kind::Spread;
@@ -59,6 +59,8 @@ void frmImportExportDeck::prepare(Opener opener, Mode mode)
             ui->cmdExport->setText(caption);
         }
         ui->File4->setPath(exchange::libraryFolder(kind_));
+        if (!chosenFile.isEmpty())
+            ui->File4->selectFile(chosenFile);
         ui->stackFrames->setCurrentWidget(ui->fraExport);
     } else {
         if (opener == Opener::DeckLibrary) {

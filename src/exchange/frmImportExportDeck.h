@@ -16,8 +16,10 @@ public:
     enum class Opener { StartScreen, DeckLibrary, SpreadLibrary };
     enum class Mode { Export, Import };
 
-    // Loads the screen afresh with the opener's captions and kind and shows it modally.
-    static int open(Opener opener, Mode mode);
+    // Loads the screen afresh with the opener's captions and kind and shows it modally. A library
+    // names the file of its chosen item, which export starts with selected: the lists show file
+    // names, which the libraries never show.
+    static int open(Opener opener, Mode mode, const QString &chosenFile = QString());
 
     explicit frmImportExportDeck(QWidget *parent = nullptr);
     ~frmImportExportDeck() override;
@@ -32,7 +34,7 @@ protected:
     void done(int r) override;
 
 private:
-    void prepare(Opener opener, Mode mode);
+    void prepare(Opener opener, Mode mode, const QString &chosenFile);
 
     Ui::frmImportExportDeck *ui;
     exchange::Kind kind_ = exchange::Kind::Spread;

@@ -360,7 +360,7 @@ void frmSpreadMain::cmdNext_Click()
 
 void frmSpreadMain::cmdExport_Click()
 {
-    frmImportExportDeck::open(frmImportExportDeck::Opener::SpreadLibrary, frmImportExportDeck::Mode::Export);
+    frmImportExportDeck::open(frmImportExportDeck::Opener::SpreadLibrary, frmImportExportDeck::Mode::Export, dbName_);
 }
 
 void frmSpreadMain::cmdImport_Click()

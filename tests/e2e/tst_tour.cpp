@@ -694,7 +694,8 @@ private slots:
                     auto *there = control<FileList>(d, "File3");
                     clickFile(control<FolderList>(d, "Dir3"), "share", true);
                     QCOMPARE(there->path(), QDir(home.filePath("share")).absolutePath());
-                    clickFile(control<FileList>(d, "File4"), file);
+                    // The library's choice stands selected: a new user knows no file names.
+                    QCOMPARE(control<FileList>(d, "File4")->fileName(), file);
                     shot(d, shotName);
                     press(d, "cmdExport");
                     QVERIFY(!there->findItems(file, Qt::MatchExactly).isEmpty());

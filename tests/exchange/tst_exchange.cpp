@@ -670,6 +670,39 @@ private slots:
         forms::unload(screen);
     }
 
+    // The lists show file names only, which the libraries never show: export starts with the file
+    // of the item chosen in the library selected.
+    void exportStartsWithTheLibrarysChoice()
+    {
+        TempDataFolder data;
+        HomeFolder home;
+        ExitCatcher exit;
+        MessageRecorder messages;
+        QVERIFY(makeItem(paths::deckFile("Deck2.vsq"), Kind::Deck, {"Moon Deck"}));
+        QVERIFY(addCatalogueRow(Kind::Deck, "Moon Deck", "Deck2.vsq"));
+        QVERIFY(makeItem(paths::spreadFile("Spread1.vsq"), Kind::Spread, {"Crossroads"}));
+        QVERIFY(addCatalogueRow(Kind::Spread, "Crossroads", "Spread1.vsq"));
+        using Library = std::tuple<QWidget *, const char *, const char *, const char *>;
+        for (auto [library, list, name, file] : {Library{forms::get<frmMain>(), "lstDeckNames", "Moon Deck", "Deck2.vsq"},
+                                                 Library{forms::get<frmSpreadMain>(), "lstSpread", "Crossroads", "Spread1.vsq"}}) {
+            library->show();
+            auto *entries = child<QTreeWidget>(library, list);
+            const auto found = entries->findItems(name, Qt::MatchExactly);
+            QVERIFY(!found.isEmpty());
+            QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, entries->visualItemRect(found.first()).center());
+            QString selected;
+            modal::setDriver([&](QDialog *d) {
+                selected = child<FileList>(d, "File4")->fileName();
+                d->close();
+                return d->result();
+            });
+            QTest::mouseClick(child<QPushButton>(library, "cmdExport"), Qt::LeftButton);
+            QCOMPARE(selected, QString::fromLatin1(file));
+            forms::unload(library);
+        }
+        QVERIFY(messages.shown().isEmpty());
+    }
+
     // A deck goes out through the deck library's export and comes into another collection through
     // the deck library's import, which takes a spread as well.
     void driveAnExportAndAnImport()
