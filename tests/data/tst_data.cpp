@@ -9,8 +9,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -189,6 +191,32 @@ private slots:
     }
 };
 VESPERINE_TEST(TestBuiltinSpreads)
+
+// The installed help pages hold every page and picture they point to.
+class TestHelpPages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void localLinksAndPicturesAreInstalled()
+    {
+        const QDir help(installed(QStringLiteral("help")));
+        const QStringList pages = help.entryList({QStringLiteral("*.html")}, QDir::Files);
+        QVERIFY(pages.contains(QStringLiteral("index.html")));
+        const QRegularExpression target(QStringLiteral("(?:src|href)=\"([^\"#:]+)"));
+        int pictures = 0;
+        for (const QString &page : pages) {
+            QFile f(help.filePath(page));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString html = QString::fromUtf8(f.readAll());
+            for (const QRegularExpressionMatch &m : target.globalMatch(html)) {
+                QVERIFY2(QFileInfo(help.filePath(m.captured(1))).isFile(), qPrintable(page + ": " + m.captured(1)));
+                pictures += m.captured(1).endsWith(QLatin1String(".png"));
+            }
+        }
+        QVERIFY(pictures > 0);
+    }
+};
+VESPERINE_TEST(TestHelpPages)
 
 // Broken text sources stop the generator with the file, the record and the fault named.
 class TestContentSources : public QObject {
