@@ -47,9 +47,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
-
-#include <memory>
 
 namespace {
 
@@ -284,16 +283,18 @@ class TestTour : public QObject {
 
     MessageRecorder messages;
     ExitCatcher exit;
-    QTemporaryDir home;  // the user's home folder, where exported files are shared
-    QTemporaryDir faces; // the picture files the user paints
-    std::unique_ptr<TempDataFolder> mine;
-    std::unique_ptr<TempDataFolder> theirs;
+    // The user's home folder: pictures painted for the deck, a folder to share files through, the
+    // data folder the program makes on its first start, and a second collection beside it.
+    QTemporaryDir home{QDir::tempPath() + QStringLiteral("/ada-XXXXXX")};
+    QString mine;
+    QString theirs;
+    QString previousFolder;
     QByteArray previousHome;
     bool broken = false;
 
     QString deckFile() const { return paths::deckFile(QStringLiteral("Deck2.vsq")); }
     QString spreadFile() const { return paths::spreadFile(QStringLiteral("Spread1.vsq")); }
-    QString shared(const QString &name) const { return QDir(home.filePath("share")).absoluteFilePath(name); }
+    QString shared(const QString &name) const { return QDir(home.filePath("Shared")).absoluteFilePath(name); }
 
     // Picks the deck and the spread on the reading setup, with reversed cards allowed.
     frmSpreadSelection *chooseReading()
@@ -383,8 +384,8 @@ class TestTour : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(home.isValid() && faces.isValid());
-        QVERIFY(QDir(home.path()).mkdir("share"));
+        QVERIFY(home.isValid());
+        QVERIFY(QDir(home.path()).mkdir("Shared") && QDir(home.path()).mkdir("Pictures"));
         // The exchange screen starts its folder lists at the home folder.
         previousHome = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(home.path()));
@@ -394,8 +395,12 @@ private slots:
             for (const QString &old : shots.entryList({"[0-9][0-9]-*.png"}, QDir::Files))
                 QVERIFY(shots.remove(old));
         }
-        mine = std::make_unique<TempDataFolder>();
-        QVERIFY(mine->isValid());
+        // As on a first start: the data folder is made from the installed data.
+        previousFolder = paths::programFolder();
+        mine = home.filePath(".local/share/Vesperine");
+        QVERIFY(QDir().mkpath(home.filePath(".local/share")));
+        QVERIFY(paths::ensureDataFolder(mine));
+        paths::setProgramFolder(mine);
     }
 
     void init()
@@ -417,8 +422,7 @@ private slots:
         casting::Random::setFixedSeed(std::nullopt);
         UnloadAllForms();
         flushDeletes();
-        theirs.reset();
-        mine.reset();
+        paths::setProgramFolder(previousFolder);
         qputenv("HOME", previousHome);
     }
 
@@ -457,7 +461,7 @@ private slots:
         // Insert Pictures: the five faces go to the five cards in the order chosen.
         QStringList files;
         for (int i = 0; i < kCards.size(); ++i)
-            files << writeCardPicture(faces.path(), i + 1, kCards[i]);
+            files << writeCardPicture(home.filePath("Pictures"), i + 1, kCards[i]);
         modal::setFileChooser([&](const QString &, const QString &, const QString &filter) {
             return filter.contains("*.jpg") ? files : QStringList();
         });
@@ -631,7 +635,16 @@ private slots:
 
         // Fixed seeds only make the run repeatable; each one lets some card fall reversed.
         casting::Random::setFixedSeed(7);
+        if (!shotsFolder().isEmpty()) {
+            // The pause before the reading, photographed while it lasts.
+            WaitPanel::setPauseMs(1500);
+            QTimer::singleShot(500, setup, [setup] {
+                if (control<WaitPanel>(setup, "picMessage")->isVisible())
+                    shot(setup, "please-wait");
+            });
+        }
         press(setup, "cmdAutoCast");
+        WaitPanel::setPauseMs(1);
         STEP(checkReading(setup, places));
         QVERIFY(setup->reversedCards().contains(true));
         shot(forms::loaded<MDIForm1>(), "reading-autocast");
@@ -692,8 +705,8 @@ private slots:
                     QVERIFY(inFront(d));
                     QCOMPARE(d->windowTitle(), caption);
                     auto *there = control<FileList>(d, "File3");
-                    clickFile(control<FolderList>(d, "Dir3"), "share", true);
-                    QCOMPARE(there->path(), QDir(home.filePath("share")).absolutePath());
+                    clickFile(control<FolderList>(d, "Dir3"), "Shared", true);
+                    QCOMPARE(there->path(), QDir(home.filePath("Shared")).absolutePath());
                     // The library's choice stands selected: a new user knows no file names.
                     QCOMPARE(control<FileList>(d, "File4")->fileName(), file);
                     shot(d, shotName);
@@ -731,19 +744,19 @@ private slots:
         press(spreads, "cmdBack");
         flushDeletes();
         QVERIFY(messages.shown().isEmpty());
-        QCOMPARE(QDir(home.filePath("share")).entryList(QDir::Files), (QStringList{"Deck2.vsq", "Spread1.vsq"}));
+        QCOMPARE(QDir(home.filePath("Shared")).entryList(QDir::Files), (QStringList{"Deck2.vsq", "Spread1.vsq"}));
         QVERIFY(QDir(paths::tempFolder()).isEmpty());
     }
 
     void aSecondCollectionImportsAndReadsThem()
     {
         messages.clear();
-        const QString first = paths::programFolder();
         const QStringList firstDecks = catalogue("tblStoreDeck", "deckname");
         const QVector<QVariantMap> places = rows(spreadFile(), "tblSpreadCards");
-        theirs = std::make_unique<TempDataFolder>();
-        QVERIFY(theirs->isValid());
-        STEP(restart(theirs->path()));
+        // A second collection, as `--data-dir` makes one.
+        theirs = home.filePath("Second collection");
+        QVERIFY(paths::ensureDataFolder(theirs));
+        STEP(restart(theirs));
 
         const QStringList decksBefore = catalogue("tblStoreDeck", "deckname");
         QCOMPARE(decksBefore.size(), 1);
@@ -755,7 +768,7 @@ private slots:
                 QVERIFY(inFront(d));
                 QCOMPARE(d->windowTitle(), QStringLiteral("Import"));
                 auto *files = control<FileList>(d, "File1");
-                clickFile(control<FolderList>(d, "Dir1"), "share", true);
+                clickFile(control<FolderList>(d, "Dir1"), "Shared", true);
                 for (const char *name : {"Deck2.vsq", "Spread1.vsq"}) {
                     clickFile(files, name);
                     if (QLatin1String(name) == QLatin1String("Spread1.vsq"))
@@ -779,7 +792,7 @@ private slots:
         QVERIFY(QDir(paths::tempFolder()).isEmpty());
 
         // As the message asks: the program starts again, and the new deck and spread are there to read.
-        STEP(restart(theirs->path()));
+        STEP(restart(theirs));
         messages.clear();
         frmSpreadSelection *setup = chooseReading();
         QVERIFY(setup);
@@ -791,9 +804,9 @@ private slots:
         QVERIFY(messages.shown().isEmpty());
 
         // The first collection was left as it was.
-        paths::setProgramFolder(first);
+        paths::setProgramFolder(mine);
         QCOMPARE(catalogue("tblStoreDeck", "deckname"), firstDecks);
-        paths::setProgramFolder(theirs->path());
+        paths::setProgramFolder(theirs);
     }
 };
 
