@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "app/paths.h"
+#include "help/modHelp.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -40,6 +41,13 @@ QStringList MessageRecorder::texts() const
         t << m.text;
     return t;
 }
+
+UrlRecorder::UrlRecorder()
+{
+    modHelp::setOpener([this](const QUrl &u) { opened << u; });
+}
+
+UrlRecorder::~UrlRecorder() { modHelp::setOpener({}); }
 
 ExitCatcher::ExitCatcher()
 {

@@ -2,7 +2,9 @@
 
 #include "app/msgbox.h"
 
+#include <QList>
 #include <QStringList>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <QVector>
 
@@ -40,6 +42,14 @@ private:
     QVector<ShownMessage> shown_;
     std::deque<MsgAnswer> answers_;
     MsgAnswer fallback_ = MsgAnswer::Yes;
+};
+
+// Records the addresses the program would open in a browser, instead of opening them, while it lives.
+class UrlRecorder {
+public:
+    UrlRecorder();
+    ~UrlRecorder();
+    QList<QUrl> opened;
 };
 
 // Catches the program's end instead of quitting the test process.

@@ -592,8 +592,8 @@ private slots:
         QFETCH(bool, byOK);
         QFETCH(bool, reportHoldsLinks);
         TempDataFolder data;
-        QList<QUrl> opened;
-        modHelp::setOpener([&](const QUrl &u) { opened << u; });
+        UrlRecorder urls;
+        const QList<QUrl> &opened = urls.opened;
         QTextEdit report;
         if (reportHoldsLinks)
             modRTBAutoUrlDetect::Enable(&report, &report);
@@ -612,7 +612,6 @@ private slots:
             return d->result();
         });
         frmExportMessage::showConfirmation(exchange::exportConfirmation(Kind::Spread, "Spread2.vsq", "/x/Spread2.vsq"));
-        modHelp::setOpener({});
         QCOMPARE(wasLive, !reportHoldsLinks);
         QCOMPARE(opened, reportHoldsLinks ? QList<QUrl>{} : QList<QUrl>{QUrl(help)});
         QCOMPARE(modRTBAutoUrlDetect::box(), reportHoldsLinks ? &report : nullptr);

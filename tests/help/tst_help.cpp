@@ -18,17 +18,18 @@
 #include <QSettings>
 #include <QTest>
 
+#include <memory>
+
 class TestHelp : public QObject {
     Q_OBJECT
-    QList<QUrl> opened;
+    std::unique_ptr<UrlRecorder> urls;
 
 private slots:
     void init()
     {
-        opened.clear();
-        modHelp::setOpener([this](const QUrl &u) { opened << u; });
+        urls = std::make_unique<UrlRecorder>();
     }
-    void cleanup() { modHelp::setOpener({}); }
+    void cleanup() { urls.reset(); }
 
     void menuHasItsEntriesInOrder()
     {
@@ -53,12 +54,12 @@ private slots:
         helpmenu::addHelpMenu(w.menuBar(), &w, helpmenu::AboutMode::Modeless);
         for (const char *name : {"mnuOnline", "mnuVisit", "mnuUpdate"})
             w.findChild<QAction *>(name)->trigger();
-        QCOMPARE(opened.size(), 3);
-        for (const QUrl &u : opened) {
+        QCOMPARE(urls->opened.size(), 3);
+        for (const QUrl &u : urls->opened) {
             QVERIFY(u.isLocalFile());
             QVERIFY2(QFile::exists(u.toLocalFile()), qPrintable(u.toString()));
         }
-        QVERIFY(opened[0].toLocalFile().endsWith("help/index.html"));
+        QVERIFY(urls->opened[0].toLocalFile().endsWith("help/index.html"));
     }
 
     void onlySafeSchemesOpen_data()
@@ -80,7 +81,7 @@ private slots:
         QFETCH(bool, opens);
         TempDataFolder data;
         QCOMPARE(modHelp::openAddress(QUrl(address)), opens);
-        QCOMPARE(opened.size(), opens ? 1 : 0);
+        QCOMPARE(urls->opened.size(), opens ? 1 : 0);
     }
 
     void settingsChooseTheAddresses()
@@ -93,7 +94,7 @@ private slots:
         }
         modHelp::OpenOnlineHelp();
         modHelp::CheckForUpdate(); // a scheme the program does not open
-        QCOMPARE(opened, QList<QUrl>{QUrl("https://help.example.org/guide")});
+        QCOMPARE(urls->opened, QList<QUrl>{QUrl("https://help.example.org/guide")});
         // A bundled page reached through a symbolic path trick stays refused.
         QVERIFY(!modHelp::openAddress(QUrl::fromLocalFile(data.file("help/../update.vsq"))));
     }
@@ -119,7 +120,7 @@ private slots:
         w.findChild<QAction *>("mnuAbout")->trigger();
         modal::setDriver({});
         QVERIFY(seen);
-        QCOMPARE(opened.size(), 1);
+        QCOMPARE(urls->opened.size(), 1);
         flushDeletes();
         QVERIFY(!forms::loaded<frmAbout>());
     }

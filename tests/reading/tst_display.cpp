@@ -511,8 +511,8 @@ private slots:
     void reportAddressesOpenOnALeftClick()
     {
         Session s;
-        QList<QUrl> opened;
-        modHelp::setOpener([&](const QUrl &u) { opened << u; });
+        UrlRecorder urls;
+        const QList<QUrl> &opened = urls.opened;
         QVERIFY(autoCast(chooseReading(builtinEntry(1), false)));
         QTextBrowser *rtb = forms::loaded<MDIForm1>()->RTB();
         const QString forum = modHelp::address(modHelp::Page::Forum);
@@ -533,7 +533,6 @@ private slots:
         QTest::mouseClick(rtb->viewport(), Qt::RightButton, {}, pointAt(visit + 5));
         QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointAt(rtb->toPlainText().indexOf("Now") + 1));
         QCOMPARE(opened.size(), 1);
-        modHelp::setOpener({});
     }
 
     void theReadingIsSavedPrintedAndExported()

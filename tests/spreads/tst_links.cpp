@@ -5,6 +5,8 @@
 #include "reading/modRTBAutoUrlDetect.h"
 
 #include <QTest>
+
+#include <memory>
 #include <QTextBrowser>
 
 namespace {
@@ -20,18 +22,17 @@ void clickCharacter(QTextEdit *box, int index)
 
 class TestLinks : public QObject {
     Q_OBJECT
-    QList<QUrl> opened;
+    std::unique_ptr<UrlRecorder> urls;
 
 private slots:
     void init()
     {
-        opened.clear();
-        modHelp::setOpener([this](const QUrl &u) { opened << u; });
+        urls = std::make_unique<UrlRecorder>();
     }
     void cleanup()
     {
         modRTBAutoUrlDetect::Disable();
-        modHelp::setOpener({});
+        urls.reset();
     }
 
     void leftClickOnAnAddressOpensIt_data()
@@ -65,9 +66,9 @@ private slots:
         const int at = 6 + address.size() / 2;
 
         clickCharacter(&box, 1); // "Visit"
-        QVERIFY(opened.isEmpty());
+        QVERIFY(urls->opened.isEmpty());
         clickCharacter(&box, at);
-        QCOMPARE(opened, opens.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opens)});
+        QCOMPARE(urls->opened, opens.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opens)});
     }
 
     void addressesShowAsLinksAndFollowTheText()
@@ -104,17 +105,17 @@ private slots:
         QCOMPARE(modRTBAutoUrlDetect::box(), &first);
         QCOMPARE(modRTBAutoUrlDetect::container(), &firstContainer);
         clickCharacter(&second, 5);
-        QVERIFY(opened.isEmpty());
+        QVERIFY(urls->opened.isEmpty());
         clickCharacter(&first, 5);
-        QCOMPARE(opened.size(), 1);
+        QCOMPARE(urls->opened.size(), 1);
 
         modRTBAutoUrlDetect::Disable();
         QVERIFY(!modRTBAutoUrlDetect::isEnabled());
         clickCharacter(&first, 5);
-        QCOMPARE(opened.size(), 1);
+        QCOMPARE(urls->opened.size(), 1);
         modRTBAutoUrlDetect::Enable(&second, &secondContainer);
         clickCharacter(&second, 5);
-        QCOMPARE(opened.size(), 2);
+        QCOMPARE(urls->opened.size(), 2);
     }
 };
 
