@@ -21,6 +21,8 @@ constexpr int kCardHeightTwips = 3615;
 constexpr int kStoredCardWidthPx = 297;
 constexpr int kStoredCardHeightPx = 482;
 // The small face-down card of the layout canvas and the manual screen: 35 x 62 pixels in a
-// 555 x 960 twip box.
+// 555 x 960 twip box, which is also the design size of the reading's card boxes.
+constexpr int kCardBoxWidthTwips = 555;
+constexpr int kCardBoxHeightTwips = 960;
 constexpr int kCardBackWidthPx = 35;
 constexpr int kCardBackHeightPx = 62;

@@ -57,7 +57,7 @@ frmTarotDisplay::frmTarotDisplay(QWidget *parent) : QWidget(parent), ui(new Ui::
 
     ui->picCard->setProperty("index", 0);
     ui->picCard->setPicture(cardback::image());
-    ui->picCard->setGeometry(twipsRect(120, 90, 555, 960));
+    ui->picCard->setGeometry(twipsRect(120, 90, kCardBoxWidthTwips, kCardBoxHeightTwips));
     ui->lblCardPosition->setProperty("index", 0);
     ui->lblCardPosition->setGeometry(twipsRect(0, 0, 210, 405));
     // Two-digit numbers widen the label; it never gets narrower than its design.

@@ -22,9 +22,6 @@
 #include <QTextCursor>
 
 namespace {
-// The template card box's design size; the card window grows with it and the number of cards.
-constexpr int kTemplateWidthTwips = 555;
-constexpr int kTemplateHeightTwips = 960;
 // A position without its row keeps to the template's top and takes the next place in a row.
 constexpr int kTemplateLeftTwips = 120;
 constexpr int kTemplateTopTwips = 90;
@@ -180,7 +177,7 @@ void frmSpreadSelection::TarotDisplay()
     display->setReadingName(readingName_);
     display->setWindowTitle(readingName_);
     QMdiSubWindow *sub = frame->showReading(display, display->menus());
-    sub->resize(twipsSize(double(kTemplateWidthTwips) * n * 6, double(kTemplateHeightTwips) * n * 6));
+    sub->resize(twipsSize(double(kCardBoxWidthTwips) * n * 6, double(kCardBoxHeightTwips) * n * 6));
     sub->move(0, 0);
     frame->show();
     hide();

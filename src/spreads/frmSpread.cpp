@@ -29,7 +29,7 @@ frmSpread::frmSpread(QWidget *parent) : QWidget(parent), ui(new Ui::frmSpread)
     ui->setupUi(this);
     ui->picCard0->setPicture(cardback::image());
     ui->picCard0->setBorder(true);
-    ui->picCard0->setGeometry(twipsRect(90, 60, 555, 960));
+    ui->picCard0->setGeometry(twipsRect(90, 60, kCardBoxWidthTwips, kCardBoxHeightTwips));
     QFont f(QStringLiteral("Arial Black"));
     if (!QFontDatabase::hasFamily(f.family())) {
         f = font();
