@@ -4,10 +4,12 @@
 VESPERINE_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6
+  qt6-charts-dev libqt6opengl6-dev qt6-image-formats-plugins libtomlplusplus-dev
   libsqlite3-dev libsodium-dev
   fonts-dejavu-core
   xvfb xauth
   libbenchmark-dev imagemagick
+  desktop-file-utils appstream
 )
 
 ensure_packages() {
