@@ -87,15 +87,6 @@ const Spread *byName(const QString &spreadName)
     return nullptr;
 }
 
-const Spread *firstSelected(const std::vector<bool> &entrySelected)
-{
-    const auto &all = spreads();
-    for (size_t i = 0; i < all.size() && i < entrySelected.size(); ++i)
-        if (entrySelected[i])
-            return &all[i];
-    return nullptr;
-}
-
 QString snapshotPath(const Spread &spread) { return paths::programPath(QStringLiteral("pics"), spread.snapshot); }
 
 } // namespace builtin

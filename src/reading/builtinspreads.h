@@ -25,9 +25,6 @@ const std::vector<Spread> &spreads();
 const Spread *byName(const QString &spreadName);
 inline bool isBuiltin(const QString &spreadName) { return byName(spreadName) != nullptr; }
 
-// The first selected of entries 1 to 8, given the selection state of the list's entries in order.
-const Spread *firstSelected(const std::vector<bool> &entrySelected);
-
 // Full path of the spread's snapshot picture.
 QString snapshotPath(const Spread &spread);
 

@@ -59,13 +59,11 @@ void frmManual::formLoad()
 {
     counter_ = 0;
     const frmSpreadSelection *setup = forms::loaded<frmSpreadSelection>();
-    const QString name = setup ? setup->spreadName() : QString();
-    if (builtin::isBuiltin(name)) {
+    const builtin::Spread *spread = setup ? setup->readingBuiltin() : nullptr;
+    builtin_ = spread != nullptr;
+    if (builtin_) {
         ui->lblManual->hide();
         ui->picManual->show();
-        const builtin::Spread *spread = setup->selectedBuiltin();
-        if (!spread)
-            spread = builtin::byName(name);
         n_ = spread->cards;
         ui->picManual->setPicture(pictures::readFile(builtin::snapshotPath(*spread)));
         texts_ = rowTexts(paths::builtinSpreadsFile(), spread->table, n_, [](const store::Recordset &rs, int) {
@@ -90,8 +88,7 @@ QString frmManual::positionText(int position) const
     if (position >= 1 && position <= texts_.size())
         return texts_[position - 1];
     // A position without its row still says which card it is for a custom spread.
-    const frmSpreadSelection *setup = forms::loaded<frmSpreadSelection>();
-    if (position >= 1 && setup && !builtin::isBuiltin(setup->spreadName()))
+    if (position >= 1 && !builtin_)
         return QStringLiteral("Card %1\n").arg(position);
     return QString();
 }

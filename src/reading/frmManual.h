@@ -37,5 +37,6 @@ private:
     int counter_ = 0;
     int n_ = 0;
     QStringList texts_; // shown text of positions 1..N
+    bool builtin_ = false;
     bool starting_ = false;
 };

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace {
 
@@ -69,6 +70,8 @@ frmSpreadSelection::frmSpreadSelection(QWidget *parent) : QMainWindow(parent), u
 
     connect(ui->lstSpreads, &QTreeWidget::itemClicked, this, &frmSpreadSelection::lstSpreads_Click);
     connect(ui->lstSpreads, &QTreeWidget::currentItemChanged, this, &frmSpreadSelection::lstSpreads_Click);
+    // Space and Return choose the highlighted entry, as a click does.
+    ui->lstSpreads->installEventFilter(this);
     connect(ui->cboSelectSpread, &QComboBox::activated, this, &frmSpreadSelection::cboSelectSpread_Click);
     connect(ui->cboSelectDeck, &QComboBox::activated, this, &frmSpreadSelection::cboSelectDeck_Click);
     connect(ui->chkMajorArcana, &QCheckBox::toggled, this, &frmSpreadSelection::chkMajorArcana_Click);
@@ -90,32 +93,29 @@ void frmSpreadSelection::formLoad()
     ui->lblCustomSpread->hide();
 
     {
-        // Entry 1 is highlighted without counting as a choice.
         const QSignalBlocker block(ui->lstSpreads);
         for (const builtin::Spread &s : builtin::spreads())
             widgets::addEntry(ui->lstSpreads, s.name, s.entry - 1);
-        if (QTreeWidgetItem *first = ui->lstSpreads->topLevelItem(0)) {
-            ui->lstSpreads->setCurrentItem(first);
-            first->setSelected(true);
-        }
     }
     // The eight entries show without scrolling and without empty rows below them.
     QTreeWidget *list = ui->lstSpreads;
     list->setFixedHeight(list->sizeHintForRow(0) * list->topLevelItemCount() + 2 * list->frameWidth() + 4);
-    const builtin::Spread &celtic = builtin::spreads().front();
-    showSnapshot(celtic);
-    ui->txtSpreadDescription->setPlainText(celtic.setupDescription);
 
     refreshLists();
 
+    QString lastSpread;
     store::Connection cn;
     store::OpenConnection(cn, paths::catalogueFile());
     store::Recordset last;
     if (store::OpenRecordset(last, cn, QStringLiteral("Select * from tblUpdateDisplay")) && last.RecordCount() > 0) {
         last.MoveFirst();
-        ui->lblSpreadName->setText(last.text(QStringLiteral("spreadname")).trimmed());
+        lastSpread = last.text(QStringLiteral("spreadname"));
         ui->lblDeckName->setText(last.text(QStringLiteral("deckname")).trimmed());
     }
+    // The entry shown highlighted is the spread a reading is cast with: the last display's built-in
+    // spread, else the first one.
+    const builtin::Spread *start = builtin::byName(lastSpread);
+    chooseBuiltin(start ? *start : builtin::spreads().front());
 }
 
 void frmSpreadSelection::refreshLists()
@@ -142,66 +142,94 @@ void frmSpreadSelection::showSnapshot(const builtin::Spread &spread)
 
 void frmSpreadSelection::lstSpreads_Click()
 {
+    QTreeWidgetItem *item = ui->lstSpreads->currentItem();
+    const int entry = item ? ui->lstSpreads->indexOfTopLevelItem(item) : -1;
+    if (entry >= 0 && entry < int(builtin::spreads().size()))
+        chooseBuiltin(builtin::spreads()[entry]);
+}
+
+void frmSpreadSelection::chooseBuiltin(const builtin::Spread &spread)
+{
+    chosenBuiltin_ = &spread;
+    customChosen_ = false;
+    {
+        const QSignalBlocker block(ui->lstSpreads);
+        QTreeWidgetItem *item = ui->lstSpreads->topLevelItem(spread.entry - 1);
+        ui->lstSpreads->setCurrentItem(item);
+        item->setSelected(true);
+    }
+    // A custom spread left showing would look chosen beside the built-in one.
+    ui->cboSelectSpread->setCurrentIndex(-1);
     ui->lblCustomSpread->hide();
     ui->picSpread->show();
-    const QTreeWidgetItem *item = ui->lstSpreads->currentItem();
-    const builtin::Spread *spread = item ? builtin::byName(item->text(0)) : nullptr;
-    if (!spread)
-        return;
-    ui->lblSpreadName->setText(spread->name);
-    ui->lblCardsInSpread->setText(QString::number(spread->cards));
-    showSnapshot(*spread);
-    ui->txtSpreadDescription->setPlainText(spread->setupDescription);
+    ui->lblSpreadName->setText(spread.name);
+    ui->lblCardsInSpread->setText(QString::number(spread.cards));
+    showSnapshot(spread);
+    ui->txtSpreadDescription->setPlainText(spread.setupDescription);
 }
 
 void frmSpreadSelection::cboSelectSpread_Click()
 {
+    // Chosen from the custom list, a spread is read as the user's own, whatever its name.
+    customChosen_ = true;
+    chosenBuiltin_ = nullptr;
     // A built-in entry left highlighted would look chosen beside the custom spread.
     ui->lstSpreads->clearSelection();
     customFile_ = dbNameAtRow(QStringLiteral("tblStoreSpread"), ui->cboSelectSpread->currentIndex());
-    const QString path = paths::spreadFile(customFile_);
-    if (!QFileInfo(path).isFile()) {
-        MsgBox(QStringLiteral("Spread is not avialble for reading"), MsgButtons::OK, MsgIcon::Information);
-        // A reading must not start on a spread whose file is gone.
-        customDescription_.clear();
-        customCount_ = 0;
-        ui->lblSpreadName->clear();
-        ui->lblCardsInSpread->clear();
+    if (!readChosenSpread())
         return;
-    }
-    const auto header = spreads::readHeader(customFile_);
-    customDescription_ = header ? header->description : QString();
-    customCount_ = header ? int(header->pictureCount) : 0;
-    ui->txtSpreadDescription->setPlainText(customDescription_);
-
     ui->picSpread->clear();
     ui->lblCustomSpread->show();
     ui->picSpread->show();
     ui->lblSpreadName->setText(ui->cboSelectSpread->currentText().trimmed());
+}
+
+bool frmSpreadSelection::readChosenSpread()
+{
+    const auto header = QFileInfo(paths::spreadFile(customFile_)).isFile() ? spreads::readHeader(customFile_)
+                                                                            : std::nullopt;
+    // A file without its header has no positions to lay cards on.
+    if (!header || header->pictureCount < 1) {
+        MsgBox(QStringLiteral("Spread is not avialble for reading"), MsgButtons::OK, MsgIcon::Information);
+        customDescription_.clear();
+        customCount_ = 0;
+        ui->lblSpreadName->clear();
+        ui->lblCardsInSpread->clear();
+        return false;
+    }
+    customDescription_ = header->description;
+    customCount_ = int(qMin<qint64>(header->pictureCount, INT_MAX));
+    ui->txtSpreadDescription->setPlainText(customDescription_);
     ui->lblCardsInSpread->setText(QString::number(customCount_));
+    return true;
 }
 
 void frmSpreadSelection::cboSelectDeck_Click()
 {
-    deck_ = casting::DeckComposition();
     deckFile_ = dbNameAtRow(QStringLiteral("tblStoreDeck"), ui->cboSelectDeck->currentIndex());
-    const QString path = paths::deckFile(deckFile_);
-    if (!QFileInfo(path).isFile()) {
-        MsgBox(QStringLiteral("Deck is not available for reading"), MsgButtons::OK, MsgIcon::Information);
-        // A reading must not start on a deck whose file is gone.
-        ui->lblDeckName->clear();
-        ui->lblCardsInDeck->clear();
+    if (!readChosenDeck())
         return;
-    }
-    deck_ = casting::readDeck(path);
     ui->lblDeckName->setText(ui->cboSelectDeck->currentText().trimmed());
-    // The count the checks compare against is the pool of the whole deck, so a header that claims
-    // more cards than the file holds can never let the draw wait for a card that is not there.
-    ui->lblCardsInDeck->setText(QString::number(casting::poolSize(deck_, casting::Arcana::Whole)));
-
     for (QLabel *l : {ui->lblSpreadCaption, ui->lblSpreadName, ui->lblSpreadNoCaption, ui->lblCardsInSpread,
                       ui->lblDeckCaption, ui->lblDeckName, ui->lblDeckNoCaption, ui->lblCardsInDeck})
         l->show();
+}
+
+bool frmSpreadSelection::readChosenDeck()
+{
+    deck_ = casting::DeckComposition();
+    const QString path = paths::deckFile(deckFile_);
+    if (!QFileInfo(path).isFile()) {
+        MsgBox(QStringLiteral("Deck is not available for reading"), MsgButtons::OK, MsgIcon::Information);
+        ui->lblDeckName->clear();
+        ui->lblCardsInDeck->clear();
+        return false;
+    }
+    deck_ = casting::readDeck(path);
+    // The count the checks compare against is the pool of the whole deck, so a header that claims
+    // more cards than the file holds can never let the draw wait for a card that is not there.
+    ui->lblCardsInDeck->setText(QString::number(casting::poolSize(deck_, casting::Arcana::Whole)));
+    return true;
 }
 
 void frmSpreadSelection::chkMajorArcana_Click()
@@ -216,8 +244,19 @@ void frmSpreadSelection::chkMinorArcana_Click()
         ui->chkMajorArcana->setChecked(false);
 }
 
+// The files may have been deleted or changed since they were chosen (the libraries can be visited
+// between two readings), so a reading is cast only from what they hold now.
+bool frmSpreadSelection::choiceStillThere()
+{
+    if (!ui->lblCardsInDeck->text().trimmed().isEmpty() && !readChosenDeck())
+        return false;
+    return !customChosen_ || ui->lblCardsInSpread->text().trimmed().isEmpty() || readChosenSpread();
+}
+
 bool frmSpreadSelection::choiceFits(bool manual)
 {
+    if (!choiceStillThere())
+        return false;
     QString problem;
     if (ui->lblCardsInSpread->text().trimmed().isEmpty() || ui->lblCardsInDeck->text().trimmed().isEmpty()) {
         problem = QStringLiteral("Please select Spread and/or Deck properly");
@@ -274,13 +313,7 @@ int frmSpreadSelection::spreadCardCount() const { return labelNumber(ui->lblCard
 QString frmSpreadSelection::deckName() const { return ui->lblDeckName->text().trimmed(); }
 int frmSpreadSelection::deckCardCount() const { return labelNumber(ui->lblCardsInDeck); }
 
-const builtin::Spread *frmSpreadSelection::selectedBuiltin() const
-{
-    std::vector<bool> selected;
-    for (int i = 0; i < ui->lstSpreads->topLevelItemCount(); ++i)
-        selected.push_back(ui->lstSpreads->topLevelItem(i)->isSelected());
-    return builtin::firstSelected(selected);
-}
+const builtin::Spread *frmSpreadSelection::readingBuiltin() const { return customChosen_ ? nullptr : chosenBuiltin_; }
 
 casting::Arcana frmSpreadSelection::arcana() const
 {
@@ -305,6 +338,18 @@ void frmSpreadSelection::cmdBack_Click()
 }
 
 void frmSpreadSelection::cmdExit_Click() { UnloadAllForms(); }
+
+bool frmSpreadSelection::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == ui->lstSpreads && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            lstSpreads_Click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
 
 // Closing the window goes back to the start screen, as Back does; not while a reading is starting.
 void frmSpreadSelection::closeEvent(QCloseEvent *e)

@@ -27,8 +27,9 @@ public:
     QString deckName() const;
     int deckCardCount() const;
 
-    // The first selected built-in list entry (entries 1 to 8), or nullptr.
-    const builtin::Spread *selectedBuiltin() const;
+    // The built-in spread the reading is for, or nullptr when the user chose a custom spread (whatever
+    // its name) or nothing that can be read.
+    const builtin::Spread *readingBuiltin() const;
 
     // The last custom spread chosen: its file name in the spreads folder, description and card count.
     QString customSpreadFile() const { return customFile_; }
@@ -74,15 +75,22 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     bool choiceFits(bool manual);
+    bool choiceStillThere();
+    bool readChosenDeck();
+    bool readChosenSpread();
+    void chooseBuiltin(const builtin::Spread &spread);
     void readyFrame();
     void showSnapshot(const builtin::Spread &spread);
     void drawCards(int n);
     void turnCard(PictureBox *box);
 
     Ui::frmSpreadSelection *ui;
+    const builtin::Spread *chosenBuiltin_ = nullptr;
+    bool customChosen_ = false;
     QString customFile_;
     QString customDescription_;
     int customCount_ = 0;

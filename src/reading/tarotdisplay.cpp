@@ -82,11 +82,9 @@ void frmSpreadSelection::TarotDisplay()
     store::Recordset positions;
     QString description;
     int n = 0;
-    const bool isBuiltin = builtin::isBuiltin(spreadName());
+    const builtin::Spread *spread = readingBuiltin();
+    const bool isBuiltin = spread != nullptr;
     if (isBuiltin) {
-        const builtin::Spread *spread = selectedBuiltin();
-        if (!spread)
-            spread = builtin::byName(spreadName());
         n = spread->cards;
         readingName_ = spread->name;
         description = spread->reportDescription;
@@ -131,7 +129,7 @@ void frmSpreadSelection::TarotDisplay()
         const bool hasRow = !positions.isEOF() && !positions.isBOF();
         if (hasRow && positions.yes(QStringLiteral("isrotate")))
             turnCard(box);
-        if (readingName_ == QLatin1String("Celtic Cross") && i == 1)
+        if (isBuiltin && readingName_ == QLatin1String("Celtic Cross") && i == 1)
             turnCard(box);
 
         box->show();

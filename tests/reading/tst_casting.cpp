@@ -62,14 +62,6 @@ private slots:
         }
         QVERIFY(builtin::byName("Seven Card Chakra Layout")->setupDescription.contains("bottom to top.  This spread"));
     }
-
-    void firstSelectedEntryWins()
-    {
-        QCOMPARE(builtin::firstSelected({}), nullptr);
-        QCOMPARE(builtin::firstSelected(std::vector<bool>(8, false)), nullptr);
-        QCOMPARE(builtin::firstSelected({false, false, true, true})->name, QStringLiteral("Two Cards"));
-        QCOMPARE(builtin::firstSelected({true})->table, QStringLiteral("CelticCross"));
-    }
 };
 
 class TestCasting : public QObject {

@@ -336,57 +336,35 @@ private slots:
         QCOMPARE(w->reversedCards(), reversedInReport);
     }
 
-    // A deck file emptied after it was chosen, or a custom spread named like a built-in one whose
-    // counts disagree with it: the positions still show, with empty boxes and empty card fields.
-    void cardsWithoutRowsShowEmpty_data()
+    // Chosen from the custom list, a spread named like a built-in one is read as the user's own: its
+    // count, places and description, numbered positions, and no crossing card turned.
+    void aCustomSpreadIsReadAsItsOwnWhateverItsName_data()
     {
-        QTest::addColumn<bool>("likeBuiltin");
-        QTest::newRow("deck emptied elsewhere") << false;
-        QTest::newRow("custom spread named Celtic Cross") << true;
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Three Cards") << "Three Cards";
+        QTest::newRow("Celtic Cross") << "Celtic Cross";
     }
-    void cardsWithoutRowsShowEmpty()
+    void aCustomSpreadIsReadAsItsOwnWhateverItsName()
     {
-        QFETCH(bool, likeBuiltin);
+        QFETCH(QString, name);
         Session s;
-        const int deck = fixture::addDeck("Five", "Deck2.vsq", fixture::arcanaRows(2, 3));
-        frmSpreadSelection *w = nullptr;
-        if (likeBuiltin) {
-            // The name test makes it the selected built-in entry: ten cards from a pool of five.
-            const int spread = fixture::addSpread("Celtic Cross", "Spread1.vsq", 3);
-            w = chooseReading(customEntry(spread), false, deck);
-        } else {
-            w = chooseReading(builtinEntry(3), false, deck);
-            store::Connection cn;
-            store::OpenConnection(cn, paths::deckFile("Deck2.vsq"));
-            store::Recordset cards;
-            store::OpenRecordset(cards, cn, "Select * from tblCards");
-            while (cards.RecordCount() > 0) {
-                cards.MoveFirst();
-                cards.Delete();
-            }
-        }
+        const int spread = placedSpread(name, {{0, 0, false}, {30, 600, false}});
+        auto *w = chooseReading(customEntry(spread), false);
+        QCOMPARE(w->readingBuiltin(), nullptr);
         frmTarotDisplay *d = autoCast(w);
         QVERIFY(d);
-        const int n = likeBuiltin ? 10 : 3;
         const QList<PictureBox *> boxes = shownBoxes(d);
-        QCOMPARE(boxes.size(), n);
-        for (PictureBox *b : boxes)
-            QVERIFY(!b->hasPicture());
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes[1]->pos(), twipsPoint(2400, 120));
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(samePixels(boxes[i]->picture(), storedCard(w->drawnCards()[i]).picture));
+
         const QList<Paragraph> report = paragraphs(forms::loaded<MDIForm1>()->RTB());
-        QCOMPARE(slice(report, likeBuiltin ? "Spread Type - Celtic Cross" : "Spread Type - Three Cards", 1).size(), 1);
-        // Each position's card name and description lines are there, empty.
-        const auto separators = std::count_if(report.begin(), report.end(), [](const Paragraph &p) {
-            return p.text == kSeparator;
-        });
-        QCOMPARE(separators, qsizetype(n + 2));
-        store::Connection cn;
-        store::OpenConnection(cn, paths::builtinSpreadsFile());
-        store::Recordset rs;
-        store::OpenRecordset(rs, cn, likeBuiltin ? "Select * from CelticCross" : "Select * from ThreeCards");
-        rs.MoveFirst();
-        const QString title = rs.text("Position");
-        QCOMPARE(slice(report, title, 6), (QList<Paragraph>{boldLine(title), line(rs.text("meaning")), line(""),
-                                                             line(""), line(""), line(kSeparator)}));
+        QCOMPARE(slice(report, "Spread Type - " + name, 2),
+                 (QList<Paragraph>{boldLine("Spread Type - " + name), line("Laid out by a friend.")}));
+        const QString text = forms::loaded<MDIForm1>()->RTB()->toPlainText();
+        QCOMPARE(text.count("Card Name"), 2);
+        QVERIFY(text.contains("\nCard 2\n") && !text.contains("\nCard 3\n"));
     }
 
     void waysOutOfAReading_data()

@@ -99,10 +99,11 @@ private slots:
         QVERIFY(!forms::loaded<frmManual>());
     }
 
+    // Named like a built-in spread, a spread chosen from the custom list is still the user's own.
     void customPositionsAreNumberedCards()
     {
         Session s;
-        const int spread = fixture::addSpread("Mine", "Spread1.vsq", 2, QString(), {"Heart", "Head"});
+        const int spread = fixture::addSpread("Three Cards", "Spread1.vsq", 2, QString(), {"Heart", "Head"});
         frmManual *m = openManual(5, [spread](frmSpreadSelection *w) {
             fixture::choose(w->findChild<QComboBox *>("cboSelectSpread"), spread);
         });

@@ -9,6 +9,7 @@
 #include "app/picturebox.h"
 #include "reading/frmManual.h"
 #include "reading/frmSpreadSelection.h"
+#include "spreads/MDIForm1.h"
 #include "store/catalogue.h"
 #include "store/recordset.h"
 
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 namespace {
@@ -73,12 +75,13 @@ private slots:
         QCOMPARE(names, (QStringList{"Celtic Cross", "One Card", "Two Cards", "Three Cards",
                                      "Eliphas Levy Wheel Spread (Guiley)", "The Line Spread",
                                      "Seven Card Chakra Layout", "Four Seasons Spread (Cortese/Reed)"}));
-        QVERIFY(list->topLevelItem(0)->isSelected());
-        QCOMPARE(w->selectedBuiltin()->entry, 1);
-        QCOMPARE(shownSnapshot(w), 0);
+        // The last display's spread is highlighted, and chosen: it is what a reading is cast with.
+        QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem *>{list->topLevelItem(3)});
+        QCOMPARE(w->readingBuiltin()->entry, 4);
+        QCOMPARE(shownSnapshot(w), 3);
         QVERIFY(child<QLabel>(w, "lblCustomSpread")->isHidden());
         QCOMPARE(child<QPlainTextEdit>(w, "txtSpreadDescription")->toPlainText(),
-                 builtin::byName("Celtic Cross")->setupDescription);
+                 builtin::byName("Three Cards")->setupDescription);
 
         // Every catalogue row is listed, finished or not, so list index i stays table row i.
         auto *decks = child<QComboBox>(w, "cboSelectDeck");
@@ -89,10 +92,9 @@ private slots:
         QCOMPARE(spreads->itemText(spreads->count() - 1), QStringLiteral("Second"));
         QCOMPARE(spreads->currentIndex(), -1);
 
-        // The last display row fills the value labels; the pre-selected entry does not count.
         QCOMPARE(label(w, "lblSpreadName"), QStringLiteral("Three Cards"));
         QCOMPARE(label(w, "lblDeckName"), QStringLiteral("Old Deck"));
-        QCOMPARE(label(w, "lblCardsInSpread"), QString());
+        QCOMPARE(label(w, "lblCardsInSpread"), QStringLiteral("3"));
         QVERIFY(child<QLabel>(w, "lblDeckName")->isHidden());
 
         // Choosing a deck shows the choice, its name trimmed.
@@ -299,6 +301,84 @@ private slots:
         QCOMPARE(s.messages.texts().mid(1), (QStringList{kSelectProperly, kSelectProperly}));
         QVERIFY(w->drawnCards().isEmpty());
         QVERIFY(!forms::loaded<frmManual>());
+    }
+
+    // Between choosing and casting the libraries may delete or cut what was chosen (a reading and
+    // Start Again keep the choice): casting reads the files again and refuses with the screen's own words.
+    void castingReadsTheChoiceAgain_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("messages");
+        // A file found gone also leaves the choice, as choosing it would.
+        QTest::newRow("deck deleted") << "deck deleted" << QStringList{"Deck is not available for reading", kSelectProperly};
+        QTest::newRow("deck cut") << "deck cut" << QStringList{kCountAutoCast, kCountManual};
+        QTest::newRow("spread deleted") << "spread deleted"
+                                        << QStringList{"Spread is not avialble for reading", kSelectProperly};
+    }
+    void castingReadsTheChoiceAgain()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, messages);
+        Session s;
+        const int deck = fixture::addDeck("Ten", "Deck2.vsq", fixture::arcanaRows(4, 6));
+        const int spread = fixture::addSpread("Ten places", "Spread1.vsq", 10);
+        auto *w = fixture::openSetup();
+        fixture::choose(child<QComboBox>(w, "cboSelectDeck"), deck);
+        fixture::choose(child<QComboBox>(w, "cboSelectSpread"), spread);
+        QVERIFY(s.messages.shown().isEmpty());
+
+        if (change == "deck deleted") {
+            QVERIFY(QFile::remove(paths::deckFile("Deck2.vsq")));
+        } else if (change == "spread deleted") {
+            QVERIFY(QFile::remove(paths::spreadFile("Spread1.vsq")));
+        } else {
+            store::Connection cn;
+            store::OpenConnection(cn, paths::deckFile("Deck2.vsq"));
+            store::Recordset cards;
+            QVERIFY(store::OpenRecordset(cards, cn, "Select * from tblCards"));
+            cards.MoveLast();
+            QVERIFY(cards.Delete());
+        }
+        click(w, "cmdAutoCast");
+        click(w, "cmdManual");
+        QCOMPARE(s.messages.texts(), messages);
+        QVERIFY(w->drawnCards().isEmpty());
+        QVERIFY(!forms::loaded<frmManual>());
+        QVERIFY(w->isVisible());
+        if (change == "deck cut")
+            QCOMPARE(label(w, "lblCardsInDeck"), QStringLiteral("9"));
+    }
+
+    // What the screen shows as chosen is what is cast; Space and Return choose the highlighted entry
+    // again after a custom spread was chosen.
+    void theHighlightedSpreadIsCast()
+    {
+        Session s;
+        const int custom = fixture::addSpread("Mine", "Spread1.vsq", 2);
+        auto *w = fixture::openSetup();
+        auto *list = child<QTreeWidget>(w, "lstSpreads");
+        auto *spreads = child<QComboBox>(w, "cboSelectSpread");
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            fixture::choose(spreads, custom);
+            QVERIFY(list->selectedItems().isEmpty());
+            QCOMPARE(w->readingBuiltin(), nullptr);
+            list->setFocus();
+            QTest::keyClick(list, key);
+            QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem *>{list->topLevelItem(0)});
+            QCOMPARE(w->readingBuiltin()->entry, 1);
+            QCOMPARE(label(w, "lblSpreadName"), QStringLiteral("Celtic Cross"));
+            QCOMPARE(label(w, "lblCardsInSpread"), QStringLiteral("10"));
+            QCOMPARE(shownSnapshot(w), 0);
+            // One choice shows at a time.
+            QCOMPARE(spreads->currentIndex(), -1);
+        }
+
+        fixture::choose(child<QComboBox>(w, "cboSelectDeck"), 0);
+        QCOMPARE(label(w, "lblSpreadName"), QStringLiteral("Celtic Cross"));
+        click(w, "cmdAutoCast");
+        QVERIFY(s.messages.shown().isEmpty());
+        QCOMPARE(w->drawnCards().size(), 10);
+        QVERIFY(forms::loaded<MDIForm1>()->RTB()->toPlainText().contains("Spread Type - Celtic Cross"));
     }
 
     // A header claiming more cards than the file holds: the count shown and checked is what is there.
