@@ -15,6 +15,8 @@
 #include "store/recordset.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -46,6 +48,13 @@ frmManual::frmManual(QWidget *parent) : QMainWindow(parent), ui(new Ui::frmManua
     helpmenu::addHelpMenu(ui->menubar, this, helpmenu::AboutMode::Modal);
     ui->picManual->setFit(PictureBox::Fit::Contain);
     ui->txtDisp->setTabChangesFocus(true);
+    // The backs take the keys as one control; the scroll area around them is no stop of its own.
+    ui->scrollBacks->setFocusPolicy(Qt::NoFocus);
+    ui->backsArea->setFocusPolicy(Qt::StrongFocus);
+    ui->backsArea->setAccessibleName(QStringLiteral("Card backs"));
+    ui->backsArea->installEventFilter(this);
+    ui->lblStart->setAccessibleName(ui->lblStart->text());
+    ui->lblStart->hide();
 
     connect(ui->cmdBack, &QPushButton::clicked, this, &frmManual::cmdBack_Click);
     connect(ui->cmdBack1, &QAction::triggered, this, &frmManual::cmdBack_Click);
@@ -81,6 +90,9 @@ void frmManual::formLoad()
     ui->txtDisp->setPlainText(positionText(1));
     // A spread of 78 or more positions still needs one back beyond its last position to start.
     addBacks(std::max(kBacks, n_ + 1));
+    moveMark(0);
+    ui->lblStart->setVisible(counter_ >= n_);
+    ui->backsArea->setFocus();
 }
 
 QString frmManual::positionText(int position) const
@@ -106,6 +118,7 @@ void frmManual::addBacks(int count)
         p->setFixedSize(kCardBackWidthPx, kCardBackHeightPx);
         p->setCursor(Qt::PointingHandCursor);
         connect(p, &PictureBox::clicked, this, [this, p] { p_Click(p); });
+        backs_ << p;
         ui->layoutBacks->addWidget(p, i / kColumns, i % kColumns);
         // A taken back leaves its place empty instead of closing up the table.
         ui->layoutBacks->setRowMinimumHeight(i / kColumns, kCardBackHeightPx);
@@ -126,9 +139,14 @@ void frmManual::p_Click(PictureBox *back)
         return;
     back->hide();
     back->setEnabled(false);
+    if (backs_.value(mark_) == back) {
+        const int next = nextBack(mark_, 1);
+        moveMark(next >= 0 ? next : nextBack(mark_, -1));
+    }
     if (counter_ < n_) {
         ++counter_;
         ui->txtDisp->setPlainText(positionText(counter_));
+        ui->lblStart->setVisible(counter_ >= n_);
         return;
     }
     starting_ = true;
@@ -138,6 +156,72 @@ void frmManual::p_Click(PictureBox *back)
     if (frmSpreadSelection *setup = forms::loaded<frmSpreadSelection>())
         setup->TarotDisplay();
     forms::unload(this);
+}
+
+int frmManual::nextBack(int from, int step) const
+{
+    for (int i = from + step; i >= 0 && i < backs_.size(); i += step)
+        if (backs_[i]->isEnabled())
+            return i;
+    return -1;
+}
+
+void frmManual::moveMark(int index)
+{
+    mark_ = index;
+    if (PictureBox *back = backs_.value(mark_))
+        ui->scrollBacks->ensureWidgetVisible(back);
+    ui->backsArea->update();
+}
+
+bool frmManual::backsKey(int key)
+{
+    int step = 0;
+    switch (key) {
+    case Qt::Key_Left: step = -1; break;
+    case Qt::Key_Right: step = 1; break;
+    case Qt::Key_Up: step = -kColumns; break;
+    case Qt::Key_Down: step = kColumns; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (PictureBox *back = backs_.value(mark_))
+            p_Click(back);
+        return true;
+    default: return false;
+    }
+    if (const int next = nextBack(mark_, step); next >= 0)
+        moveMark(next);
+    return true;
+}
+
+// A frame in the highlight colour in the gap around the marked back, while the backs have the focus.
+void frmManual::paintMark()
+{
+    const PictureBox *back = backs_.value(mark_);
+    if (!back || !ui->backsArea->hasFocus())
+        return;
+    QPainter p(ui->backsArea);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 3));
+    p.drawRoundedRect(QRectF(back->geometry()).adjusted(-2.5, -2.5, 2.5, 2.5), 3, 3);
+}
+
+bool frmManual::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == ui->backsArea) {
+        switch (e->type()) {
+        case QEvent::Paint: paintMark(); break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: ui->backsArea->update(); break;
+        case QEvent::KeyPress:
+            if (backsKey(static_cast<QKeyEvent *>(e)->key()))
+                return true;
+            break;
+        default: break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void frmManual::cmdBack_Click()

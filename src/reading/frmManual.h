@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -11,6 +12,7 @@ class frmManual;
 
 // Taking the cards by hand: one face-down back per position while the screen names each position.
 // Which backs are taken does not steer the draw; the click after the last position starts the reading.
+// By keyboard, the arrow keys move a mark over the backs and Space or Return takes the marked one.
 class frmManual : public QMainWindow {
     Q_OBJECT
 public:
@@ -19,6 +21,8 @@ public:
 
     int counter() const { return counter_; }
     int positions() const { return n_; }
+    // The back the keys would take (its index), or -1 when none is left.
+    int markedBack() const { return mark_; }
 
 public slots:
     void formLoad();
@@ -27,10 +31,15 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     void p_Click(PictureBox *back);
     void addBacks(int count);
+    bool backsKey(int key);
+    void moveMark(int index);
+    int nextBack(int from, int step) const;
+    void paintMark();
     QString positionText(int position) const;
 
     Ui::frmManual *ui;
@@ -38,5 +47,7 @@ private:
     int n_ = 0;
     QStringList texts_; // shown text of positions 1..N
     bool builtin_ = false;
+    QList<PictureBox *> backs_;
+    int mark_ = -1;
     bool starting_ = false;
 };

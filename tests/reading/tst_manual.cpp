@@ -9,6 +9,7 @@
 #include "reading/frmSpreadSelection.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -119,6 +120,79 @@ private slots:
         QCOMPARE(shownText(m), QStringLiteral("Card 2\nHead"));
         QTest::mouseClick(p[7], Qt::LeftButton);
         QCOMPARE(forms::loaded<frmSpreadSelection>()->drawnCards().size(), 2);
+    }
+
+    // Keys alone: the deck, the spread and the Manual button on the setup screen, then the arrow keys
+    // move a mark over the backs, passing taken ones, and Space or Return takes the marked back.
+    void aReadingTakenByKeyboardAlone()
+    {
+        Session s;
+        fixture::setBuiltinPositions("ThreeCards", {{"Past", "What was"}, {"Present", "What is"}, {"Future", "What comes"}});
+        auto *setup = fixture::openSetup();
+        setup->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(setup));
+        auto *decks = setup->findChild<QComboBox *>("cboSelectDeck");
+        decks->setFocus();
+        QTest::keyClick(decks, Qt::Key_Down);
+        QCOMPARE(setup->deckCardCount(), 78);
+        auto *list = setup->findChild<QTreeWidget *>("lstSpreads");
+        list->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(setup->spreadName(), QStringLiteral("Three Cards"));
+        QTest::keyClick(setup, Qt::Key_M, Qt::AltModifier);
+        // An access key presses its button after a short show of the press.
+        QTRY_VERIFY(forms::loaded<frmManual>() && forms::loaded<frmManual>()->isVisible());
+        frmManual *m = forms::loaded<frmManual>();
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m));
+        auto *area = m->findChild<QWidget *>("backsArea");
+        QCOMPARE(QApplication::focusWidget(), area);
+        const QList<PictureBox *> p = backs(m);
+
+        // The mark is a frame in the palette's highlight colour around the marked back, while the
+        // backs have the focus.
+        const auto marked = [&] {
+            const QRect g = p[m->markedBack()]->geometry();
+            const QImage shot = area->grab().toImage();
+            return shot.pixelColor(g.left() - 2, g.center().y()) == area->palette().color(QPalette::Highlight);
+        };
+        QCOMPARE(m->markedBack(), 0);
+        QVERIFY(marked());
+
+        struct Step {
+            Qt::Key key;
+            int mark;
+            int counter;
+        };
+        const Step steps[] = {
+            {Qt::Key_Left, 0, 0},  {Qt::Key_Right, 1, 0}, {Qt::Key_Down, 14, 0},   {Qt::Key_Space, 15, 1},
+            {Qt::Key_Up, 2, 1},    {Qt::Key_Down, 15, 1}, {Qt::Key_Left, 13, 1},   {Qt::Key_Return, 15, 2},
+            {Qt::Key_Up, 2, 2},    {Qt::Key_Enter, 3, 3},
+        };
+        for (const Step &step : steps) {
+            QTest::keyClick(area, step.key);
+            QCOMPARE(m->markedBack(), step.mark);
+            QCOMPARE(m->counter(), step.counter);
+        }
+        for (int taken : {14, 13, 2})
+            QVERIFY(p[taken]->isHidden());
+        QVERIFY(marked());
+        QCOMPARE(shownText(m), QStringLiteral("Future\nWhat comes"));
+        // The screen says how the reading starts.
+        auto *start = m->findChild<QLabel *>("lblStart");
+        QVERIFY(start->isVisible());
+        QVERIFY(start->text().contains("(or Return) shows the reading"));
+
+        // Without the focus the mark is gone.
+        QTest::keyClick(area, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != area);
+        QVERIFY(!marked());
+        area->setFocus();
+        QTest::keyClick(area, Qt::Key_Return);
+        QCOMPARE(setup->drawnCards().size(), 3);
+        flushDeletes();
+        QVERIFY(!forms::loaded<frmManual>());
     }
 
     // With 78 or more positions there is still a back left for the click that starts the reading.
