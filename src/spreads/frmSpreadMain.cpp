@@ -21,9 +21,15 @@
 
 namespace {
 const QString kCreate = QStringLiteral("Create");
-const QString kCreateNew = QStringLiteral("Create New Spread");
+const QString kCreateNew = QStringLiteral("&Create New Spread");
 
 void inform(const QString &text) { MsgBox(text, MsgButtons::OK, MsgIcon::Information); }
+
+QString builtinNameRefused()
+{
+    return msgLines({QStringLiteral("A Pre-designed Spread already has this name."),
+                     QStringLiteral("Please Enter another name for your Spread")});
+}
 } // namespace
 
 frmSpreadMain::frmSpreadMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::frmSpreadMain)
@@ -249,6 +255,8 @@ bool frmSpreadMain::Spread_Validate()
     };
     if (ui->txtSpreadName->text().trimmed().isEmpty())
         return refuse(QStringLiteral("Please Enter the Spread Name"), ui->txtSpreadName);
+    if (spreads::isBuiltinName(ui->txtSpreadName->text()))
+        return refuse(builtinNameRefused(), ui->txtSpreadName);
     if (ui->txtName->text().trimmed().isEmpty())
         return refuse(QStringLiteral("Please Enter Your Name"), ui->txtName);
     if (ui->txtSpreadNo->text().trimmed().isEmpty())
@@ -309,6 +317,12 @@ void frmSpreadMain::cmdEdit_Click()
     QTreeWidgetItem *item = selectedEntry();
     const spreads::Details details{ui->txtSpreadName->text().trimmed(), ui->txtName->text().trimmed(),
                                    ui->txtPassword->text().trimmed(), ui->txtDescription->toPlainText().trimmed()};
+    // An older spread may keep a built-in name it already has; none takes one anew.
+    if (item && details.name != item->text(0).trimmed() && spreads::isBuiltinName(details.name)) {
+        inform(builtinNameRefused());
+        ui->txtSpreadName->setFocus();
+        return;
+    }
     // A selection that matches no catalogue row changed nothing, so it is not reported as a success.
     if (!item || !spreads::modifySpread(item->text(0).trimmed(), widgets::entryRow(item), details)) {
         inform(QStringLiteral("Please Select a Spread"));

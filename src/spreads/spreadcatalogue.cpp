@@ -1,6 +1,7 @@
 #include "spreads/spreadcatalogue.h"
 
 #include "app/paths.h"
+#include "reading/builtinspreads.h"
 #include "store/catalogue.h"
 #include "store/passwords.h"
 #include "store/recordset.h"
@@ -11,6 +12,15 @@
 #include <functional>
 
 namespace spreads {
+
+bool isBuiltinName(const QString &name)
+{
+    const QString typed = name.trimmed();
+    for (const builtin::Spread &s : builtin::spreads())
+        if (typed.compare(s.name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
 
 bool openTable(store::Connection &cn, store::Recordset &rs, const QString &path, const QString &table)
 {

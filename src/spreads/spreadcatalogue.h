@@ -18,6 +18,10 @@ namespace spreads {
 // offers 78 backs), so a larger spread could never be read; the canvas also grows with the square of it.
 constexpr int kMaxPositions = 78;
 
+// A built-in spread's name, trimmed and in any case: a spread of the user's own may not take one, so
+// the two never look alike in a list or a report.
+bool isBuiltinName(const QString &name);
+
 // Opens one table of a file for the length of a handler; false when the file or table is not there.
 bool openTable(store::Connection &cn, store::Recordset &rs, const QString &path, const QString &table);
 

@@ -20,6 +20,11 @@
 
 using namespace fixture;
 
+namespace {
+const QString kBuiltinName =
+    QStringLiteral("A Pre-designed Spread already has this name.\nPlease Enter another name for your Spread");
+}
+
 class TestSpreadLibrary : public QObject {
     Q_OBJECT
 
@@ -75,7 +80,7 @@ private slots:
         // The library hides behind the designer, back in browse mode with the new entry selected.
         QVERIFY(!lib->isVisible());
         QVERIFY(forms::loaded<MDIForm1>()->isVisible());
-        QCOMPARE(control<QPushButton>(lib, "cmdCreateSpread")->text(), QStringLiteral("Create New Spread"));
+        QCOMPARE(control<QPushButton>(lib, "cmdCreateSpread")->text(), QStringLiteral("&Create New Spread"));
         QCOMPARE(list(lib)->topLevelItemCount(), 1);
         QVERIFY(list(lib)->topLevelItem(0)->isSelected());
 
@@ -107,6 +112,8 @@ private slots:
         QTest::newRow("letters only") << "Fan" << "Ann" << "abc" << "Please Enter the Number of Card(s) in the Spread"
                                       << "txtSpreadNo" << "";
         QTest::newRow("zero") << "Fan" << "Ann" << "00" << "You have to enter at least 1 Spread" << "txtSpreadNo" << "";
+        // A built-in spread's name, trimmed and in any case, would read as that spread.
+        QTest::newRow("built-in name") << " three CARDS " << "Ann" << "3" << kBuiltinName << "txtSpreadName" << "3";
         QTest::newRow("over the limit") << "Fan" << "Ann" << "79" << "You can enter at most 78 Cards in a Spread"
                                         << "txtSpreadNo" << "";
     }
@@ -271,6 +278,50 @@ private slots:
         QCOMPARE(catalogueFiles(), (QStringList{"Spread2.vsq", "Spread3.vsq"}));
         QVERIFY(!QFile::exists(paths::spreadFile("Spread1.vsq")));
         QVERIFY(QFile::exists(paths::spreadFile("Spread3.vsq")));
+    }
+
+    // Modify gives no spread a built-in name anew; an older spread that has one keeps it.
+    void renamingToABuiltinNameIsRefused()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        addSpread("Spread1.vsq", "One Card", {{0, 0}}, 1);
+        addSpread("Spread2.vsq", "Moon", {{0, 0}}, 1);
+        frmSpreadMain *lib = openLibrary();
+        clickEntry(list(lib), 1);
+        QLineEdit *name = control<QLineEdit>(lib, "txtSpreadName");
+        name->selectAll();
+        QTest::keyClicks(name, " celtic cross");
+        click(lib, "cmdEdit");
+        QCOMPARE(messages.texts(), QStringList{kBuiltinName});
+        QVERIFY(lib->isVisible());
+        QCOMPARE(QApplication::focusWidget(), name);
+        QCOMPARE(rows(paths::catalogueFile(), "tblStoreSpread")[1]["spreadname"].toString(), QStringLiteral("Moon"));
+        QCOMPARE(rows(paths::spreadFile("Spread2.vsq"), "tblSpreadMaster")[0]["Name"].toString(), QStringLiteral("Moon"));
+
+        clickEntry(list(lib), 0);
+        control<QLineEdit>(lib, "txtName")->selectAll();
+        type(lib, "txtName", "Bea");
+        click(lib, "cmdEdit");
+        QCOMPARE(messages.last(), QStringLiteral("Spread Information Modified Successfully"));
+        QCOMPARE(rows(paths::spreadFile("Spread1.vsq"), "tblSpreadMaster")[0]["creator"].toString(), QStringLiteral("Bea"));
+    }
+
+    // A list click ends create mode and gives the button its caption back with its access key.
+    void createKeepsItsAccessKeyAfterAListClick()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        addSpread("Spread1.vsq", "Moon", {{0, 0}}, 1);
+        frmSpreadMain *lib = openLibrary();
+        QTest::keyClick(lib, Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(control<QPushButton>(lib, "cmdCreateSpread")->text(), QStringLiteral("Create"));
+        clickEntry(list(lib), 0);
+        QCOMPARE(control<QPushButton>(lib, "cmdCreateSpread")->text(), QStringLiteral("&Create New Spread"));
+        QCOMPARE(control<QAction>(lib, "mnuCreate")->text(), QStringLiteral("&Create New Spread"));
+        QTest::keyClick(lib, Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(control<QPushButton>(lib, "cmdCreateSpread")->text(), QStringLiteral("Create"));
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>(lib, "txtSpreadName"));
     }
 
     void vanishedFileIsOfferedForRemoval()
