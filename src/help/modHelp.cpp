@@ -72,7 +72,7 @@ QString address(Page page)
     return u.isLocalFile() ? u.toString(QUrl::FullyEncoded) : u.toString();
 }
 
-bool isOpenable(const QUrl &u)
+bool isWebAddress(const QUrl &u)
 {
     if (!u.isValid())
         return false;
@@ -81,13 +81,21 @@ bool isOpenable(const QUrl &u)
         return !u.host().isEmpty();
     if (scheme == QLatin1String("mailto"))
         return !u.path().isEmpty();
-    if (scheme == QLatin1String("file") && u.isLocalFile() && u.host().isEmpty()) {
-        const QString folder = helpFolder();
-        const QString target = QFileInfo(u.toLocalFile()).canonicalFilePath();
-        return !folder.isEmpty() && !target.isEmpty() && target.startsWith(folder + QLatin1Char('/'));
-    }
     return false;
 }
+
+bool isBundledPage(const QUrl &u)
+{
+    if (!u.isValid() || u.scheme().toLower() != QLatin1String("file") || !u.isLocalFile() || !u.host().isEmpty())
+        return false;
+    const QString folder = helpFolder();
+    const QString target = QFileInfo(u.toLocalFile()).canonicalFilePath();
+    return !folder.isEmpty() && !target.isEmpty() && target.startsWith(folder + QLatin1Char('/'));
+}
+
+bool isOpenable(const QUrl &u) { return isWebAddress(u) || isBundledPage(u); }
+
+QString shownAddress(const QString &address) { return isBundledPage(QUrl(address)) ? kBundledPagesName : address; }
 
 bool openAddress(const QUrl &u)
 {

@@ -27,6 +27,15 @@ QUrl url(Page page);
 // bundled in the data folder's help folder. Anything else does nothing. Returns whether it opened.
 bool openAddress(const QUrl &url);
 bool isOpenable(const QUrl &url);
+// An http, https or mailto address: the only kind a report carries as a link beyond the screen.
+bool isWebAddress(const QUrl &url);
+// A page bundled with the program (a file address in the help folder).
+bool isBundledPage(const QUrl &url);
+
+// What a text shows for an address: a bundled page's readable name in place of its file address
+// (which would show the user's folders), a real web address as written.
+inline const QString kBundledPagesName = QStringLiteral("the Vesperine help pages");
+QString shownAddress(const QString &address);
 
 void OpenOnlineHelp();
 void VisitUsOnline();

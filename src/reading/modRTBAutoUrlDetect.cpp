@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextEdit>
 
 namespace modRTBAutoUrlDetect {
@@ -34,7 +35,7 @@ public:
 
     void refresh()
     {
-        links_ = findLinks(box_->document()->toPlainText());
+        links_ = findLinks(box_->document()->toPlainText()) + findAnchors(*box_->document());
         QList<QTextEdit::ExtraSelection> marks;
         for (const Link &l : std::as_const(links_)) {
             QTextEdit::ExtraSelection s;
@@ -126,6 +127,19 @@ QVector<Link> findLinks(const QString &text)
         const QUrl url(bareWww ? QStringLiteral("http://") + address : address, QUrl::TolerantMode);
         out.push_back({int(m.capturedStart(0)), int(address.size()), url});
     }
+    return out;
+}
+
+QVector<Link> findAnchors(const QTextDocument &doc)
+{
+    QVector<Link> out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QString href = f.charFormat().anchorHref();
+            if (f.charFormat().isAnchor() && !href.isEmpty())
+                out.push_back({f.position(), f.length(), QUrl(href)});
+        }
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <QVector>
 
+class QTextDocument;
 class QTextEdit;
 class QWidget;
 
@@ -25,5 +26,7 @@ struct Link {
 };
 // The addresses a text holds: http://, https://, www., mailto: and file:// addresses.
 QVector<Link> findLinks(const QString &text);
+// The text a document links to an address of its own choosing (a page shown by its name).
+QVector<Link> findAnchors(const QTextDocument &doc);
 
 } // namespace modRTBAutoUrlDetect

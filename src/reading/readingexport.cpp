@@ -1,5 +1,6 @@
 #include "reading/readingexport.h"
 
+#include "help/modHelp.h"
 #include "reading/modRTBAutoUrlDetect.h"
 
 #include <QBuffer>
@@ -28,9 +29,22 @@ QString dataUrl(const QImage &image)
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
 }
 
+// Beyond the screen a report links web addresses only: a bundled page's name stays plain text, and
+// so do file and other addresses in a card's text, which would point into the reader's own folders.
 void markLinks(QTextDocument &doc)
 {
+    for (const auto &link : modRTBAutoUrlDetect::findAnchors(doc)) {
+        QTextCursor c(&doc);
+        c.setPosition(link.start);
+        c.setPosition(link.start + link.length, QTextCursor::KeepAnchor);
+        QTextCharFormat f;
+        f.setAnchor(false);
+        f.setAnchorHref(QString());
+        c.mergeCharFormat(f);
+    }
     for (const auto &link : modRTBAutoUrlDetect::findLinks(doc.toPlainText())) {
+        if (!modHelp::isWebAddress(link.url))
+            continue;
         QTextCursor c(&doc);
         c.setPosition(link.start);
         c.setPosition(link.start + link.length, QTextCursor::KeepAnchor);

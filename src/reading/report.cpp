@@ -1,5 +1,7 @@
 #include "reading/report.h"
 
+#include "help/modHelp.h"
+
 #include <QRegularExpression>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -7,7 +9,7 @@
 
 namespace report {
 
-void Writer::insert(const QString &text) { runs_.push_back({text, bold_, colour_, align_}); }
+void Writer::insert(const QString &text) { runs_.push_back({text, bold_, colour_, align_, href_}); }
 
 QVector<Run> Writer::take()
 {
@@ -23,22 +25,31 @@ void closeBlock(Writer &w)
     w.insert(kSeparator);
     w.insert(kLineBreak);
 }
+
+// A web address links by itself wherever the report goes; a bundled page's name is given its link.
+void insertAddress(Writer &w, const QString &address)
+{
+    const QString shown = modHelp::shownAddress(address);
+    w.link(shown == address ? QString() : address);
+    w.insert(kLineBreak + shown);
+    w.link(QString());
+}
 } // namespace
 
-QString promotion(const QString &forumAddress)
+QString promotion(const QString &shownForum)
 {
-    return QStringLiteral("Share your readings, decks and spreads with fellow readers in the Vesperine forum at ")
-        + forumAddress + QStringLiteral(" where every question about the cards finds company.");
+    return QStringLiteral("Share your readings, decks and spreads with fellow readers through ") + shownForum
+        + QStringLiteral(", where every question about the cards finds company.");
 }
 
 void openingBlock(Writer &w, const QString &forumAddress)
 {
     w.bold(true);
     w.align(Align::Centre);
-    w.insert(promotion(forumAddress));
+    w.insert(promotion(modHelp::shownAddress(forumAddress)));
     w.insert(kLineBreak + QStringLiteral("Visit"));
     w.colour(kBlue);
-    w.insert(kLineBreak + forumAddress);
+    insertAddress(w, forumAddress);
     w.colour(kBlack);
     w.insert(kLineBreak + QStringLiteral("Now"));
     w.bold(false);
@@ -93,7 +104,8 @@ void closingBlock(Writer &w, const QString &forumAddress)
     w.bold(true);
     w.insert(kLineBreak + QStringLiteral("Thank You for using Vesperine. Come spend some time with us online at "));
     w.colour(kBlue);
-    w.insert(kLineBreak + forumAddress + QLatin1Char('.'));
+    insertAddress(w, forumAddress);
+    w.insert(QStringLiteral("."));
     w.colour(kBlack);
     w.insert(kLineBreak + QStringLiteral("The best online discussion forum for every esoteric."));
     w.bold(false);
@@ -114,7 +126,7 @@ QVector<Run> merged(const QVector<Run> &runs)
         if (r.text.isEmpty())
             continue;
         if (!out.isEmpty() && out.last().bold == r.bold && out.last().colour == r.colour
-            && out.last().align == r.align)
+            && out.last().align == r.align && out.last().href == r.href)
             out.last().text += r.text;
         else
             out.push_back(r);
@@ -134,6 +146,10 @@ void render(const QVector<Run> &runs, QTextCursor &cursor)
         QTextCharFormat chars;
         chars.setFontWeight(r.bold ? QFont::Bold : QFont::Normal);
         chars.setForeground(r.colour);
+        if (!r.href.isEmpty()) {
+            chars.setAnchor(true);
+            chars.setAnchorHref(r.href);
+        }
         const QStringList lines = r.text.split(lineBreak);
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (i > 0)

@@ -19,6 +19,7 @@ struct Run {
     bool bold = false;
     QColor colour = Qt::black;
     Align align = Align::Left;
+    QString href; // the address the text links to on screen; empty: none
     bool operator==(const Run &) const = default;
 };
 
@@ -34,6 +35,8 @@ public:
     void colour(const QColor &c) { colour_ = c; }
     // The alignment of the paragraph being written and of those that follow.
     void align(Align a) { align_ = a; }
+    // The address the text inserted next links to; empty ends the link.
+    void link(const QString &href) { href_ = href; }
 
     const QVector<Run> &runs() const { return runs_; }
     // Hands over the runs written since the last take, so a report can be shown block by block.
@@ -44,6 +47,7 @@ private:
     bool bold_ = false;
     QColor colour_ = kBlack;
     Align align_ = Align::Left;
+    QString href_;
 };
 
 // The card fields a position block shows; a missing row gives empty fields.
@@ -55,7 +59,7 @@ struct Card {
 };
 
 // The blocks, in the order a reading writes them. `forumAddress` is the address both the opening and
-// the closing block point to.
+// the closing block point to; a bundled page shows by its readable name, which links to it.
 void openingBlock(Writer &w, const QString &forumAddress);
 void spreadHeading(Writer &w, const QString &spreadName, const QString &description);
 // A built-in spread names the position by its title and meaning and shows no keyword.
@@ -64,8 +68,8 @@ void builtinPosition(Writer &w, const QString &position, const QString &meaning,
 void customPosition(Writer &w, int number, const Card &card, bool reversed);
 void closingBlock(Writer &w, const QString &forumAddress);
 
-// The promotion sentence of the opening block.
-QString promotion(const QString &forumAddress);
+// The promotion sentence of the opening block, naming the forum as `shownForum`.
+QString promotion(const QString &shownForum);
 
 // The runs' texts joined, line breaks as written.
 QString plainText(const QVector<Run> &runs);

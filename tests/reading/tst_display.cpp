@@ -495,21 +495,22 @@ private slots:
         QTextBrowser *rtb = forms::loaded<MDIForm1>()->RTB();
         const QString forum = modHelp::address(modHelp::Page::Forum);
         QVERIFY(forum.startsWith("file://"));
-        const auto links = modRTBAutoUrlDetect::findLinks(rtb->toPlainText());
-        QCOMPARE(links.size(), 3);
-        for (const auto &l : links)
-            QCOMPARE(l.url, QUrl(forum));
+        // The bundled page shows by its name; the name links to it where it stands alone.
+        const QString text = rtb->toPlainText();
+        QVERIFY(!text.contains("file:"));
+        QCOMPARE(text.count(modHelp::kBundledPagesName), 3);
 
         const auto pointAt = [rtb](int position) {
             QTextCursor c(rtb->document());
             c.setPosition(position);
             return rtb->cursorRect(c).center() + QPoint(3, 0);
         };
-        const int visit = rtb->toPlainText().indexOf("\n" + forum) + 1;
+        const int visit = text.indexOf("\n" + modHelp::kBundledPagesName) + 1;
         QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointAt(visit + 5));
         QCOMPARE(opened, (QList<QUrl>{QUrl(forum)}));
         QTest::mouseClick(rtb->viewport(), Qt::RightButton, {}, pointAt(visit + 5));
-        QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointAt(rtb->toPlainText().indexOf("Now") + 1));
+        QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointAt(text.indexOf("Now") + 1));
+        QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointAt(text.indexOf(modHelp::kBundledPagesName) + 5));
         QCOMPARE(opened.size(), 1);
     }
 
@@ -539,7 +540,8 @@ private slots:
         const QByteArray html = read(chosen);
         QVERIFY(html.contains("Spread Type - Celtic Cross"));
         QVERIFY(html.contains("<img src=\"data:image/png;base64,"));
-        QVERIFY(html.contains("href=\"" + modHelp::address(modHelp::Page::Forum).toUtf8() + "\""));
+        QVERIFY(html.contains(modHelp::kBundledPagesName.toUtf8()));
+        QVERIFY(!html.contains("href=\"file:"));
 
         chosen = out.filePath("reading.txt");
         trigger("mnuSaveReport", "Save Report...");

@@ -1,7 +1,12 @@
+#include "common/support.h"
 #include "common/testmain.h"
 
+#include "help/modHelp.h"
+#include "reading/modRTBAutoUrlDetect.h"
 #include "reading/readingexport.h"
 #include "reading/report.h"
+
+#include <QFile>
 
 #include <QRegularExpression>
 #include <QTest>
@@ -23,8 +28,8 @@ const QString forum = QStringLiteral("https://forum.example.org/readers");
 const QColor blue(0, 0, 255);
 const QColor black(0, 0, 0);
 
-Run bold(const QString &t, Align a = Align::Left, const QColor &c = black) { return {t, true, c, a}; }
-Run plain(const QString &t, Align a = Align::Left) { return {t, false, black, a}; }
+Run bold(const QString &t, Align a = Align::Left, const QColor &c = black) { return {t, true, c, a, {}}; }
+Run plain(const QString &t, Align a = Align::Left) { return {t, false, black, a, {}}; }
 
 const report::Card fool{QStringLiteral("The Fool"), QStringLiteral("beginnings"), QStringLiteral("A leap of faith."),
                         QStringLiteral("A reckless jump.")};
@@ -195,6 +200,62 @@ private slots:
         QCOMPARE(shown.aligns.first(), Align::Centre);
         QCOMPARE(shown.aligns.at(shown.paragraphs.indexOf("Spread Type - Three Cards")), Align::Left);
         QCOMPARE(shown.aligns.last(), Align::Centre);
+    }
+
+    // A bundled page shows by a readable name, never by its file address (the user's folders), and
+    // links to the page on screen only.
+    void aBundledPageShowsByItsNameAndLinksOnScreenOnly()
+    {
+        TempDataFolder data;
+        const QString page = modHelp::address(modHelp::Page::Forum);
+        QVERIFY(page.startsWith("file:///"));
+        report::Writer w;
+        report::openingBlock(w, page);
+        report::closingBlock(w, page);
+        QCOMPARE(report::plainText(w.runs()).count(modHelp::kBundledPagesName), 3);
+        QVERIFY(!report::plainText(w.runs()).contains("file:"));
+
+        QTextDocument doc;
+        QTextCursor cursor(&doc);
+        report::render(w.runs(), cursor);
+        const auto anchors = modRTBAutoUrlDetect::findAnchors(doc);
+        QCOMPARE(anchors.size(), 2);
+        for (const auto &a : anchors) {
+            QCOMPARE(doc.toPlainText().mid(a.start, a.length), modHelp::kBundledPagesName);
+            QCOMPARE(a.url, QUrl(page));
+        }
+    }
+
+    // Saved, a report links http, https and mailto addresses only; every other address, and the
+    // bundled page's name, stay plain text.
+    void theSavedPageLinksWebAddressesOnly()
+    {
+        TempDataFolder data;
+        const QString page = modHelp::address(modHelp::Page::Forum);
+        report::Writer w;
+        report::openingBlock(w, page);
+        report::Card card = fool;
+        card.normaldesc = QStringLiteral("Read file:///home/ann/notes.html and https://tarot.example.org/fool or "
+                                         "write to mailto:ann@example.org.");
+        report::builtinPosition(w, "Past", "What was.", card, false);
+        report::closingBlock(w, page);
+        QTextDocument doc;
+        QTextCursor cursor(&doc);
+        report::render(w.runs(), cursor);
+
+        const QString path = data.file("reading.html");
+        QVERIFY(readingexport::saveReport(path, readingexport::Format::Html, doc, QImage()));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(f.readAll());
+        QStringList hrefs;
+        static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+        for (auto it = href.globalMatch(html); it.hasNext();)
+            hrefs << it.next().captured(1);
+        QCOMPARE(hrefs, (QStringList{"https://tarot.example.org/fool", "mailto:ann@example.org"}));
+        QVERIFY(html.contains("Read file:///home/ann/notes.html and "));
+        QVERIFY(html.contains(modHelp::kBundledPagesName));
+        QVERIFY(!html.contains(QUrl(page).path()));
     }
 
     void saveFormatFollowsTheNameThenTheFilter_data()
