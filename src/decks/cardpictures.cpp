@@ -122,7 +122,10 @@ PlaceReport placePictures(const QString &dbName, const QStringList &files, const
     report.cards.fill(0, files.size());
     store::Recordset rs;
     QVector<int> targets;
-    if (openDeckTable(rs, dbName, QStringLiteral("tblCards")) && rs.RecordCount() > 0) {
+    const bool opened = openDeckTable(rs, dbName, QStringLiteral("tblCards"));
+    // The whole Save is one write: a kill or a failed write leaves the deck as it was.
+    store::Transaction action(rs.connection());
+    if (opened && action.isActive() && rs.RecordCount() > 0) {
         rs.MoveFirst();
         for (int row = 0; !rs.isEOF() && targets.size() < files.size(); ++row, rs.MoveNext())
             if (rs.text(QStringLiteral("issaved")) != QLatin1String("True"))
@@ -157,6 +160,11 @@ PlaceReport placePictures(const QString &dbName, const QStringList &files, const
             report.unusable << files.at(k);
         if (progress)
             progress(k + 1, card, p.fitted);
+    }
+    if (std::count(report.cards.begin(), report.cards.end(), 0) < report.cards.size() && !action.commit()) {
+        report.error = action.lastError();
+        report.cards.fill(0);
+        report.unusable = files;
     }
     return report;
 }

@@ -36,6 +36,7 @@ PreparedPicture preparePicture(const QString &path);
 struct PlaceReport {
     QVector<int> cards;    // per picture, the 1-based card it went to; 0 when it was not used
     QStringList unusable;  // files that could not be read or found no card
+    QString error;         // why nothing was stored, when the deck could not be written
 };
 // Called on the calling thread after each picture: how many are done, its card (0: not used) and
 // the fitted picture.

@@ -170,9 +170,10 @@ ListedDeck createDeck(const DeckForm &form, QString *error)
     {
         store::Connection cn;
         store::OpenConnection(cn, work.fileName());
+        store::Transaction action(cn);
         store::Recordset header;
         store::Recordset rows;
-        if (!store::OpenRecordset(header, cn, QStringLiteral("Select * from tblDeckNames"))
+        if (!action.isActive() || !store::OpenRecordset(header, cn, QStringLiteral("Select * from tblDeckNames"))
             || !store::OpenRecordset(rows, cn, QStringLiteral("Select * from tblCards")))
             return fail(QStringLiteral("The deck template is damaged."));
         header.AddNew();
@@ -181,9 +182,11 @@ ListedDeck createDeck(const DeckForm &form, QString *error)
         header.setField(QStringLiteral("designedby"), storedText(form.designer.trimmed()));
         header.setField(QStringLiteral("password"), password);
         header.setField(QStringLiteral("Status"), QStringLiteral("Create"));
-        if (!header.Update())
-            return fail(header.lastError());
+        header.Update();
         addBlankCards(rows, 1, int(cards), name);
+        // A deck whose header promises more cards than it holds is never placed.
+        if (!action.commit())
+            return fail(QStringLiteral("%1 could not be written: %2").arg(dbName, action.lastError()));
     }
     if (!work.rename(target))
         return fail(QStringLiteral("%1 could not be written.").arg(dbName));
@@ -200,8 +203,13 @@ ListedDeck createDeck(const DeckForm &form, QString *error)
     return {name, dbName, rs.AbsolutePosition()};
 }
 
-ModifyOutcome modifyDeck(const QString &listName, int row, const DeckForm &form)
+ModifyOutcome modifyDeck(const QString &listName, int row, const DeckForm &form, QString *error)
 {
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return ModifyOutcome::Failed;
+    };
     const QString dbName = deckFileAt(listName, row);
     if (dbName.isEmpty())
         return ModifyOutcome::NotFound;
@@ -211,12 +219,16 @@ ModifyOutcome modifyDeck(const QString &listName, int row, const DeckForm &form)
     const QString name = form.name.trimmed();
     const QString password = passwords::hashForStorage(form.password.trimmed());
     if (password.isNull())
-        return ModifyOutcome::Failed;
+        return fail(QStringLiteral("The password could not be stored."));
 
+    store::Connection cn;
+    store::OpenConnection(cn, paths::deckFile(dbName));
+    store::Transaction action(cn);
     store::Recordset header;
     store::Recordset cards;
-    if (!openDeckTable(header, dbName, QStringLiteral("tblDeckNames")) || !openDeckTable(cards, dbName, QStringLiteral("tblCards")))
-        return ModifyOutcome::Failed;
+    if (!action.isActive() || !store::OpenRecordset(header, cn, QStringLiteral("Select * from tblDeckNames"))
+        || !store::OpenRecordset(cards, cn, QStringLiteral("Select * from tblCards")))
+        return fail(QStringLiteral("%1 could not be opened for writing: %2").arg(dbName, action.lastError()));
     for (header.MoveFirst(); !header.isEOF(); header.MoveNext()) {
         header.setField(QStringLiteral("deckname"), storedText(name));
         header.setField(QStringLiteral("designedby"), storedText(form.designer.trimmed()));
@@ -231,12 +243,14 @@ ModifyOutcome modifyDeck(const QString &listName, int row, const DeckForm &form)
         cards.Delete();
     }
     addBlankCards(cards, have + 1, int(wanted), name);
+    if (!action.commit())
+        return fail(QStringLiteral("%1 could not be written: %2").arg(dbName, action.lastError()));
 
     store::Recordset rs;
-    if (!openCatalogue(rs, kStoreDeck) || !store::findRowByNameAndPosition(rs, QStringLiteral("deckname"), listName, row))
-        return ModifyOutcome::Failed;
-    rs.setField(QStringLiteral("deckname"), storedText(name));
-    return rs.Update() ? ModifyOutcome::Modified : ModifyOutcome::Failed;
+    if (!openCatalogue(rs, kStoreDeck) || !store::findRowByNameAndPosition(rs, QStringLiteral("deckname"), listName, row)
+        || !rs.setField(QStringLiteral("deckname"), storedText(name)) || !rs.Update())
+        return fail(QStringLiteral("The deck list could not be updated."));
+    return ModifyOutcome::Modified;
 }
 
 bool deleteDeck(const QString &name, int row)

@@ -64,8 +64,9 @@ ListedDeck createDeck(const DeckForm &form, QString *error = nullptr);
 
 enum class ModifyOutcome { Modified, NotFound, CountOutOfRange, Failed };
 // Rewrites the header of the deck at catalogue `row` (named `listName`), appends or removes cards at
-// the end, and renames its catalogue row. A card count outside 1 to 78 changes nothing.
-ModifyOutcome modifyDeck(const QString &listName, int row, const DeckForm &form);
+// the end, and renames its catalogue row. A card count outside 1 to 78 changes nothing, and so does a
+// deck file that cannot be written (Failed, with `error`).
+ModifyOutcome modifyDeck(const QString &listName, int row, const DeckForm &form, QString *error = nullptr);
 
 // Deletes the catalogue row at `row` (named `name`) and then its file; false when the row is not there.
 bool deleteDeck(const QString &name, int row);

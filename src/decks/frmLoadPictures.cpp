@@ -140,13 +140,15 @@ void frmLoadPictures::cmdSavePictures_Click()
     ui->prgSave->setRange(0, int(files.size()));
     ui->prgSave->setValue(0);
     QPointer<frmDeckDesign> editor = forms::loaded<frmDeckDesign>();
+    QVector<int> marked;
     const decks::PlaceReport report =
-        decks::placePictures(dbName_, files, [this, editor](int done, int card, const QImage &fitted) {
+        decks::placePictures(dbName_, files, [this, editor, &marked](int done, int card, const QImage &fitted) {
             ui->prgSave->setValue(done);
             ui->pBox->setPicture(fitted);
             if (card > 0 && editor) {
                 editor->showPreview(fitted);
                 editor->markCard(card, true);
+                marked << card;
             }
         });
     if (editor)
@@ -154,7 +156,14 @@ void frmLoadPictures::cmdSavePictures_Click()
     stored_ = int(std::count_if(report.cards.begin(), report.cards.end(), [](int c) { return c > 0; }));
     ui->lstSelectedPictures->clear();
     setBusy(false);
-    if (!report.unusable.isEmpty())
+    if (!report.error.isEmpty()) {
+        // Nothing was kept: the cards marked on the way are unmarked again.
+        for (int card : marked)
+            if (editor)
+                editor->markCard(card, false);
+        MsgBox(msgLines({QStringLiteral("The Pictures could not be saved."), report.error}), MsgButtons::OK,
+               MsgIcon::Exclamation);
+    } else if (!report.unusable.isEmpty())
         MsgBox(msgLines(QStringList{QStringLiteral("These Pictures could not be used and were not saved:")} + report.unusable),
                MsgButtons::OK, MsgIcon::Exclamation);
     accept();

@@ -272,9 +272,11 @@ void frmMain::cmdEditDeck_Click()
     QTreeWidgetItem *item = selectedEntry();
     if (!item)
         return;
+    QString error;
     const decks::ModifyOutcome outcome =
         decks::modifyDeck(item->text(0).trimmed(), widgets::entryRow(item),
-                          {ui->txtDeckName->text(), ui->txtCards->text(), ui->txtDesigner->text(), ui->txtPassword->text()});
+                          {ui->txtDeckName->text(), ui->txtCards->text(), ui->txtDesigner->text(), ui->txtPassword->text()},
+                          &error);
     switch (outcome) {
     case decks::ModifyOutcome::NotFound:
         return;
@@ -284,7 +286,7 @@ void frmMain::cmdEditDeck_Click()
         ui->txtCards->setFocus();
         return;
     case decks::ModifyOutcome::Failed:
-        MsgBox(QStringLiteral("The Deck could not be modified"), MsgButtons::OK, MsgIcon::Exclamation);
+        MsgBox(msgLines({QStringLiteral("The Deck could not be modified"), error}), MsgButtons::OK, MsgIcon::Exclamation);
         return;
     case decks::ModifyOutcome::Modified:
         break;

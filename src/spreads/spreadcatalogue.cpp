@@ -69,8 +69,10 @@ bool writeHeaderFields(store::Recordset &rs, const Details &d)
 bool fillNewFile(const QString &path, const Details &d, int positions)
 {
     store::Connection cn;
+    store::OpenConnection(cn, path);
+    store::Transaction action(cn);
     store::Recordset rs;
-    if (!openTable(cn, rs, path, QStringLiteral("tblSpreadMaster")))
+    if (!action.isActive() || !store::OpenRecordset(rs, cn, QStringLiteral("Select * from tblSpreadMaster")))
         return false;
     rs.AddNew();
     bool ok = writeHeaderFields(rs, d);
@@ -85,7 +87,7 @@ bool fillNewFile(const QString &path, const Details &d, int positions)
             && rs.setField(QStringLiteral("Top"), 0) && rs.setField(QStringLiteral("positionmeaning"), QStringLiteral(""))
             && rs.setField(QStringLiteral("IsPositionSelect"), QStringLiteral("False")) && rs.Update();
     }
-    return ok;
+    return ok && action.commit();
 }
 
 } // namespace

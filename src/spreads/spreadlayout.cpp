@@ -36,7 +36,8 @@ bool saveLayout(const QString &dbName, const QVector<PositionRow> &positions)
     store::Recordset rs;
     if (!openCards(cn, rs, dbName))
         return false;
-    bool ok = true;
+    store::Transaction action(cn);
+    bool ok = action.isActive();
     for (int n = 1; n <= positions.size(); ++n) {
         const PositionRow &p = positions.at(n - 1);
         if (!rs.setFilter(QStringLiteral("cardid = %1").arg(n)))
@@ -48,7 +49,7 @@ bool saveLayout(const QString &dbName, const QVector<PositionRow> &positions)
         ok = rs.Update() && ok;
     }
     rs.setFilter(QString());
-    return ok;
+    return ok && action.commit();
 }
 
 std::optional<QString> readMeaning(const QString &dbName, int index)

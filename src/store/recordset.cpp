@@ -109,6 +109,10 @@ bool equalValues(const QVariant &a, const QVariant &b)
 struct Connection::Handle {
     sqlite3 *db = nullptr;
     QString path;
+    // The user action in progress on this handle, if any (see Transaction).
+    int actionDepth = 0;
+    bool actionFailed = false;
+    QString actionError;
     ~Handle()
     {
         if (db)
@@ -255,6 +259,92 @@ bool OpenRecordset(Recordset &rs, Connection &cn, const QString &query)
     if (rs.pos_ >= int(rs.rows_.size()))
         rs.pos_ = -1;
     return true;
+}
+
+Transaction::Transaction(const Connection &cn) : cn_(cn)
+{
+    if (!cn_.isOpen()) {
+        error_ = QStringLiteral("the file is not open");
+        return;
+    }
+    Connection::Handle &h = *cn_.d;
+    if (h.actionDepth > 0) {
+        ++h.actionDepth;
+        active_ = true;
+        return;
+    }
+    // IMMEDIATE: the action learns at once, not halfway through, that another writer holds the file.
+    if (!exec(h.db, QStringLiteral("BEGIN IMMEDIATE"), {}, &error_))
+        return;
+    h.actionDepth = 1;
+    h.actionFailed = false;
+    h.actionError.clear();
+    active_ = outer_ = true;
+}
+
+Transaction::~Transaction()
+{
+    if (active_)
+        finish(false);
+}
+
+bool Transaction::commit() { return finish(true); }
+
+void Transaction::rollback()
+{
+    if (active_)
+        finish(false);
+}
+
+bool Transaction::finish(bool keep)
+{
+    if (!active_)
+        return false;
+    active_ = false;
+    Connection::Handle &h = *cn_.d;
+    --h.actionDepth;
+    if (!keep && !h.actionFailed) {
+        h.actionFailed = true;
+        h.actionError = QStringLiteral("the action was abandoned");
+    }
+    if (!outer_) {
+        error_ = h.actionError;
+        return !h.actionFailed;
+    }
+    // A failed write may already have ended the transaction inside SQLite.
+    const bool open = !sqlite3_get_autocommit(h.db);
+    bool ok = !h.actionFailed && open && exec(h.db, QStringLiteral("COMMIT"), {}, &error_);
+    if (!ok) {
+        if (h.actionFailed)
+            error_ = h.actionError;
+        else if (!open)
+            error_ = QStringLiteral("the transaction was lost");
+        if (!sqlite3_get_autocommit(h.db))
+            exec(h.db, QStringLiteral("ROLLBACK"), {}, nullptr);
+    }
+    h.actionFailed = false;
+    h.actionError.clear();
+    return ok;
+}
+
+bool Recordset::write(const QString &sql, const QVariantList &params)
+{
+    Connection::Handle &h = *cn_.d;
+    if (h.actionDepth > 0 && !h.actionFailed && sqlite3_get_autocommit(h.db)) {
+        h.actionFailed = true;
+        h.actionError = QStringLiteral("the transaction was lost");
+    }
+    // Once an action has failed, none of its later writes may reach the file on their own.
+    if (h.actionDepth > 0 && h.actionFailed) {
+        error_ = h.actionError;
+        return false;
+    }
+    const bool ok = exec(h.db, sql, params, &error_);
+    if (!ok && h.actionDepth > 0) {
+        h.actionFailed = true;
+        h.actionError = error_;
+    }
+    return ok;
 }
 
 bool Recordset::Row::hasDirty() const
@@ -455,7 +545,7 @@ bool Recordset::commitPending()
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(quoted(table_), cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
         }
-        ok = exec(cn_.handle(), sql, params, &error_);
+        ok = write(sql, params);
         if (ok) {
             r->rowid = sqlite3_last_insert_rowid(cn_.handle());
         } else {
@@ -467,9 +557,8 @@ bool Recordset::commitPending()
         for (const QString &c : cols)
             sets << c + QStringLiteral("=?");
         params << r->rowid;
-        ok = exec(cn_.handle(),
-                  QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(quoted(table_), sets.join(QLatin1Char(','))),
-                  params, &error_);
+        ok = write(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(quoted(table_), sets.join(QLatin1Char(','))),
+                   params);
     }
     std::fill(r->dirty.begin(), r->dirty.end(), false);
     return ok;
@@ -484,8 +573,7 @@ bool Recordset::Delete()
         r->deleted = true;
         return true;
     }
-    if (!exec(cn_.handle(), QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(quoted(table_)), {r->rowid},
-              &error_))
+    if (!write(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(quoted(table_)), {r->rowid}))
         return false;
     r->deleted = true;
     std::fill(r->dirty.begin(), r->dirty.end(), false);

@@ -27,6 +27,8 @@ public:
 
 private:
     friend void OpenConnection(Connection &, const QString &, OpenMode);
+    friend class Transaction;
+    friend class Recordset;
     struct Handle;
     std::shared_ptr<Handle> d;
 };
@@ -34,6 +36,33 @@ private:
 // Opens an existing file; a missing or unreadable file leaves the connection closed, and every
 // recordset opened on it is then empty.
 void OpenConnection(Connection &cn, const QString &path, OpenMode mode = OpenMode::ReadWrite);
+
+// One user action's writes on one file, made as a single transaction: while it lives, everything the
+// recordsets on this connection (or its copies) write waits for commit(), so an action that writes
+// many rows syncs the disk once and a kill leaves all of it or none. Without commit() it is all rolled
+// back. A write that fails inside it fails the whole action: commit() then rolls back and says why,
+// and no later write of the action reaches the file on its own. A Transaction begun while another
+// is active on the same connection joins it. Recordsets outside any action commit as described below.
+class Transaction {
+public:
+    explicit Transaction(const Connection &cn);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    bool isActive() const { return active_; }
+    // True when every write of the action reached the file; false, with lastError(), after a rollback.
+    bool commit();
+    void rollback();
+    QString lastError() const { return error_; }
+
+private:
+    bool finish(bool keep);
+    Connection cn_;
+    bool active_ = false;
+    bool outer_ = false;
+    QString error_;
+};
 
 // A client-side copy of one table in table order (rowid order), with a cursor. Edits to the current
 // row are held until committed by Update, by AddNew or by any move, like a client-side cursor.
@@ -48,6 +77,7 @@ public:
     Recordset &operator=(Recordset &&) noexcept;
 
     bool isOpen() const;
+    const Connection &connection() const { return cn_; }
     QString table() const { return table_; }
     QStringList fieldNames() const { return columns_; }
     bool hasField(const QString &name) const;
@@ -104,6 +134,7 @@ private:
     int columnIndex(const QString &name) const;
     void readValue(Row &row, int column) const;
     bool commitPending();
+    bool write(const QString &sql, const QVariantList &params);
     void moveTo(int rowIndex);
     int firstVisibleFrom(int from, int step) const;
 

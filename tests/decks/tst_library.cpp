@@ -13,12 +13,18 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace {
 
@@ -47,6 +53,52 @@ struct Library {
     {
         DeckFixture::click(list, DeckFixture::entry(list, name, occurrence));
     }
+};
+
+// A folder on a disk with little room: a small tmpfs mounted over it where the machine lets us mount,
+// otherwise a limit on the size of every file this process writes, which fails writes the same way.
+class SmallDisk {
+public:
+    SmallDisk(const QString &folder, qint64 room) : folder_(QFile::encodeName(folder))
+    {
+        const QByteArray options = "size=" + QByteArray::number(room);
+        mounted_ = ::mount("tmpfs", folder_.constData(), "tmpfs", 0, options.constData()) == 0;
+        if (!mounted_) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &saved_);
+            limit(room);
+        }
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            ::umount2(folder_.constData(), MNT_DETACH);
+        else
+            setrlimit(RLIMIT_FSIZE, &saved_);
+    }
+    // Takes up the room that is left, so that `file` cannot grow.
+    void fill(const QString &file)
+    {
+        if (!mounted_) {
+            limit(QFileInfo(file).size());
+            return;
+        }
+        QFile filler(QString::fromLocal8Bit(folder_) + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(512, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+
+private:
+    void limit(qint64 bytes)
+    {
+        rlimit l{rlim_t(bytes), saved_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    QByteArray folder_;
+    bool mounted_ = false;
+    rlimit saved_{};
 };
 
 QStringList deckFiles() { return QDir(paths::decksFolder()).entryList({"*.vsq"}, QDir::Files, QDir::Name); }
@@ -247,6 +299,45 @@ private slots:
             QVERIFY(cards[i].value("Picture").isNull());
         }
         QVERIFY(!DeckFixture::cardPicture(db, 1).isNull());
+    }
+
+    // A write that fails fails the whole action: nothing half-made is listed or left behind, the
+    // deck being grown stays as it was, and the message says what could not be written.
+    void fullDiskFailsTheWholeAction()
+    {
+        DeckFixture f;
+        SmallDisk disk(paths::decksFolder(), 40 * 1024);
+        const QString db = DeckFixture::makeDeck("Three", 3);
+        const QStringList catalogueBefore = DeckFixture::catalogue();
+        {
+            Library lib;
+            lib.press("cmdCreateDeck");
+            lib.type("txtDeckName", "Big");
+            lib.type("txtCards", "999");
+            lib.press("cmdCreateDeck");
+            QVERIFY2(f.messages.last().startsWith("The Deck could not be created.\nDeck3.vsq could not be written: "),
+                     qPrintable(f.messages.last()));
+            QVERIFY(!DeckFixture::entry(lib.list, "Big"));
+        }
+        QCOMPARE(DeckFixture::catalogue(), catalogueBefore);
+        QCOMPARE(QDir(paths::decksFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{db});
+
+        const QVariantMap headerBefore = DeckFixture::header(db);
+        disk.fill(paths::deckFile(db));
+        {
+            Library lib;
+            lib.pick("Three");
+            lib.type("txtCards", "78");
+            lib.press("cmdEditDeck");
+            QVERIFY2(f.messages.last().startsWith("The Deck could not be modified\n" + db + " could not be written: "),
+                     qPrintable(f.messages.last()));
+        }
+        QCOMPARE(DeckFixture::header(db), headerBefore);
+        QCOMPARE(DeckFixture::cards(db).size(), 3);
+        QCOMPARE(DeckFixture::catalogue(), catalogueBefore);
+        QStringList left = QDir(paths::decksFolder()).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll(QStringLiteral("filler"));
+        QCOMPARE(left, QStringList{db});
     }
 
     void modifyOutsideOneToSeventyEightChangesNothing_data()

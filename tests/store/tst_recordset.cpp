@@ -4,6 +4,8 @@
 #include "store/recordset.h"
 #include "store/schema.h"
 
+#include <sqlite3.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -256,6 +258,69 @@ private slots:
         QVERIFY(!rs.Update());
         QVERIFY(hasLayout(cn, deckLayout()));
         QVERIFY(!hasLayout(cn, spreadLayout()));
+    }
+
+    // One action's writes reach the file together at commit or not at all; an action joined by an
+    // inner one is still decided by the outer; a refused write fails the whole action, writes after
+    // it included, and says why.
+    void actionWritesLandTogetherOrNotAtAll_data()
+    {
+        QTest::addColumn<bool>("commit");
+        QTest::addColumn<bool>("refusedWrite");
+        QTest::addColumn<QStringList>("after");
+        const QStringList before{"Card 1", "Card 2"};
+        QTest::newRow("committed") << true << false << QStringList{"changed", "Card 3", "Card 4"};
+        QTest::newRow("abandoned") << false << false << before;
+        QTest::newRow("a write refused") << true << true << before;
+    }
+    void actionWritesLandTogetherOrNotAtAll()
+    {
+        QFETCH(bool, commit);
+        QFETCH(bool, refusedWrite);
+        QFETCH(QStringList, after);
+        addCards(2);
+        Connection cn;
+        Recordset rs;
+        openCards(cn, rs);
+        QVERIFY(sqlite3_exec(cn.handle(),
+                             "CREATE TRIGGER refuse BEFORE INSERT ON tblCards WHEN NEW.cardName = 'bad' "
+                             "BEGIN SELECT RAISE(ABORT, 'refused by the file'); END",
+                             nullptr, nullptr, nullptr)
+                == SQLITE_OK);
+        {
+            Transaction action(cn);
+            QVERIFY(action.isActive());
+            rs.MoveFirst();
+            rs.setField(QStringLiteral("cardName"), QStringLiteral("changed"));
+            rs.MoveNext();
+            QVERIFY(rs.Delete());
+            rs.AddNew();
+            rs.setField(QStringLiteral("cardName"), QStringLiteral("Card 3"));
+            {
+                Transaction inner(cn);
+                if (refusedWrite) {
+                    rs.AddNew();
+                    rs.setField(QStringLiteral("cardName"), QStringLiteral("bad"));
+                }
+                rs.AddNew();
+                rs.setField(QStringLiteral("cardName"), QStringLiteral("Card 4"));
+                QCOMPARE(rs.Update(), !refusedWrite);
+                QCOMPARE(inner.commit(), !refusedWrite);
+            }
+            // Nothing shows elsewhere before the action ends.
+            QCOMPARE(cardNames(), (QStringList{"Card 1", "Card 2"}));
+            if (commit) {
+                QCOMPARE(action.commit(), !refusedWrite);
+                if (refusedWrite)
+                    QVERIFY2(action.lastError().contains(QStringLiteral("refused by the file")), qPrintable(action.lastError()));
+            }
+        }
+        QCOMPARE(cardNames(), after);
+        // Outside an action the recordset commits as before.
+        rs.AddNew();
+        rs.setField(QStringLiteral("cardName"), QStringLiteral("later"));
+        QVERIFY(rs.Update());
+        QCOMPARE(cardNames(), after + QStringList{"later"});
     }
 
     void blobsRoundTrip()
