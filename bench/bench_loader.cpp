@@ -1,24 +1,22 @@
 // Storing 78 photographs of 2000 x 3300 pixels on a 78-card deck through the picture loader's Save,
-// against ImageMagick's mogrify bringing copies of the same files to the stored card size, measured
-// alternately in the same run. Prints medians of the elapsed and of the processor times, their
-// ratios and the deck file's size. The processor times show the work itself when other programs
-// share the machine.
+// against ImageMagick's mogrify bringing copies of the same files to the stored card size with the
+// same reduced-scale JPEG decoding, alternating which goes first; plain mogrify, which decodes every
+// photo at full size, for reference. Prints elapsed and processor times, the ratios of the pairs and
+// the deck file's size.
+#include "fairness.h"
+
 #include "app/paths.h"
 #include "app/units.h"
 #include "decks/cardpictures.h"
 #include "decks/deckfiles.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentMap>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -54,25 +52,7 @@ QImage makePhoto(int seed)
     return img;
 }
 
-struct Timing {
-    double wallMs = -1;
-    double cpuMs = -1;
-};
-
-double cpuMs(int who)
-{
-    rusage u{};
-    getrusage(who, &u);
-    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-Timing timeLoader(const QStringList &files, qint64 *deckBytes)
+fair::Timing timeLoader(const QStringList &files, qint64 *deckBytes)
 {
     QString error;
     const decks::ListedDeck deck = decks::createDeck({QStringLiteral("Bench"), QString::number(kCards), QString(), QString()}, &error);
@@ -80,11 +60,11 @@ Timing timeLoader(const QStringList &files, qint64 *deckBytes)
         std::fprintf(stderr, "cannot make the deck: %s\n", qPrintable(error));
         return {};
     }
-    const double cpu = cpuMs(RUSAGE_SELF);
-    QElapsedTimer t;
-    t.start();
-    const decks::PlaceReport report = decks::placePictures(deck.dbName, files);
-    const Timing timing{double(t.nsecsElapsed()) / 1e6, cpuMs(RUSAGE_SELF) - cpu};
+    decks::PlaceReport report;
+    const fair::Timing timing = fair::timeHere([&] {
+        report = decks::placePictures(deck.dbName, files);
+        return true;
+    });
     if (!report.unusable.isEmpty()) {
         std::fprintf(stderr, "%d pictures were not stored\n", int(report.unusable.size()));
         return {};
@@ -93,28 +73,24 @@ Timing timeLoader(const QStringList &files, qint64 *deckBytes)
     return timing;
 }
 
-Timing timeMogrify(const QStringList &files, const QString &workDir)
+// mogrify bringing copies of the photos to the stored card size; `hint` lets its JPEG decoder work at
+// a reduced scale too, as the loader's does.
+fair::Timing timeMogrify(const QStringList &files, const QString &workDir, bool hint)
 {
     QDir(workDir).removeRecursively();
     QDir().mkpath(workDir);
-    QStringList args{QStringLiteral("-resize"),
-                     QStringLiteral("%1x%2!").arg(kStoredCardWidthPx).arg(kStoredCardHeightPx)};
+    const QString size = QStringLiteral("%1x%2").arg(kStoredCardWidthPx).arg(kStoredCardHeightPx);
+    QStringList args;
+    if (hint)
+        args << QStringLiteral("-define") << QStringLiteral("jpeg:size=") + size;
+    args << QStringLiteral("-resize") << size + QLatin1Char('!');
     for (const QString &f : files) {
         const QString copy = QDir(workDir).filePath(QFileInfo(f).fileName());
         if (!QFile::copy(f, copy))
             return {};
         args << copy;
     }
-    QProcess p;
-    const double cpu = cpuMs(RUSAGE_CHILDREN);
-    QElapsedTimer t;
-    t.start();
-    p.start(QStringLiteral("mogrify"), args);
-    if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        std::fprintf(stderr, "mogrify failed: %s\n", p.readAllStandardError().constData());
-        return {};
-    }
-    return {double(t.nsecsElapsed()) / 1e6, cpuMs(RUSAGE_CHILDREN) - cpu};
+    return fair::timeChild(QStringLiteral("mogrify"), args);
 }
 
 } // namespace
@@ -122,7 +98,7 @@ Timing timeMogrify(const QStringList &files, const QString &workDir)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const int rounds = argc > 1 ? atoi(argv[1]) : 6;
     QTemporaryDir work;
     const QString data = QDir(work.path()).filePath(QStringLiteral("data"));
     if (!paths::copyTree(QStringLiteral(VESPERINE_BINARY_DIR "/pristine"), data)) {
@@ -145,31 +121,23 @@ int main(int argc, char **argv)
     for (const QString &f : files)
         photoBytes += QFileInfo(f).size();
 
-    std::vector<double> loaderWall, magickWall, loaderCpu, magickCpu;
+    const QString magick = QDir(work.path()).filePath(QStringLiteral("magick"));
     qint64 deckBytes = 0;
-    for (int r = 0; r < rounds; ++r) {
-        // Alternate which goes first, so neither always meets a cold or a warm file cache.
-        const bool loaderFirst = r % 2 == 0;
-        Timing a, b;
-        if (loaderFirst)
-            a = timeLoader(files, &deckBytes);
-        b = timeMogrify(files, QDir(work.path()).filePath(QStringLiteral("magick")));
-        if (!loaderFirst)
-            a = timeLoader(files, &deckBytes);
-        if (a.wallMs < 0 || b.wallMs < 0)
-            return 1;
-        loaderWall.push_back(a.wallMs);
-        loaderCpu.push_back(a.cpuMs);
-        magickWall.push_back(b.wallMs);
-        magickCpu.push_back(b.cpuMs);
-    }
-    const double lw = median(loaderWall), mw = median(magickWall), lc = median(loaderCpu), mc = median(magickCpu);
-    std::printf("storing %d JPEG photographs of %dx%d (%.1f MB) on a %d-card deck (median of %d)\n", kCards,
-                kPhoto.width(), kPhoto.height(), photoBytes / 1048576.0, kCards, rounds);
-    std::printf("                              elapsed      processor\n");
-    std::printf("  loader Save               : %8.1f ms  %8.1f ms\n", lw, lc);
-    std::printf("  mogrify -resize %dx%d!   : %8.1f ms  %8.1f ms\n", kStoredCardWidthPx, kStoredCardHeightPx, mw, mc);
-    std::printf("  ratio loader / mogrify    : %8.2f     %8.2f\n", lw / mw, lc / mc);
-    std::printf("  deck file                 : %8.1f MB (%lld bytes)\n", deckBytes / 1048576.0, deckBytes);
+    const auto loader = [&] { return timeLoader(files, &deckBytes); };
+    const QByteArray load = fair::loadAverage();
+    const fair::Pairs fairPairs = fair::alternate(rounds, loader, [&] { return timeMogrify(files, magick, true); });
+    // For reference: mogrify decoding every photo at full size.
+    const fair::Pairs plainPairs = fair::alternate(2, loader, [&] { return timeMogrify(files, magick, false); });
+    if (!fairPairs.ok || !plainPairs.ok)
+        return 1;
+    std::printf("storing %d JPEG photographs of %dx%d (%.1f MB) on a %d-card deck\n", kCards, kPhoto.width(),
+                kPhoto.height(), photoBytes / 1048576.0, kCards);
+    std::printf("against mogrify -define jpeg:size=%dx%d -resize %dx%d! (%d pairs)\n", kStoredCardWidthPx,
+                kStoredCardHeightPx, kStoredCardWidthPx, kStoredCardHeightPx, int(fairPairs.a.size()));
+    fair::print(fairPairs, "loader Save", "mogrify with the size hint");
+    std::printf("against plain mogrify -resize, for reference (%d pairs)\n", int(plainPairs.a.size()));
+    fair::print(plainPairs, "loader Save", "mogrify without the hint");
+    std::printf("  deck file %.1f MB (%lld bytes)\n", deckBytes / 1048576.0, deckBytes);
+    fair::printLoad(load);
     return 0;
 }

@@ -1,8 +1,13 @@
 // A whole Celtic Cross reading on the installed deck, from the AutoCast click to the card window and
 // report painted (without the fixed pause), against merely decoding the ten stored pictures of the
-// same cards, measured alternately in the same run. The steps of a reading are timed on their own
-// too, to show where the time goes. Prints medians and ratios.
+// same cards, alternating which goes first. A reading's cost can settle differently from one process
+// to the next, so several processes each measure their pairs; the median and the worst process are
+// reported. The steps of a reading are timed on their own too, to show where the time goes.
+// `--glibc-defaults` leaves out the program's own allocator settings, for comparison.
+#include "fairness.h"
+
 #include "app/forms.h"
+#include "app/memory.h"
 #include "app/paths.h"
 #include "app/picturebox.h"
 #include "help/modHelp.h"
@@ -24,6 +29,7 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QSet>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -41,12 +47,6 @@ double timeMs(const std::function<void()> &f)
     t.start();
     f();
     return double(t.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 void flushDeletes()
@@ -142,11 +142,58 @@ DeckRows readDrawnRows(const QList<int> &drawn)
 
 } // namespace
 
+// Runs the measuring processes one after another and sums them up.
+int processes(int count, int runs, bool glibcDefaults)
+{
+    const QByteArray load = fair::loadAverage();
+    std::vector<double> ratios, readings, decodes;
+    for (int i = 0; i < count; ++i) {
+        QStringList args{QStringLiteral("--one"), QString::number(runs)};
+        if (glibcDefaults)
+            args << QStringLiteral("--glibc-defaults");
+        QByteArray out;
+        if (!fair::timeChild(QCoreApplication::applicationFilePath(), args, &out).ok())
+            return 1;
+        const QList<QByteArray> lines = out.trimmed().split('\n');
+        const QList<QByteArray> result = lines.last().split(' ');
+        if (result.size() != 3 || result[0] != "result")
+            return 1;
+        if (i == 0)
+            std::fwrite(out.constData(), 1, size_t(out.size() - lines.last().size() - 1), stdout);
+        readings.push_back(result[1].toDouble());
+        decodes.push_back(result[2].toDouble());
+        ratios.push_back(readings.back() / decodes.back());
+    }
+    std::printf("%d processes%s: reading / decoding, process by process:", count,
+                glibcDefaults ? " (glibc's allocator defaults)" : "");
+    for (double r : ratios)
+        std::printf(" %.2f", r);
+    std::printf("\n  median reading %.2f ms, decoding %.2f ms; ratio median %.2f, worst %.2f\n", fair::median(readings),
+                fair::median(decodes), fair::median(ratios), fair::worst(ratios));
+    fair::printLoad(load);
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
+    const QStringList args = [&] {
+        QStringList l;
+        for (int i = 1; i < argc; ++i)
+            l << QString::fromLocal8Bit(argv[i]);
+        return l;
+    }();
+    const bool glibcDefaults = args.contains(QStringLiteral("--glibc-defaults"));
+    // As the program does at its start.
+    if (!glibcDefaults)
+        app::keepLargeBlocks();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
+    const int one = args.indexOf(QStringLiteral("--one"));
+    if (one < 0) {
+        const int runs = args.value(0).toInt() > 0 ? args.value(0).toInt() : 10;
+        return processes(6, runs, glibcDefaults);
+    }
+    const int runs = fair::evenRounds(args.value(one + 1).toInt());
 
     QTemporaryDir data;
     const QString folder = QDir(data.path()).filePath(QStringLiteral("Vesperine"));
@@ -168,9 +215,22 @@ int main(int argc, char **argv)
 
     std::map<std::string, std::vector<double>> t;
     auto *panel = setup->findChild<WaitPanel *>(QStringLiteral("picMessage"));
+    const auto decodeTen = [&] {
+        t["decode"].push_back(timeMs([&] {
+            for (const QByteArray &bytes : rows.pictures)
+                (void)pictures::decode(bytes);
+        }));
+    };
+    std::vector<double> ratios;
     for (int i = 0; i < runs; ++i) {
+        // The reading and the decoding alternate which goes first.
+        if (i % 2)
+            decodeTen();
         t["reading"].push_back(wholeReading(setup));
         startAgain(setup);
+        if (i % 2 == 0)
+            decodeTen();
+        ratios.push_back(t["reading"].back() / t["decode"].back());
 
         // The same path in its parts: the frame loaded for the reading, the pause's panel painted,
         // the reading laid out, and the first paint of the frame.
@@ -179,11 +239,6 @@ int main(int argc, char **argv)
         t["display"].push_back(timeMs([&] { setup->TarotDisplay(); }));
         t["paint"].push_back(timeMs(waitForPaint));
         startAgain(setup);
-
-        t["decode"].push_back(timeMs([&] {
-            for (const QByteArray &bytes : rows.pictures)
-                (void)pictures::decode(bytes);
-        }));
 
         t["resolve"].push_back(timeMs([&] {
             store::Connection spreadCn, deckCn;
@@ -229,24 +284,25 @@ int main(int argc, char **argv)
         }));
     }
 
-    const double reading = median(t["reading"]), decode = median(t["decode"]);
+    const double reading = fair::median(t["reading"]), decode = fair::median(t["decode"]);
     std::printf("Celtic Cross reading on the installed deck (median of %d, platform %s)\n", runs,
                 qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default" : qgetenv("QT_QPA_PLATFORM").constData());
     std::printf("  whole reading, click to painted : %8.2f ms\n", reading);
     std::printf("  decoding the ten pictures       : %8.2f ms\n", decode);
-    std::printf("  ratio                           : %8.2f\n", reading / decode);
+    std::printf("  ratio of pairs                  : %8.2f (worst %.2f)\n", fair::median(ratios), fair::worst(ratios));
     std::printf("the same path in its parts\n");
     for (const char *step : {"frame", "panel", "display", "paint"})
-        std::printf("  %-31s : %8.2f ms\n", step, median(t[step]));
+        std::printf("  %-31s : %8.2f ms\n", step, fair::median(t[step]));
     std::printf("steps of the display on their own\n");
     double steps = 0;
     for (const char *step : {"resolve", "draw", "decode", "rotate", "report"}) {
-        steps += median(t[step]);
-        std::printf("  %-31s : %8.2f ms\n", step, median(t[step]));
+        steps += fair::median(t[step]);
+        std::printf("  %-31s : %8.2f ms\n", step, fair::median(t[step]));
     }
-    std::printf("  %-31s : %8.2f ms\n", "boxes, labels, frame shown", median(t["display"]) - steps);
-    std::printf("  display / decode                : %8.2f\n", median(t["display"]) / decode);
+    std::printf("  %-31s : %8.2f ms\n", "boxes, labels, frame shown", fair::median(t["display"]) - steps);
+    std::printf("  display / decode                : %8.2f\n", fair::median(t["display"]) / decode);
     UnloadAllForms();
     flushDeletes();
+    std::printf("result %.3f %.3f\n", reading, decode);
     return 0;
 }

@@ -1,7 +1,10 @@
 // Turning a card picture: the engine against Qt's own QImage::transformed on the same 1200 x 2000
-// picture, measured alternately in one run (a quarter turn against Qt's quarter turn; 30 degrees
+// picture, alternating which goes first, with processor times beside elapsed times and once more
+// on a single core (a quarter turn against Qt's quarter turn; 30 degrees
 // with exact area sampling against Qt's bilinear rotation), then the slow literal algorithm against
 // the engine on a 120 x 200 picture, and the memory each turn takes at its peak.
+#include "fairness.h"
+
 #include "imaging/modRotate.h"
 #include "../tests/imaging/rotateoracle.h"
 
@@ -10,6 +13,8 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTransform>
+
+#include <sched.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -43,12 +48,6 @@ double millis(const std::function<QImage()> &run)
     return ms;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 long statusKb(const char *key)
 {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -58,13 +57,6 @@ long statusKb(const char *key)
         if (line.startsWith(key))
             return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLong();
     return -1;
-}
-
-// The machine is shared; the load says how far the times can be trusted.
-QByteArray loadAverage()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').mid(0, 3).join(' ') : QByteArray("unknown");
 }
 
 // Peak resident memory one turn adds over what the process held before it, in MB. Run in a
@@ -105,7 +97,7 @@ int main(int argc, char **argv)
         std::printf("%.1f\n", double(statusKb("VmHWM:") - before) / 1024.0);
         return 0;
     }
-    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 9;
+    const int runs = argc > 1 ? atoi(argv[1]) : 10;
 
     const QSize out30 = ours30().size();
     const double outMb = out30.width() * double(out30.height()) * 4 / (1 << 20);
@@ -113,35 +105,47 @@ int main(int argc, char **argv)
     const double mem30 = peakMb(QStringLiteral("30")), mem90 = peakMb(QStringLiteral("90"));
     const double memQt30 = peakMb(QStringLiteral("qt30"));
 
-    // Each run times both back to back, so a ratio compares them under the same load.
-    const QByteArray loadBefore = loadAverage();
-    std::vector<double> t90, tq90, r90, t30, tq30, r30;
-    for (int i = 0; i < runs; ++i) {
-        t90.push_back(millis(ours90));
-        tq90.push_back(millis(qt90));
-        r90.push_back(t90.back() / tq90.back());
-        t30.push_back(millis(ours30));
-        tq30.push_back(millis(qt30));
-        r30.push_back(t30.back() / tq30.back());
-    }
-    const double m90 = median(t90), mq90 = median(tq90), m30 = median(t30), mq30 = median(tq30);
+    const QByteArray load = fair::loadAverage();
+    const auto timed = [](const std::function<QImage()> &run) {
+        return [run] { return fair::timeHere([&] { return !run().isNull(); }); };
+    };
+    const fair::Pairs p90 = fair::alternate(runs, timed(ours90), timed(qt90));
+    const fair::Pairs p30 = fair::alternate(runs, timed(ours30), timed(qt30));
+    // The same on one core: the processor time is then the whole cost, with no second core to hide it.
+    cpu_set_t all, one;
+    sched_getaffinity(0, sizeof all, &all);
+    CPU_ZERO(&one);
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &all)) {
+            CPU_SET(c, &one);
+            break;
+        }
+    sched_setaffinity(0, sizeof one, &one);
+    const fair::Pairs p30one = fair::alternate(runs, timed(ours30), timed(qt30));
+    sched_setaffinity(0, sizeof all, &all);
+    if (!p90.ok || !p30.ok || !p30one.ok)
+        return 1;
 
     const QImage small = picture(120, 200);
     const double slow = millis([&] { return oracle::rotate(small, 30, 0); });
     std::vector<double> tsmall;
     for (int i = 0; i < runs; ++i)
         tsmall.push_back(millis([&] { return modRotate::RotatePicture(small, 30, none, 0); }));
-    const double fast = median(tsmall);
+    const double fast = fair::median(tsmall);
 
-    std::printf("rotation of a 1200 x 2000 picture (medians of %d runs; load average %s, then %s)\n", runs,
-                loadBefore.constData(), loadAverage().constData());
-    std::printf("  90 degrees   engine %8.2f ms   Qt quarter turn %8.2f ms   ratio %5.2f\n", m90, mq90, median(r90));
-    std::printf("  30 degrees   engine %8.2f ms   Qt bilinear     %8.2f ms   ratio %5.2f\n", m30, mq30, median(r30));
+    std::printf("rotation of a 1200 x 2000 picture (%d pairs each)\n", int(p90.a.size()));
+    std::printf("90 degrees\n");
+    fair::print(p90, "engine", "Qt quarter turn");
+    std::printf("30 degrees\n");
+    fair::print(p30, "engine (exact area sampling)", "Qt bilinear");
+    std::printf("30 degrees on one core\n");
+    fair::print(p30one, "engine (exact area sampling)", "Qt bilinear");
     std::printf("120 x 200 at 30 degrees: literal algorithm %.1f ms, engine %.2f ms (%.0f times faster)\n", slow, fast,
                 slow / fast);
     std::printf("peak memory added by one turn (output image %.1f MB at 30 degrees, %.1f MB at 90)\n", outMb, outMb90);
     std::printf("  engine 30 degrees %6.1f MB (%.2f x output)   engine 90 degrees %6.1f MB (%.2f x output)\n", mem30,
                 mem30 / outMb, mem90, mem90 / outMb90);
     std::printf("  Qt bilinear 30 degrees %6.1f MB (%.2f x its output)\n", memQt30, memQt30 / outMb);
+    fair::printLoad(load);
     return 0;
 }

@@ -8,7 +8,7 @@ VESPERINE_PACKAGES=(
   libsqlite3-dev libsodium-dev
   fonts-dejavu-core
   xvfb xauth
-  libbenchmark-dev imagemagick
+  libbenchmark-dev imagemagick sqlite3 strace
   desktop-file-utils appstream
 )
 
