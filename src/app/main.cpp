@@ -1,5 +1,6 @@
 #include "app/forms.h"
 #include "app/frmBegin.h"
+#include "app/memory.h"
 #include "app/paths.h"
 #include "app/programicon.h"
 
@@ -41,6 +42,7 @@ private:
 
 int main(int argc, char **argv)
 {
+    app::keepLargeBlocks();
     if (!displayAvailable()) {
         std::fputs("vesperine: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                    "Run it inside a desktop session, or on a machine without one: xvfb-run ./run\n",
