@@ -41,12 +41,24 @@
 
 namespace {
 
+// What the last timed step cost besides its elapsed time: processor time, and the pages the
+// system had to fault in for it, which show large blocks being handed back and fetched again.
+double lastCpuMs = 0;
+long lastFaults = 0;
+
 double timeMs(const std::function<void()> &f)
 {
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    const double cpu = fair::cpuMs(RUSAGE_SELF);
     QElapsedTimer t;
     t.start();
     f();
-    return double(t.nsecsElapsed()) / 1e6;
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    lastCpuMs = fair::cpuMs(RUSAGE_SELF) - cpu;
+    getrusage(RUSAGE_SELF, &after);
+    lastFaults = after.ru_minflt - before.ru_minflt;
+    return ms;
 }
 
 void flushDeletes()
@@ -146,7 +158,7 @@ DeckRows readDrawnRows(const QList<int> &drawn)
 int processes(int count, int runs, bool glibcDefaults)
 {
     const QByteArray load = fair::loadAverage();
-    std::vector<double> ratios, readings, decodes;
+    std::vector<double> ratios, readings, decodes, cpuRatios, faults;
     for (int i = 0; i < count; ++i) {
         QStringList args{QStringLiteral("--one"), QString::number(runs)};
         if (glibcDefaults)
@@ -156,13 +168,15 @@ int processes(int count, int runs, bool glibcDefaults)
             return 1;
         const QList<QByteArray> lines = out.trimmed().split('\n');
         const QList<QByteArray> result = lines.last().split(' ');
-        if (result.size() != 3 || result[0] != "result")
+        if (result.size() != 6 || result[0] != "result")
             return 1;
         if (i == 0)
             std::fwrite(out.constData(), 1, size_t(out.size() - lines.last().size() - 1), stdout);
         readings.push_back(result[1].toDouble());
         decodes.push_back(result[2].toDouble());
         ratios.push_back(readings.back() / decodes.back());
+        cpuRatios.push_back(result[3].toDouble() / std::max(0.001, result[4].toDouble()));
+        faults.push_back(result[5].toDouble());
     }
     std::printf("%d processes%s: reading / decoding, process by process:", count,
                 glibcDefaults ? " (glibc's allocator defaults)" : "");
@@ -170,6 +184,11 @@ int processes(int count, int runs, bool glibcDefaults)
         std::printf(" %.2f", r);
     std::printf("\n  median reading %.2f ms, decoding %.2f ms; ratio median %.2f, worst %.2f\n", fair::median(readings),
                 fair::median(decodes), fair::median(ratios), fair::worst(ratios));
+    std::printf("  in processor time, process by process:");
+    for (double r : cpuRatios)
+        std::printf(" %.2f", r);
+    std::printf("\n  ratio median %.2f, worst %.2f; pages faulted in per reading, median %.0f, worst process %.0f\n",
+                fair::median(cpuRatios), fair::worst(cpuRatios), fair::median(faults), fair::worst(faults));
     fair::printLoad(load);
     return 0;
 }
@@ -220,17 +239,21 @@ int main(int argc, char **argv)
             for (const QByteArray &bytes : rows.pictures)
                 (void)pictures::decode(bytes);
         }));
+        t["decode cpu"].push_back(lastCpuMs);
     };
-    std::vector<double> ratios;
+    std::vector<double> ratios, cpuRatios;
     for (int i = 0; i < runs; ++i) {
         // The reading and the decoding alternate which goes first.
         if (i % 2)
             decodeTen();
         t["reading"].push_back(wholeReading(setup));
+        t["reading cpu"].push_back(lastCpuMs);
+        t["reading faults"].push_back(double(lastFaults));
         startAgain(setup);
         if (i % 2 == 0)
             decodeTen();
         ratios.push_back(t["reading"].back() / t["decode"].back());
+        cpuRatios.push_back(t["reading cpu"].back() / std::max(0.001, t["decode cpu"].back()));
 
         // The same path in its parts: the frame loaded for the reading, the pause's panel painted,
         // the reading laid out, and the first paint of the frame.
@@ -290,6 +313,11 @@ int main(int argc, char **argv)
     std::printf("  whole reading, click to painted : %8.2f ms\n", reading);
     std::printf("  decoding the ten pictures       : %8.2f ms\n", decode);
     std::printf("  ratio of pairs                  : %8.2f (worst %.2f)\n", fair::median(ratios), fair::worst(ratios));
+    std::printf("  processor time, reading         : %8.2f ms\n", fair::median(t["reading cpu"]));
+    std::printf("  processor time, decoding        : %8.2f ms\n", fair::median(t["decode cpu"]));
+    std::printf("  ratio of pairs                  : %8.2f (worst %.2f)\n", fair::median(cpuRatios), fair::worst(cpuRatios));
+    std::printf("  pages faulted in per reading    : %8.0f (worst %.0f)\n", fair::median(t["reading faults"]),
+                fair::worst(t["reading faults"]));
     std::printf("the same path in its parts\n");
     for (const char *step : {"frame", "panel", "display", "paint"})
         std::printf("  %-31s : %8.2f ms\n", step, fair::median(t[step]));
@@ -303,6 +331,7 @@ int main(int argc, char **argv)
     std::printf("  display / decode                : %8.2f\n", fair::median(t["display"]) / decode);
     UnloadAllForms();
     flushDeletes();
-    std::printf("result %.3f %.3f\n", reading, decode);
+    std::printf("result %.3f %.3f %.3f %.3f %.0f\n", reading, decode, fair::median(t["reading cpu"]),
+                fair::median(t["decode cpu"]), fair::median(t["reading faults"]));
     return 0;
 }

@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+#include <cmath>
+
 #include <vector>
 
 namespace decks {
@@ -18,6 +21,8 @@ namespace decks {
 namespace {
 
 constexpr double kStoredRatio = pictures::kStoredDpi / 96.0;
+// Below 50, Qt's JPEG reader uses the fast integer transform and plain chroma upsampling.
+constexpr int kFastJpegDecoding = 49;
 
 QImage paintFitted(QImage source, const QRect &target)
 {
@@ -94,7 +99,17 @@ QImage readFittedPicture(const QString &path)
     // Most photographs carry no high density; read at the size their place needs, which lets the
     // JPEG decoder skip most of the work.
     QRect target = fitRectPixels(full);
-    reader.setScaledSize(target.size());
+    if (reader.format() == "jpeg") {
+        // The decoder scales by eighths for free. Asked for exactly its own reduced size, it does no
+        // second scaling pass of its own (nor the full-precision transforms and chroma smoothing that
+        // the fitting's smooth scaling makes invisible); the fitting then scales once, smoothly.
+        const double f = std::min(double(full.width()) / target.width(), double(full.height()) / target.height());
+        const int eighths = std::clamp(int(std::ceil(8 / f)), 1, 8);
+        reader.setScaledSize(QSize((full.width() * eighths + 7) / 8, (full.height() * eighths + 7) / 8));
+        reader.setQuality(kFastJpegDecoding);
+    } else {
+        reader.setScaledSize(target.size());
+    }
     QImage image;
     if (!reader.read(&image))
         return QImage();
