@@ -118,8 +118,6 @@ PreparedPicture preparePicture(const QString &path)
 
 PlaceReport placePictures(const QString &dbName, const QStringList &files, const PlaceProgress &progress)
 {
-    PlaceReport report;
-    report.cards.fill(0, files.size());
     store::Recordset rs;
     QVector<int> targets;
     if (openDeckTable(rs, dbName, QStringLiteral("tblCards")) && rs.RecordCount() > 0) {
@@ -129,16 +127,30 @@ PlaceReport placePictures(const QString &dbName, const QStringList &files, const
                 targets.push_back(row);
     }
 
+    return storePictures(rs, targets, files, progress);
+}
+
+PlaceReport storePictures(store::Recordset &rs, const QVector<int> &targets, const QStringList &files,
+                          const PlaceProgress &progress, const std::atomic_bool *stop)
+{
+    PlaceReport report;
+    report.cards.fill(0, files.size());
     // One task per file on the worker pool; each result is let go once written, so memory stays small.
     std::vector<QFuture<PreparedPicture>> pending;
     pending.reserve(size_t(files.size()));
     for (const QString &file : files)
-        pending.push_back(QtConcurrent::run(&preparePicture, file));
+        pending.push_back(QtConcurrent::run([file, stop] { return stop && *stop ? PreparedPicture() : preparePicture(file); }));
     QFutureWatcher<PreparedPicture> watcher;
     QEventLoop loop;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
 
     for (int k = 0; k < files.size(); ++k) {
+        if (stop && *stop) {
+            // Tasks not yet begun see the flag and end at once; the ones running are waited for.
+            for (auto &rest : pending)
+                rest.waitForFinished();
+            break;
+        }
         QFuture<PreparedPicture> &future = pending[size_t(k)];
         watcher.setFuture(future);
         while (!future.isFinished())

@@ -131,7 +131,7 @@ bool isDefaultDeck(const QString &dbName)
     return false;
 }
 
-ListedDeck createDeck(const DeckForm &form, QString *error)
+ListedDeck createDeck(const DeckForm &form, QString *error, const DeckFiller &fill)
 {
     auto fail = [error](const QString &why) {
         if (error)
@@ -184,6 +184,9 @@ ListedDeck createDeck(const DeckForm &form, QString *error)
         if (!header.Update())
             return fail(header.lastError());
         addBlankCards(rows, 1, int(cards), name);
+        QString why;
+        if (fill && !fill(cn, &why))
+            return fail(why);
     }
     if (!work.rename(target))
         return fail(QStringLiteral("%1 could not be written.").arg(dbName));
