@@ -1,5 +1,7 @@
 #include "deckfolder/recognise.h"
 
+#include "store/picturestore.h"
+
 #include <QCollator>
 #include <QDir>
 #include <QDirIterator>
@@ -40,7 +42,7 @@ void sortNaturally(QStringList &files)
 
 bool isPictureFile(const QString &path)
 {
-    return pictureSuffixes().contains(QFileInfo(path).suffix().toLower());
+    return pictures::readableSuffixes().contains(QFileInfo(path).suffix().toLower());
 }
 
 // The non-hidden files below `dir` (links are listed, never followed), in natural order, shallow first.
@@ -97,6 +99,7 @@ private:
     void readNames(const QString &namesDir);
     void take(int card, const QString &path);
     void reject(const QString &path, const QString &reason) { m_.unmatched.push_back({path, reason}); }
+    void leftOver(const QString &path, const QString &why);
     // A picture file the folder refers to by name; empty (and a warning) when it may not be used.
     QString referred(const QString &relative, const QString &what);
     QString usableBack(const QStringList &files);
@@ -149,8 +152,18 @@ void Recogniser::take(int card, const QString &path)
     used_.insert(canonical);
     m_.candidates << canonical;
     if (!m_.pictures[card].isEmpty())
-        return reject(path, QStringLiteral("%1 has a picture already").arg(englishName(card)));
+        return reject(canonical, QStringLiteral("%1 has a picture already").arg(englishName(card)));
     m_.pictures[card] = canonical;
+}
+
+// A readable picture without a card may still be given one by hand.
+void Recogniser::leftOver(const QString &path, const QString &why)
+{
+    QString canonical, reason;
+    if (!usable(m_.folder, path, &canonical, &reason))
+        return reject(path, reason);
+    m_.candidates << canonical;
+    reject(canonical, why);
 }
 
 QString Recogniser::referred(const QString &relative, const QString &what)
@@ -234,10 +247,12 @@ void Recogniser::openDeck()
         const QFileInfo fi(f);
         const QString key = QDir(root.relativeFilePath(fi.path())).filePath(fi.completeBaseName()).toLower();
         const auto it = byPath.constFind(key);
-        if (it != byPath.constEnd() && isPictureFile(f))
+        if (!isPictureFile(f))
+            reject(f, QStringLiteral("is not a picture"));
+        else if (it != byPath.constEnd())
             take(it.value(), f);
         else
-            reject(f, isPictureFile(f) ? QStringLiteral("no card has this place") : QStringLiteral("is not a picture"));
+            leftOver(f, QStringLiteral("no card has this place"));
     }
 
     if (const QString back = tomlText((*deck)["deck"]["back"]); !back.isEmpty())
@@ -326,14 +341,7 @@ void Recogniser::byFileNames()
             take(card, f);
             continue;
         }
-        // A readable picture without a card may still be given one by hand.
-        QString canonical, reason;
-        if (usable(m_.folder, f, &canonical, &reason)) {
-            m_.candidates << canonical;
-            reject(f, QStringLiteral("no card of this name"));
-        } else {
-            reject(f, reason);
-        }
+        leftOver(f, QStringLiteral("no card of this name"));
     }
     m_.back = usableBack(backs);
     m_.scheme = numbered + named == 0 ? Scheme::None : numbered >= named ? Scheme::Numbered : Scheme::Named;
@@ -394,31 +402,6 @@ QString insideFolder(const QString &root, const QString &relative)
     if (canonical.isEmpty() || !canonical.startsWith(root + QLatin1Char('/')))
         return QString();
     return canonical;
-}
-
-const QStringList &pictureSuffixes()
-{
-    static const QStringList s = [] {
-        QStringList out;
-        for (const QByteArray &f : QImageReader::supportedImageFormats())
-            if (f != "svg" && f != "svgz" && f != "pdf")
-                out << QString::fromLatin1(f).toLower();
-        if (out.contains(QLatin1String("jpeg")) && !out.contains(QLatin1String("jpg")))
-            out << QStringLiteral("jpg");
-        return out;
-    }();
-    return s;
-}
-
-QString pictureFilter()
-{
-    QStringList patterns;
-    for (const QString &s : pictureSuffixes())
-        patterns << QStringLiteral("*.") + s;
-    QString filter = QStringLiteral("Pictures (%1)").arg(patterns.join(QLatin1Char(' ')));
-    if (pictureSuffixes().contains(QLatin1String("webp")))
-        filter += QStringLiteral(";;WebP pictures (*.webp)");
-    return filter;
 }
 
 } // namespace deckfolder

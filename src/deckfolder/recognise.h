@@ -63,9 +63,4 @@ QString pictureProblem(const QString &path);
 // link or `..` or as an absolute path, or does not exist.
 QString insideFolder(const QString &root, const QString &relative);
 
-// File extensions Qt can read as raster pictures here (webp among them when its plugin is installed).
-const QStringList &pictureSuffixes();
-// The file chooser filter for pictures: every readable format, WebP named on its own as well.
-QString pictureFilter();
-
 } // namespace deckfolder

@@ -1,5 +1,6 @@
 #include "decks/deckback.h"
 
+#include "app/cardback.h"
 #include "app/paths.h"
 #include "decks/cardpictures.h"
 #include "store/catalogue.h"
@@ -54,6 +55,17 @@ bool setDeckBack(const QString &dbName, const QImage &picture)
     store::Connection cn;
     store::OpenConnection(cn, paths::deckFile(dbName));
     return cn.isOpen() && writeBack(cn, picture.isNull() ? QByteArray() : pictures::encode(FitPictureToBox(picture)));
+}
+
+QImage castingBack(const QString &dbName, int logicalWidth, int logicalHeight, qreal devicePixelRatio)
+{
+    QImage own = deckBack(dbName);
+    if (own.isNull())
+        return cardback::image(logicalWidth, logicalHeight, devicePixelRatio);
+    own = own.scaled(qRound(logicalWidth * devicePixelRatio), qRound(logicalHeight * devicePixelRatio),
+                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    own.setDevicePixelRatio(devicePixelRatio);
+    return own;
 }
 
 } // namespace decks

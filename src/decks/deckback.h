@@ -21,4 +21,8 @@ bool writeBack(const store::Connection &cn, const QByteArray &stored);
 // The picture fitted to the card and stored as the deck's back; a null picture removes it.
 bool setDeckBack(const QString &dbName, const QImage &picture);
 
+// The back the casting screens show for the deck, at the given logical size: its own when it has
+// one, the program's otherwise.
+QImage castingBack(const QString &dbName, int logicalWidth, int logicalHeight, qreal devicePixelRatio = 2.0);
+
 } // namespace decks
