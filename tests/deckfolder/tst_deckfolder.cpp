@@ -8,6 +8,7 @@
 #include "decks/cards.h"
 #include "decks/deckback.h"
 #include "decks/deckfiles.h"
+#include "decks/frmDeckDesign.h"
 #include "decks/frmMain.h"
 #include "deckfolder/deckimport.h"
 #include "deckfolder/frmImportDeckFolder.h"
@@ -507,6 +508,7 @@ private slots:
         auto *list = library->findChild<QTreeWidget *>("lstDeckNames");
         QCOMPARE(list->currentItem()->text(0), QFileInfo(dir.path()).fileName());
 
+        library->grab().save("/tmp/deckfolder-library.png");
         chosen = QStringList{out.path()};
         QTest::mouseClick(library->findChild<QPushButton *>("cmdExportDeckFolder"), Qt::LeftButton);
         QVERIFY2(messages.last().startsWith("The deck has been exported as a folder."), qPrintable(messages.last()));
@@ -514,6 +516,41 @@ private slots:
         modal::setFileChooser({});
         modal::setDriver({});
         forms::unload(library);
+        flushDeletes();
+    }
+
+    void cardEditorSetsTheBack()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        ExitCatcher exit;
+        QTemporaryDir dir;
+        const decks::ListedDeck deck = decks::createDeck({"Backed", "3", QString(), QString()});
+        decks::rememberSelection(deck.name, deck.dbName);
+        forms::get<frmMain>();
+        auto *editor = forms::get<frmDeckDesign>();
+        editor->show();
+        QCOMPARE(editor->dbName(), deck.dbName);
+        QVERIFY(decks::deckBack(deck.dbName).isNull());
+        editor->grab().save("/tmp/deckfolder-editor.png");
+
+        QStringList chosen{put(dir.path(), "back.webp", Qt::darkBlue), dir.filePath("missing.png")};
+        QString filter;
+        modal::setFileChooser([&](const QString &, const QString &, const QString &f) {
+            filter = f;
+            return QStringList{chosen.takeFirst()};
+        });
+        auto *button = editor->findChild<QPushButton *>("cmdDeckBack");
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(messages.last(), QStringLiteral("The deck's back has been set."));
+        QVERIFY(filter.contains("*.webp"));
+        QVERIFY(near(middle(decks::deckBack(deck.dbName)), Qt::darkBlue));
+        // A file that cannot be read keeps the back there was.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(messages.last().startsWith("The picture could not be read."));
+        QVERIFY(near(middle(decks::deckBack(deck.dbName)), Qt::darkBlue));
+        modal::setFileChooser({});
+        UnloadAllForms(0);
         flushDeletes();
     }
 
