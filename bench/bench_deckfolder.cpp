@@ -32,34 +32,17 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     QTemporaryDir work;
-    const QString data = QDir(work.path()).filePath(QStringLiteral("data"));
-    if (!paths::copyTree(QStringLiteral(VESPERINE_BINARY_DIR "/pristine"), data)) {
-        std::fprintf(stderr, "no pristine data folder; build first\n");
+    if (!useFreshDataFolder(work.path()))
         return 1;
-    }
-    paths::setProgramFolder(data);
     const QString folder = QDir(work.path()).filePath(QStringLiteral("photos"));
     const QStringList files = writePhotos(folder, [](int i) { return QStringLiteral("%1.jpg").arg(i); });
 
-    std::vector<double> importWall, loaderWall, importCpu, loaderCpu;
     qint64 deckBytes = 0;
-    for (int r = 0; r < rounds; ++r) {
-        // Alternate which goes first, so neither always meets a cold or a warm file cache.
-        const bool importFirst = r % 2 == 0;
-        Timing a, b;
-        if (importFirst)
-            a = timeImport(folder);
-        b = timeLoader(files, &deckBytes);
-        if (!importFirst)
-            a = timeImport(folder);
-        if (a.wallMs < 0 || b.wallMs < 0)
-            return 1;
-        importWall.push_back(a.wallMs);
-        importCpu.push_back(a.cpuMs);
-        loaderWall.push_back(b.wallMs);
-        loaderCpu.push_back(b.cpuMs);
-    }
-    const double iw = median(importWall), lw = median(loaderWall), ic = median(importCpu), lc = median(loaderCpu);
+    Medians m;
+    if (!alternate(
+            rounds, [&] { return timeImport(folder); }, [&] { return timeLoader(files, &deckBytes); }, m))
+        return 1;
+    const double iw = m.aWall, lw = m.bWall, ic = m.aCpu, lc = m.bCpu;
     std::printf("importing a folder of %d JPEG photographs of %dx%d (%.1f MB) (median of %d)\n", kCards,
                 kPhoto.width(), kPhoto.height(), totalSize(files) / 1048576.0, rounds);
     std::printf("                              elapsed      processor\n");

@@ -45,37 +45,21 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     QTemporaryDir work;
-    const QString data = QDir(work.path()).filePath(QStringLiteral("data"));
-    if (!paths::copyTree(QStringLiteral(VESPERINE_BINARY_DIR "/pristine"), data)) {
-        std::fprintf(stderr, "no pristine data folder; build first\n");
+    if (!useFreshDataFolder(work.path()))
         return 1;
-    }
-    paths::setProgramFolder(data);
 
     const QStringList files = writePhotos(QDir(work.path()).filePath(QStringLiteral("photos")), [](int i) {
         return QStringLiteral("photo%1.jpg").arg(i + 1, 2, 10, QLatin1Char('0'));
     });
     const qint64 photoBytes = totalSize(files);
 
-    std::vector<double> loaderWall, magickWall, loaderCpu, magickCpu;
     qint64 deckBytes = 0;
-    for (int r = 0; r < rounds; ++r) {
-        // Alternate which goes first, so neither always meets a cold or a warm file cache.
-        const bool loaderFirst = r % 2 == 0;
-        Timing a, b;
-        if (loaderFirst)
-            a = timeLoader(files, &deckBytes);
-        b = timeMogrify(files, QDir(work.path()).filePath(QStringLiteral("magick")));
-        if (!loaderFirst)
-            a = timeLoader(files, &deckBytes);
-        if (a.wallMs < 0 || b.wallMs < 0)
-            return 1;
-        loaderWall.push_back(a.wallMs);
-        loaderCpu.push_back(a.cpuMs);
-        magickWall.push_back(b.wallMs);
-        magickCpu.push_back(b.cpuMs);
-    }
-    const double lw = median(loaderWall), mw = median(magickWall), lc = median(loaderCpu), mc = median(magickCpu);
+    Medians m;
+    if (!alternate(
+            rounds, [&] { return timeLoader(files, &deckBytes); },
+            [&] { return timeMogrify(files, QDir(work.path()).filePath(QStringLiteral("magick"))); }, m))
+        return 1;
+    const double lw = m.aWall, mw = m.bWall, lc = m.aCpu, mc = m.bCpu;
     std::printf("storing %d JPEG photographs of %dx%d (%.1f MB) on a %d-card deck (median of %d)\n", kCards,
                 kPhoto.width(), kPhoto.height(), photoBytes / 1048576.0, kCards, rounds);
     std::printf("                              elapsed      processor\n");

@@ -110,4 +110,43 @@ inline qint64 totalSize(const QStringList &files)
     return bytes;
 }
 
+// A fresh copy of the built data folder inside `work`, made the program folder.
+inline bool useFreshDataFolder(const QString &work)
+{
+    const QString data = QDir(work).filePath(QStringLiteral("data"));
+    if (!paths::copyTree(QStringLiteral(VESPERINE_BINARY_DIR "/pristine"), data)) {
+        std::fprintf(stderr, "no pristine data folder; build first\n");
+        return false;
+    }
+    paths::setProgramFolder(data);
+    return true;
+}
+
+// Medians of two contenders measured `rounds` times each in the same run.
+struct Medians {
+    double aWall = -1, aCpu = -1, bWall = -1, bCpu = -1;
+};
+// Runs `a` and `b` in turn, alternating which goes first so that neither always meets a cold or a
+// warm file cache; wall times below zero stand for a failure, which ends the run.
+inline bool alternate(int rounds, const std::function<Timing()> &a, const std::function<Timing()> &b, Medians &out)
+{
+    std::vector<double> aw, ac, bw, bc;
+    for (int r = 0; r < rounds; ++r) {
+        Timing ta, tb;
+        if (r % 2 == 0)
+            ta = a();
+        tb = b();
+        if (r % 2 != 0)
+            ta = a();
+        if (ta.wallMs < 0 || tb.wallMs < 0)
+            return false;
+        aw.push_back(ta.wallMs);
+        ac.push_back(ta.cpuMs);
+        bw.push_back(tb.wallMs);
+        bc.push_back(tb.cpuMs);
+    }
+    out = {median(aw), median(ac), median(bw), median(bc)};
+    return true;
+}
+
 } // namespace
