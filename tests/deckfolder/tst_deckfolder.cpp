@@ -13,6 +13,7 @@
 #include "deckfolder/deckimport.h"
 #include "deckfolder/frmImportDeckFolder.h"
 #include "deckfolder/recognise.h"
+#include "exchange/exchange.h"
 #include "store/picturestore.h"
 
 #include <QComboBox>
@@ -383,6 +384,27 @@ private slots:
         QVERIFY(exportDeck(first.deck.dbName, folder).error.contains("exists already"));
         QVERIFY(exportDeck(QStringLiteral("Deck1.vsq"), out.filePath("default")).error.contains("Default Deck"));
         QVERIFY(!QFileInfo::exists(out.filePath("default")));
+    }
+
+    // Deck files travel with or without their own back through the deck file export and import.
+    void deckFilesTravelWithOrWithoutTheirBack()
+    {
+        TempDataFolder data;
+        QTemporaryDir out;
+        const decks::ListedDeck plain = decks::createDeck({"Plain", "2", QString(), QString()});
+        const decks::ListedDeck backed = decks::createDeck({"Backed", "2", QString(), QString()});
+        QImage green(10, 16, QImage::Format_RGB32);
+        green.fill(Qt::darkGreen);
+        QVERIFY(decks::setDeckBack(backed.dbName, green));
+        for (const decks::ListedDeck &d : {plain, backed}) {
+            const exchange::ExportResult ex = exchange::exportFile(exchange::Kind::Deck, d.dbName, out.path());
+            QCOMPARE(int(ex.status), int(exchange::ExportStatus::Exported));
+            const exchange::ImportResult im = exchange::importFile(ex.destination);
+            QCOMPARE(int(im.status), int(exchange::ImportStatus::Imported));
+            QCOMPARE(decks::deckBack(im.fileName).isNull(), d.dbName == plain.dbName);
+            if (d.dbName == backed.dbName)
+                QVERIFY(near(middle(decks::deckBack(im.fileName)), Qt::darkGreen));
+        }
     }
 
     void webpPicturesAreRead()
