@@ -3,6 +3,7 @@
 #include "app/memory.h"
 #include "app/paths.h"
 #include "app/programicon.h"
+#include "deckfolder/commandline.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -43,6 +44,8 @@ private:
 int main(int argc, char **argv)
 {
     app::keepLargeBlocks();
+    if (const int status = deckfolder::runCommandLine(argc, argv); status >= 0)
+        return status;
     if (!displayAvailable()) {
         std::fputs("vesperine: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                    "Run it inside a desktop session, or on a machine without one: xvfb-run ./run\n",

@@ -53,4 +53,13 @@ QString chooseSaveFile(QWidget *parent, const QString &caption, const QString &s
     return QFileDialog::getSaveFileName(parent, caption, suggested, filter, selectedFilter);
 }
 
+QString chooseFolder(QWidget *parent, const QString &caption, const QString &folder)
+{
+    if (chooser()) {
+        const QStringList r = chooser()(caption, folder, QString());
+        return r.isEmpty() ? QString() : r.first();
+    }
+    return QFileDialog::getExistingDirectory(parent, caption, folder);
+}
+
 } // namespace modal

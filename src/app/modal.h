@@ -24,6 +24,8 @@ QStringList chooseFiles(QWidget *parent, const QString &caption, const QString &
 // as the filter to offer first and receives the one chosen.
 QString chooseSaveFile(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter,
                        QString *selectedFilter = nullptr);
+// Lets the user pick an existing folder; empty means cancelled.
+QString chooseFolder(QWidget *parent, const QString &caption, const QString &folder);
 using FileChooser = std::function<QStringList(const QString &caption, const QString &folder, const QString &filter)>;
 void setFileChooser(FileChooser chooser);
 

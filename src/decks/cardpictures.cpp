@@ -133,8 +133,6 @@ PreparedPicture preparePicture(const QString &path)
 
 PlaceReport placePictures(const QString &dbName, const QStringList &files, const PlaceProgress &progress)
 {
-    PlaceReport report;
-    report.cards.fill(0, files.size());
     store::Recordset rs;
     QVector<int> targets;
     const bool opened = openDeckTable(rs, dbName, QStringLiteral("tblCards"));
@@ -147,16 +145,36 @@ PlaceReport placePictures(const QString &dbName, const QStringList &files, const
                 targets.push_back(row);
     }
 
+    PlaceReport report = storePictures(rs, targets, files, progress);
+    if (std::count(report.cards.begin(), report.cards.end(), 0) < report.cards.size() && !action.commit()) {
+        report.error = action.lastError();
+        report.cards.fill(0);
+        report.unusable = files;
+    }
+    return report;
+}
+
+PlaceReport storePictures(store::Recordset &rs, const QVector<int> &targets, const QStringList &files,
+                          const PlaceProgress &progress, const std::atomic_bool *stop)
+{
+    PlaceReport report;
+    report.cards.fill(0, files.size());
     // One task per file on the worker pool; each result is let go once written, so memory stays small.
     std::vector<QFuture<PreparedPicture>> pending;
     pending.reserve(size_t(files.size()));
     for (const QString &file : files)
-        pending.push_back(QtConcurrent::run(&preparePicture, file));
+        pending.push_back(QtConcurrent::run([file, stop] { return stop && *stop ? PreparedPicture() : preparePicture(file); }));
     QFutureWatcher<PreparedPicture> watcher;
     QEventLoop loop;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
 
     for (int k = 0; k < files.size(); ++k) {
+        if (stop && *stop) {
+            // Tasks not yet begun see the flag and end at once; the ones running are waited for.
+            for (auto &rest : pending)
+                rest.waitForFinished();
+            break;
+        }
         QFuture<PreparedPicture> &future = pending[size_t(k)];
         watcher.setFuture(future);
         while (!future.isFinished())
@@ -175,11 +193,6 @@ PlaceReport placePictures(const QString &dbName, const QStringList &files, const
             report.unusable << files.at(k);
         if (progress)
             progress(k + 1, card, p.fitted);
-    }
-    if (std::count(report.cards.begin(), report.cards.end(), 0) < report.cards.size() && !action.commit()) {
-        report.error = action.lastError();
-        report.cards.fill(0);
-        report.unusable = files;
     }
     return report;
 }

@@ -7,7 +7,12 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
+
+namespace store {
+class Recordset;
+}
 
 // Pictures on their way from files on disk onto the cards of a deck.
 namespace decks {
@@ -45,5 +50,9 @@ using PlaceProgress = std::function<void(int done, int card, const QImage &fitte
 // Files are read and fitted on worker threads while the deck is written here; pending window events
 // keep running meanwhile.
 PlaceReport placePictures(const QString &dbName, const QStringList &files, const PlaceProgress &progress = {});
+// The same for given rows: files[k] goes to the 0-based row rows[k] of the open tblCards recordset.
+// Once `stop` is set (by the progress callback, say) no further file is read or written.
+PlaceReport storePictures(store::Recordset &cards, const QVector<int> &rows, const QStringList &files,
+                          const PlaceProgress &progress = {}, const std::atomic_bool *stop = nullptr);
 
 } // namespace decks

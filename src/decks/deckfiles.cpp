@@ -131,7 +131,7 @@ bool isDefaultDeck(const QString &dbName)
     return false;
 }
 
-ListedDeck createDeck(const DeckForm &form, QString *error)
+ListedDeck createDeck(const DeckForm &form, QString *error, const DeckFiller &fill)
 {
     auto fail = [error](const QString &why) {
         if (error)
@@ -184,6 +184,9 @@ ListedDeck createDeck(const DeckForm &form, QString *error)
         header.setField(QStringLiteral("Status"), QStringLiteral("Create"));
         header.Update();
         addBlankCards(rows, 1, int(cards), name);
+        QString why;
+        if (fill && !fill(cn, &why))
+            return fail(why);
         // A deck whose header promises more cards than it holds is never placed.
         if (!action.commit())
             return fail(QStringLiteral("%1 could not be written: %2").arg(dbName, action.lastError()));

@@ -3,7 +3,10 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 namespace store {
+class Connection;
 class Recordset;
 }
 
@@ -58,9 +61,12 @@ struct DeckForm {
     QString password;
 };
 
-// Makes a deck file from the template with its header and blank cards, then its catalogue row.
-// Returns the new deck, or one with an empty dbName (and `error`) when nothing was made.
-ListedDeck createDeck(const DeckForm &form, QString *error = nullptr);
+// Fills a new deck file before it goes into place (cards, pictures); false, with a reason, leaves nothing.
+using DeckFiller = std::function<bool(store::Connection &work, QString *error)>;
+
+// Makes a deck file from the template with its header and blank cards, lets `fill` complete it, then
+// its catalogue row. Returns the new deck, or one with an empty dbName (and `error`) when nothing was made.
+ListedDeck createDeck(const DeckForm &form, QString *error = nullptr, const DeckFiller &fill = {});
 
 enum class ModifyOutcome { Modified, NotFound, CountOutOfRange, Failed };
 // Rewrites the header of the deck at catalogue `row` (named `listName`), appends or removes cards at

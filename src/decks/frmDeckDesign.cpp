@@ -1,4 +1,5 @@
 #include "decks/frmDeckDesign.h"
+#include "deckfolder/libraryactions.h"
 #include "ui_frmDeckDesign.h"
 
 #include "app/appstate.h"
@@ -53,6 +54,7 @@ frmDeckDesign::frmDeckDesign(QWidget *parent) : QMainWindow(parent), ui(new Ui::
     connect(ui->mnuSave, &QAction::triggered, ui->cmdDeckSave, &QPushButton::click);
     connect(ui->mnuDelete, &QAction::triggered, ui->cmdDelete, &QPushButton::click);
     connect(ui->mnuExit, &QAction::triggered, ui->cmdExit, &QPushButton::click);
+    deckfolder::addEditorBackButton(this);
 }
 
 frmDeckDesign::~frmDeckDesign() { delete ui; }

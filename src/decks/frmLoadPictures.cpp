@@ -9,6 +9,7 @@
 #include "app/widgets.h"
 #include "decks/cardpictures.h"
 #include "decks/frmDeckDesign.h"
+#include "store/picturestore.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -68,7 +69,7 @@ void frmLoadPictures::cmdAddPictures_Click()
         return;
     }
     const QStringList files = modal::chooseFiles(this, QStringLiteral("Insert Pictures"), folder_,
-                                                 QStringLiteral("Pictures (*.jpg *.jpeg *.png)"), true);
+                                                 pictures::fileFilter(), true);
     // A batch is previewed once, at its last picture, not file by file.
     adding_ = true;
     for (const QString &file : files)

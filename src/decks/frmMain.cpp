@@ -11,6 +11,7 @@
 #include "decks/deckfiles.h"
 #include "decks/frmDeckDesign.h"
 #include "decks/keyboardpick.h"
+#include "deckfolder/libraryactions.h"
 #include "exchange/frmImportExportDeck.h"
 #include "help/helpmenu.h"
 #include "store/catalogue.h"
@@ -45,6 +46,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::frmMain)
     connect(ui->cmdImport, &QPushButton::clicked, this, &frmMain::cmdImport_Click);
     connect(ui->cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
     connect(ui->cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+    deckfolder::addLibraryButtons(this);
 
     // Menu entries press their buttons, so a disabled button (a locked deck's Next) stays shut.
     const QList<QPair<QAction *, QPushButton *>> menu{{ui->mnuNext, ui->cmdNext},     {ui->mnuEdit, ui->cmdEditDeck},

@@ -1,13 +1,13 @@
 #include "reading/frmManual.h"
 #include "ui_frmManual.h"
 
-#include "app/cardback.h"
 #include "app/forms.h"
 #include "app/paths.h"
 #include "app/picturebox.h"
 #include "app/programicon.h"
 #include "app/units.h"
 #include "app/version.h"
+#include "decks/deckback.h"
 #include "help/helpmenu.h"
 #include "reading/builtinspreads.h"
 #include "reading/frmSpreadSelection.h"
@@ -107,7 +107,8 @@ QString frmManual::positionText(int position) const
 
 void frmManual::addBacks(int count)
 {
-    const QImage back = cardback::image();
+    const frmSpreadSelection *setup = forms::loaded<frmSpreadSelection>();
+    const QImage back = decks::castingBack(setup ? setup->deckFile() : QString(), kCardBackWidthPx, kCardBackHeightPx);
     for (int c = 0; c < kColumns; ++c)
         ui->layoutBacks->setColumnMinimumWidth(c, kCardBackWidthPx);
     for (int i = 0; i < count; ++i) {

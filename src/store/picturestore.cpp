@@ -145,6 +145,31 @@ QImage readFile(const QString &path, QString *error)
     return img;
 }
 
+const QStringList &readableSuffixes()
+{
+    static const QStringList s = [] {
+        QStringList out;
+        for (const QByteArray &f : QImageReader::supportedImageFormats())
+            if (f != "svg" && f != "svgz" && f != "pdf")
+                out << QString::fromLatin1(f).toLower();
+        if (out.contains(QLatin1String("jpeg")) && !out.contains(QLatin1String("jpg")))
+            out << QStringLiteral("jpg");
+        return out;
+    }();
+    return s;
+}
+
+QString fileFilter()
+{
+    QStringList patterns;
+    for (const QString &s : readableSuffixes())
+        patterns << QStringLiteral("*.") + s;
+    QString filter = QStringLiteral("Pictures (%1)").arg(patterns.join(QLatin1Char(' ')));
+    if (readableSuffixes().contains(QLatin1String("webp")))
+        filter += QStringLiteral(";;WebP pictures (*.webp)");
+    return filter;
+}
+
 } // namespace pictures
 
 bool SavePictureToDB(const QImage &picture, store::Recordset &rs, const QString &field)

@@ -25,6 +25,10 @@ QByteArray encode(const QImage &image);
 QImage decode(const QByteArray &bytes);
 // The same for a file on disk.
 QImage readFile(const QString &path, QString *error = nullptr);
+// File extensions Qt reads as raster pictures here (webp among them with its plugin installed).
+const QStringList &readableSuffixes();
+// The file chooser filter for pictures: every readable format, WebP offered on its own as well.
+QString fileFilter();
 // Gives an image the device pixel ratio its recorded density stands for (96 dpi is 1).
 void applyDensity(QImage &image);
 

@@ -17,6 +17,15 @@ QStringList TableDef::fieldNames() const
 }
 
 namespace {
+QString createSql(const TableDef &t, bool ifNotExists = false)
+{
+    QStringList cols;
+    for (const FieldDef &f : t.fields)
+        cols << QStringLiteral("\"%1\" %2").arg(QString::fromLatin1(f.name), QString::fromLatin1(f.type));
+    return QStringLiteral("CREATE TABLE %1\"%2\" (%3);")
+        .arg(ifNotExists ? QStringLiteral("IF NOT EXISTS ") : QString(), t.name, cols.join(QLatin1Char(',')));
+}
+
 const TableDef kType{QStringLiteral("tblType"), {{"isdefault", "INTEGER"}, {"Type", "TEXT"}, {"software", "TEXT"}}};
 }
 
@@ -75,6 +84,12 @@ const Layout &spreadLayout()
     return l;
 }
 
+const TableDef &deckBackTable()
+{
+    static const TableDef t{QStringLiteral("tblBack"), {{"Picture", "BLOB"}}};
+    return t;
+}
+
 const std::vector<BuiltinTable> &builtinSpreadTables()
 {
     static const std::vector<BuiltinTable> t{
@@ -114,12 +129,8 @@ bool createDatabase(const QString &path, const Layout &layout, QString *error)
         return false;
     }
     QString sql = QStringLiteral("BEGIN;");
-    for (const TableDef &t : layout) {
-        QStringList cols;
-        for (const FieldDef &f : t.fields)
-            cols << QStringLiteral("\"%1\" %2").arg(QString::fromLatin1(f.name), QString::fromLatin1(f.type));
-        sql += QStringLiteral("CREATE TABLE \"%1\" (%2);").arg(t.name, cols.join(QLatin1Char(',')));
-    }
+    for (const TableDef &t : layout)
+        sql += createSql(t);
     sql += QStringLiteral("COMMIT;");
     char *msg = nullptr;
     const bool ok = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &msg) == SQLITE_OK;
@@ -129,6 +140,18 @@ bool createDatabase(const QString &path, const Layout &layout, QString *error)
     sqlite3_close(db);
     if (!ok)
         QFile::remove(path);
+    return ok;
+}
+
+bool addTable(const Connection &cn, const TableDef &table, QString *error)
+{
+    if (!cn.isOpen())
+        return false;
+    char *msg = nullptr;
+    const bool ok = sqlite3_exec(cn.handle(), createSql(table, true).toUtf8().constData(), nullptr, nullptr, &msg) == SQLITE_OK;
+    if (!ok && error)
+        *error = QString::fromUtf8(msg);
+    sqlite3_free(msg);
     return ok;
 }
 

@@ -28,6 +28,8 @@ const Layout &catalogueLayout();   // update.vsq
 const Layout &deckLayout();        // deck.vsq and every deck file
 const Layout &spreadLayout();      // spread.vsq and every spread file
 const Layout &builtinSpreadsLayout(); // spreads/oldspreads.vsq
+// A deck's own back picture: one row with a Picture. Optional, since older deck files lack it.
+const TableDef &deckBackTable();
 
 // The eight tables of the built-in spreads file, in list order, with their card counts.
 struct BuiltinTable {
@@ -38,6 +40,9 @@ const std::vector<BuiltinTable> &builtinSpreadTables();
 
 // Creates a new database file holding exactly these tables; refuses to touch an existing file.
 bool createDatabase(const QString &path, const Layout &layout, QString *error = nullptr);
+
+// Adds the table to an open file unless it is there already.
+bool addTable(const Connection &cn, const TableDef &table, QString *error = nullptr);
 
 // True when every table of the layout exists with at least its fields.
 bool hasLayout(const Connection &cn, const Layout &layout);

@@ -4,7 +4,9 @@
 #include "reading/session.h"
 
 #include "app/forms.h"
+#include "app/cardback.h"
 #include "app/picturebox.h"
+#include "decks/deckback.h"
 #include "reading/frmManual.h"
 #include "reading/frmSpreadSelection.h"
 
@@ -247,6 +249,33 @@ private slots:
         // Opened again, the screen starts from its first position.
         QTest::mouseClick(setup->findChild<QPushButton *>("cmdManual"), Qt::LeftButton);
         QCOMPARE(forms::loaded<frmManual>()->counter(), 0);
+    }
+
+    // A deck with its own back shows it on every face-down card; one without keeps the program's.
+    void backsAreTheDecksOwnWhenItHasOne()
+    {
+        Session s;
+        const int plain = fixture::addDeck("Plain", "Deck2.vsq", fixture::arcanaRows(5, 5));
+        const int own = fixture::addDeck("Own", "Deck3.vsq", fixture::arcanaRows(5, 5));
+        QImage red(30, 50, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(decks::setDeckBack("Deck3.vsq", red));
+        for (const int deck : {own, plain}) {
+            auto *setup = fixture::openSetup();
+            fixture::choose(setup->findChild<QComboBox *>("cboSelectDeck"), deck);
+            chooseBuiltin(setup, 1);
+            QTest::mouseClick(setup->findChild<QPushButton *>("cmdManual"), Qt::LeftButton);
+            frmManual *m = forms::loaded<frmManual>();
+            QVERIFY(m);
+            const QImage back = backs(m).first()->picture();
+            if (deck == own)
+                QCOMPARE(back.pixelColor(back.width() / 2, back.height() / 2), QColor(Qt::red));
+            else
+                QCOMPARE(back, cardback::image());
+            QCOMPARE(back.size(), cardback::image().size());
+            QVERIFY(fixture::press(m, "cmdBack", "Back"));
+            flushDeletes();
+        }
     }
 };
 
