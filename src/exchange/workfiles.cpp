@@ -34,18 +34,23 @@ void removeWithSidecars(const QString &path)
 
 } // namespace
 
-WorkCopy::WorkCopy(const QString &source)
+WorkCopy::WorkCopy(const QString &source, Log log)
 {
     QTemporaryFile tmp(QDir(paths::tempFolder()).filePath(QFileInfo(source).fileName() + QStringLiteral(".XXXXXX")));
     tmp.setAutoRemove(false);
     if (!tmp.open())
         return;
-    const bool ok = copyBytes(source, tmp);
+    bool ok = copyBytes(source, tmp);
     tmp.close();
+    const QString wal = source + QStringLiteral("-wal");
+    if (ok && log == WithLog && QFileInfo(wal).isFile()) {
+        QFile walCopy(tmp.fileName() + QStringLiteral("-wal"));
+        ok = walCopy.open(QIODevice::WriteOnly | QIODevice::NewOnly) && copyBytes(wal, walCopy);
+    }
     if (ok)
         path_ = tmp.fileName();
     else
-        QFile::remove(tmp.fileName());
+        removeWithSidecars(tmp.fileName());
 }
 
 WorkCopy::~WorkCopy()

@@ -9,7 +9,10 @@ namespace exchange {
 // away with this object, so no handler can leave one behind.
 class WorkCopy {
 public:
-    explicit WorkCopy(const QString &source);
+    // WithLog also takes the write-ahead log lying beside a database file, so that the copy holds the
+    // database as its owner last saw it; the source's folder is only read either way.
+    enum Log { WithoutLog, WithLog };
+    explicit WorkCopy(const QString &source, Log log = WithoutLog);
     ~WorkCopy();
     WorkCopy(const WorkCopy &) = delete;
     WorkCopy &operator=(const WorkCopy &) = delete;

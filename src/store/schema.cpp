@@ -138,6 +138,8 @@ bool hasLayout(const Connection &cn, const Layout &layout)
         return false;
     for (const TableDef &t : layout) {
         const QStringList have = cn.fieldNames(t.name);
+        if (have.isEmpty() && t.optional && !cn.tableExists(t.name))
+            continue;
         if (have.isEmpty())
             return false;
         for (const FieldDef &f : t.fields)

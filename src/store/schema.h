@@ -19,6 +19,8 @@ struct FieldDef {
 struct TableDef {
     QString name;
     std::vector<FieldDef> fields;
+    // A table added after files of this kind were first shared: older files may lack it.
+    bool optional = false;
     QStringList fieldNames() const;
 };
 
@@ -39,7 +41,8 @@ const std::vector<BuiltinTable> &builtinSpreadTables();
 // Creates a new database file holding exactly these tables; refuses to touch an existing file.
 bool createDatabase(const QString &path, const Layout &layout, QString *error = nullptr);
 
-// True when every table of the layout exists with at least its fields.
+// True when every table of the layout exists with at least its fields; an optional table may be
+// missing, but when present it has its fields too.
 bool hasLayout(const Connection &cn, const Layout &layout);
 
 // Field values of tblType.
