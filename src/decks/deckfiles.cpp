@@ -2,6 +2,7 @@
 
 #include "app/paths.h"
 #include "store/catalogue.h"
+#include "store/filemode.h"
 #include "store/passwords.h"
 #include "store/recordset.h"
 
@@ -167,6 +168,7 @@ ListedDeck createDeck(const DeckForm &form, QString *error)
     if (bytes.isEmpty() || work.write(bytes) != bytes.size() || !work.flush())
         return fail(QStringLiteral("The deck template could not be copied."));
     work.close();
+    store::giveUsualPermissions(work.fileName());
     {
         store::Connection cn;
         store::OpenConnection(cn, work.fileName());

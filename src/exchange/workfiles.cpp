@@ -1,6 +1,7 @@
 #include "exchange/workfiles.h"
 
 #include "app/paths.h"
+#include "store/filemode.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,7 +68,7 @@ bool placeFile(const QString &from, const QString &to, bool replace)
     QTemporaryFile tmp(target.dir().filePath(QStringLiteral(".") + target.fileName() + QStringLiteral(".XXXXXX")));
     if (!tmp.open() || !copyBytes(from, tmp))
         return false;
-    tmp.setPermissions(QFileInfo(from).permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    store::giveUsualPermissions(tmp.fileName());
     tmp.close();
     bool placed;
     if (replace) {

@@ -26,7 +26,7 @@ private:
 
 // Copies `from` to `to` through a temporary file in `to`'s folder that is then renamed into place,
 // so `to` is either the whole copy or as it was. With `replace` false an existing `to` is never
-// overwritten. The copy gets the permissions `from` has.
+// overwritten. The copy gets the permissions of a file the user makes.
 bool placeFile(const QString &from, const QString &to, bool replace);
 
 } // namespace exchange

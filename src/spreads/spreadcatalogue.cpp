@@ -3,6 +3,7 @@
 #include "app/paths.h"
 #include "reading/builtinspreads.h"
 #include "store/catalogue.h"
+#include "store/filemode.h"
 #include "store/passwords.h"
 #include "store/recordset.h"
 
@@ -167,7 +168,7 @@ Created createSpread(const Details &d, int positions)
     QFile::remove(work);
     if (!QFile::copy(paths::spreadTemplate(), work))
         return {};
-    QFile(work).setPermissions(QFile(work).permissions() | QFileDevice::WriteOwner);
+    store::giveUsualPermissions(work);
     if (!fillNewFile(work, d, positions) || !QFile::rename(work, target)) {
         QFile::remove(work);
         return {};
