@@ -43,7 +43,7 @@ QStringList removeLeftovers(const QString &folder)
     for (const char *sub : {"decks", "spreads", "temp"}) {
         const QDir dir(root.filePath(QLatin1String(sub)));
         const bool workArea = QLatin1String(sub) == QLatin1String("temp");
-        for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
             if ((workArea || isLeftover(name)) && QFile::remove(dir.filePath(name)))
                 removed << QLatin1String(sub) + QLatin1Char('/') + name;
         }

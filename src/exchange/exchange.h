@@ -17,7 +17,7 @@ QString kindWord(Kind kind);
 // The program's own folder of that kind of file.
 QString libraryFolder(Kind kind);
 
-// The file names of a folder as the file lists show them: every file, no pattern, by name.
+// The file names of a folder as the file lists show them: every file, hidden ones too, no pattern, by name.
 QStringList folderFiles(const QString &folder);
 // Whether `name` is among the destination's files, compared exactly, letter case included.
 bool isDuplicate(const QString &destinationFolder, const QString &name);

@@ -13,7 +13,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QApplication>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -152,6 +155,29 @@ private slots:
             QVERIFY(::stat(QFile::encodeName(f).constData(), &st) == 0);
             QCOMPARE(int(st.st_mode & 0777), 0666 & ~mask);
         }
+    }
+
+    // A screen unloaded while its message box is open takes the box with it; the box is not freed
+    // a second time when it returns.
+    void messageBoxOutlivesItsScreen()
+    {
+        setMsgResponder({});
+        auto *screen = new QWidget;
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        screen->show();
+        QApplication::setActiveWindow(screen);
+        QVERIFY(QTest::qWaitForWindowActive(screen));
+        QPointer<QWidget> box;
+        bool ownedByScreen = false;
+        QTimer::singleShot(0, [&] {
+            box = QApplication::activeModalWidget();
+            ownedByScreen = box && box->parent() == screen;
+            delete screen;
+        });
+        const MsgAnswer answer = MsgBox("<b>Sure?</b>", MsgButtons::YesNo, MsgIcon::Question);
+        QVERIFY(ownedByScreen);
+        QCOMPARE(answer, MsgAnswer::No);
+        QVERIFY(box.isNull());
     }
 
     void firstStartCopiesThePristineFolder()

@@ -5,6 +5,7 @@
 #include "app/picturebox.h"
 #include "app/widgets.h"
 #include "decks/frmDeckDesign.h"
+#include "reading/frmSpreadSelection.h"
 #include "decks/frmMain.h"
 #include "store/catalogue.h"
 #include "store/recordset.h"
@@ -13,6 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -72,6 +75,33 @@ void setCard(const QString &db, int index, const QVariantMap &values)
 class TestEditor : public QObject {
     Q_OBJECT
 private slots:
+    // A name from someone else's file is text, wherever it shows: no heading, no picture, no link.
+    void markupInADeckNameShowsAsText()
+    {
+        DeckFixture f;
+        const QString name = "<h1>Big</h1><img src=\"/usr/share/pixmaps/debian-logo.png\"><a href=\"https://x.example\">here</a>";
+        DeckFixture::makeDeck(name, 3);
+        Editor e(name);
+        QVERIFY(e.w);
+        auto *label = e.get<QLabel>("lblDeckName");
+        QCOMPARE(label->text(), name);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(label->sizeHint().height() < 2 * label->fontMetrics().height());
+        e.w->grab().save("/tmp/i15-editor-html-name.png");
+        forms::unload(e.w);
+
+        auto *setup = forms::get<frmSpreadSelection>();
+        setup->show();
+        auto *decks = setup->findChild<QComboBox *>("cboSelectDeck");
+        decks->setCurrentIndex(decks->findText(name));
+        emit decks->activated(decks->currentIndex());
+        for (const char *shown : {"lblDeckName", "lblSpreadName"})
+            QCOMPARE(setup->findChild<QLabel *>(shown)->textFormat(), Qt::PlainText);
+        QCOMPARE(setup->findChild<QLabel *>("lblDeckName")->text(), name);
+        setup->grab().save("/tmp/i15-setup-html-name.png");
+        forms::unload(setup);
+    }
+
     // Showing a card is not an edit, even with AutoSave ticked.
     void clickShowsTheCardWithoutWritingIt()
     {

@@ -869,6 +869,45 @@ private slots:
         forms::unload(screen);
     }
 
+    // Return in a folder list opens the folder, and only that: nothing is exported to where the
+    // selection happened to be. Files whose names start with a dot are listed like any other.
+    void returnInTheFolderListOpensTheFolderOnly()
+    {
+        TempDataFolder data;
+        HomeFolder home;
+        MessageRecorder messages;
+        QVERIFY(QDir().mkdir(home.file("share")));
+        QVERIFY(write(home.file("share/.Deck2.vsq"), "hidden"));
+        QVERIFY(makeItem(paths::deckFile("Deck2.vsq"), Kind::Deck, {"Moon Deck"}));
+        bool confirmed = false;
+        QStringList listed;
+        modal::setDriver([&](QDialog *d) {
+            if (qobject_cast<frmExportMessage *>(d)) {
+                confirmed = true;
+                d->close();
+                return d->result();
+            }
+            [&] {
+                click(child<FileList>(d, "File4"), "Deck2.vsq");
+                auto *dir = child<FolderList>(d, "Dir3");
+                dir->setFocus();
+                dir->setCurrentItem(entry(dir, "share"));
+                QTest::keyClick(dir, Qt::Key_Return);
+                QCOMPARE(dir->path(), QDir(home.file("share")).absolutePath());
+                listed = texts(child<FileList>(d, "File3"));
+                QTest::keyClick(dir, Qt::Key_Enter);
+            }();
+            d->close();
+            return d->result();
+        });
+        Screen::open(Screen::Opener::DeckLibrary, Screen::Mode::Export);
+        QCOMPARE(listed, QStringList{".Deck2.vsq"});
+        QVERIFY(!confirmed);
+        QVERIFY(messages.shown().isEmpty());
+        QCOMPARE(files(home.file(".")), QStringList{});
+        QCOMPARE(files(home.file("share")), QStringList{".Deck2.vsq"});
+    }
+
     // The lists show file names only, which the libraries never show: export starts with the file
     // of the item chosen in the library selected.
     void exportStartsWithTheLibrarysChoice()
