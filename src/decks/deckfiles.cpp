@@ -115,7 +115,10 @@ Header readHeader(const QString &dbName)
     rs.MoveFirst();
     h.found = true;
     h.name = rs.text(QStringLiteral("deckname"));
-    h.cards = rs.number(QStringLiteral("maxcard"));
+    h.cards = store::checkedCount(rs.number(QStringLiteral("maxcard")), kMaxCreatedCards, [&] {
+        store::Recordset cards;
+        return openDeckTable(cards, dbName, QStringLiteral("tblCards")) ? cards.RecordCount() : 0;
+    });
     h.designer = rs.text(QStringLiteral("designedby"));
     h.password = rs.text(QStringLiteral("password"));
     return h;

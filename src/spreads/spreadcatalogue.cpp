@@ -125,7 +125,10 @@ std::optional<Header> readHeader(const QString &dbName)
     h.name = rs.text(QStringLiteral("Name"));
     h.creator = rs.text(QStringLiteral("creator"));
     h.password = rs.text(QStringLiteral("password"));
-    h.pictureCount = rs.number(QStringLiteral("PictureCount"));
+    h.pictureCount = store::checkedCount(rs.number(QStringLiteral("PictureCount")), kMaxPositions, [&] {
+        store::Recordset positions;
+        return store::OpenRecordset(positions, cn, QStringLiteral("Select * from tblSpreadCards")) ? positions.RecordCount() : 0;
+    });
     h.description = rs.text(QStringLiteral("Description"));
     return h;
 }
