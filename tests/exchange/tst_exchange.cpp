@@ -49,18 +49,6 @@ bool write(const QString &path, const QByteArray &data)
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
 
-// Hostile or foreign files need statements the program itself never runs.
-bool runSql(const QString &path, const char *sql)
-{
-    sqlite3 *db = nullptr;
-    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                              nullptr)
-              == SQLITE_OK;
-    ok = ok && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return ok;
-}
-
 // A deck or spread file from the installed template, with one header row per name (the last one
 // names the item) and its tblType row set as given.
 bool makeItem(const QString &path, Kind kind, const QStringList &names, bool isDefault = false,

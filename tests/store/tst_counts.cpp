@@ -9,21 +9,6 @@
 #include <QFile>
 #include <QTest>
 
-#include <sqlite3.h>
-
-namespace {
-
-bool runSql(const QString &path, const QString &sql)
-{
-    sqlite3 *db = nullptr;
-    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
-    ok = ok && sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return ok;
-}
-
-} // namespace
-
 // Counts stored in a file are believed only within what the program could have written; beyond
 // that the rows the file really holds count, so a damaged header never makes an item unusable.
 class TestCounts : public QObject {
