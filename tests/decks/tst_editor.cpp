@@ -75,6 +75,34 @@ void setCard(const QString &db, int index, const QVariantMap &values)
 class TestEditor : public QObject {
     Q_OBJECT
 private slots:
+    // A stored picture that cannot be decoded says so where the picture would be.
+    void unreadablePictureSaysSo_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("not a picture") << QByteArray("no picture at all");
+        QTest::newRow("cut-off picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\xff\xff\0\0\xff\xff", 24);
+    }
+    void unreadablePictureSaysSo()
+    {
+        QFETCH(QByteArray, stored);
+        DeckFixture f;
+        const QString db = DeckFixture::makeDeck("Broken", 2);
+        DeckFixture::givePictures(db, {2});
+        setCard(db, 1, {{"Picture", stored}});
+        Editor e("Broken");
+        QVERIFY(e.w);
+        auto *box = e.get<PictureBox>("picCard");
+        e.pick(1);
+        QVERIFY(!box->hasPicture());
+        QCOMPARE(box->notice(), QStringLiteral("The picture of this card could not be shown."));
+        box->grab().save("/tmp/i15-unreadable-picture.png");
+        e.pick(2);
+        QVERIFY(box->hasPicture());
+        QVERIFY(box->notice().isEmpty());
+        QVERIFY(f.messages.shown().isEmpty());
+        forms::unload(e.w);
+    }
+
     // A name from someone else's file is text, wherever it shows: no heading, no picture, no link.
     void markupInADeckNameShowsAsText()
     {
