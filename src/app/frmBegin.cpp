@@ -42,6 +42,8 @@ void frmBegin::formLoad()
         UnloadAllForms(1);
         return;
     }
+    // Nothing writes yet, so whatever half-made file lies about was left by an earlier run.
+    startup::removeLeftovers(paths::programFolder());
     passed_ = true;
 }
 

@@ -15,12 +15,19 @@ QSize PictureBox::logicalSize(const QImage &image)
 void PictureBox::setPicture(const QImage &image)
 {
     image_ = image;
+    notice_.clear();
     scaled_ = QPixmap();
     if (autoSize_ && !image_.isNull()) {
         const int frame = border_ ? 2 : 0;
         resize(logicalSize(image_) + QSize(frame, frame));
     }
     updateGeometry();
+    update();
+}
+
+void PictureBox::setNotice(const QString &text)
+{
+    notice_ = text;
     update();
 }
 
@@ -86,6 +93,9 @@ void PictureBox::paintEvent(QPaintEvent *)
             scaledDpr_ = dpr;
         }
         p.drawPixmap(target.topLeft(), scaled_);
+    } else if (!notice_.isEmpty()) {
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(inner.adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap, notice_);
     }
     if (border_ || raised_) {
         p.setPen(raised_ ? palette().color(QPalette::Highlight) : palette().color(QPalette::Dark));

@@ -22,6 +22,9 @@ public:
     QImage picture() const { return image_; }
     bool hasPicture() const { return !image_.isNull(); }
     void clear() { setPicture(QImage()); }
+    // A line shown in place of a picture that is there but cannot be shown; a new picture clears it.
+    void setNotice(const QString &text);
+    QString notice() const { return notice_; }
 
     void setFit(Fit fit);
     Fit fit() const { return fit_; }
@@ -45,6 +48,7 @@ protected:
 
 private:
     QImage image_;
+    QString notice_;
     QPixmap scaled_; // image_ at the size and density it was last painted at
     qreal scaledDpr_ = 0;
     Fit fit_ = Fit::Natural;

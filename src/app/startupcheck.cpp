@@ -1,7 +1,9 @@
 #include "app/startupcheck.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace startup {
 
@@ -24,6 +26,29 @@ QStringList missingEntries(const QString &folder)
             missing << entry;
     }
     return missing;
+}
+
+bool isLeftover(const QString &fileName)
+{
+    // .newdeck-XXXXXX.part, .Spread3.vsq.part, .Deck3.vsq.XXXXXX, and the journals SQLite keeps beside them.
+    static const QRegularExpression own(
+        QStringLiteral("^\\.(newdeck-[A-Za-z0-9]+\\.part|[^/]+\\.vsq\\.(part|[A-Za-z0-9]{6}))(-journal|-wal|-shm)?$"));
+    return own.match(fileName).hasMatch();
+}
+
+QStringList removeLeftovers(const QString &folder)
+{
+    QStringList removed;
+    const QDir root(folder);
+    for (const char *sub : {"decks", "spreads", "temp"}) {
+        const QDir dir(root.filePath(QLatin1String(sub)));
+        const bool workArea = QLatin1String(sub) == QLatin1String("temp");
+        for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
+            if ((workArea || isLeftover(name)) && QFile::remove(dir.filePath(name)))
+                removed << QLatin1String(sub) + QLatin1Char('/') + name;
+        }
+    }
+    return removed;
 }
 
 } // namespace startup

@@ -27,7 +27,8 @@ bool readCard(const QString &dbName, int index, Card &card)
     card.normal = rs.text(QStringLiteral("normaldesc"));
     card.reverse = rs.text(QStringLiteral("reversedesc"));
     card.major = rs.yes(QStringLiteral("ismajorarcana"));
-    LoadPictureFromDB(card.picture, rs, QStringLiteral("Picture"));
+    card.pictureUnreadable = !LoadPictureFromDB(card.picture, rs, QStringLiteral("Picture"))
+                             && !rs.bytes(QStringLiteral("Picture")).isEmpty();
     return true;
 }
 

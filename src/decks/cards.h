@@ -14,6 +14,7 @@ struct Card {
     QString reverse;
     bool major = false;
     QImage picture;
+    bool pictureUnreadable = false; // stored, but not a picture that can be shown
 };
 
 // False (and `card` left empty) when the deck has no card of that number.

@@ -2,6 +2,7 @@
 
 #include "app/paths.h"
 #include "store/catalogue.h"
+#include "store/filemode.h"
 #include "store/passwords.h"
 #include "store/recordset.h"
 
@@ -114,7 +115,10 @@ Header readHeader(const QString &dbName)
     rs.MoveFirst();
     h.found = true;
     h.name = rs.text(QStringLiteral("deckname"));
-    h.cards = rs.number(QStringLiteral("maxcard"));
+    h.cards = store::checkedCount(rs.number(QStringLiteral("maxcard")), kMaxCreatedCards, [&] {
+        store::Recordset cards;
+        return openDeckTable(cards, dbName, QStringLiteral("tblCards")) ? cards.RecordCount() : 0;
+    });
     h.designer = rs.text(QStringLiteral("designedby"));
     h.password = rs.text(QStringLiteral("password"));
     return h;
@@ -167,6 +171,7 @@ ListedDeck createDeck(const DeckForm &form, QString *error, const DeckFiller &fi
     if (bytes.isEmpty() || work.write(bytes) != bytes.size() || !work.flush())
         return fail(QStringLiteral("The deck template could not be copied."));
     work.close();
+    store::giveUsualPermissions(work.fileName());
     {
         store::Connection cn;
         store::OpenConnection(cn, work.fileName());

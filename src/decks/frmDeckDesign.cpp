@@ -124,6 +124,8 @@ void frmDeckDesign::lstPictures_Click(QTreeWidgetItem *item)
     ui->txtReverseMeaning->setPlainText(card.reverse);
     (card.major ? ui->optMajorArcana : ui->optMinorArcana)->setChecked(true);
     ui->picCard->setPicture(card.picture);
+    if (card.pictureUnreadable)
+        ui->picCard->setNotice(QStringLiteral("The picture of this card could not be shown."));
     quiet_ = false;
 }
 

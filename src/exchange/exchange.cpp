@@ -1,6 +1,9 @@
 #include "exchange/exchange.h"
 
 #include "app/paths.h"
+#include "decks/deckfiles.h"
+#include "spreads/spreadcatalogue.h"
+#include "store/safecopy.h"
 #include "help/modHelp.h"
 #include "exchange/workfiles.h"
 #include "store/catalogue.h"
@@ -11,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace exchange {
 
@@ -98,6 +102,57 @@ QString itemName(const store::Connection &cn, Kind kind, const QString &fallback
     return fallback;
 }
 
+using store::FieldDef;
+using store::Layout;
+using store::TableDef;
+
+// How far each known value of a file from elsewhere may go.
+const store::CopyRules &importRules()
+{
+    static const store::CopyRules rules{
+        [](const TableDef &t) -> qint64 {
+            if (t.name == QLatin1String("tblCards"))
+                return decks::kMaxCreatedCards;
+            if (t.name == QLatin1String("tblSpreadCards"))
+                return spreads::kMaxPositions;
+            return kMaxImportedHeaderRows;
+        },
+        [](const TableDef &, const FieldDef &f) -> store::ValueBounds {
+            const QLatin1String name(f.name), type(f.type);
+            if (type == QLatin1String("TEXT"))
+                return {0, kMaxImportedText};
+            if (type == QLatin1String("BLOB"))
+                return {0, kMaxImportedPicture};
+            if (name == QLatin1String("maxcard"))
+                return {0, decks::kMaxCreatedCards};
+            if (name == QLatin1String("PictureCount"))
+                return {0, spreads::kMaxPositions};
+            // Yes/no fields: older files may hold -1 for yes.
+            if (name == QLatin1String("isdefault") || name == QLatin1String("ismajorarcana") || name == QLatin1String("isrotate"))
+                return {-1, 1};
+            return {INT32_MIN, INT32_MAX};
+        }};
+    return rules;
+}
+
+// The limit a refused copy went beyond, in the user's words; empty when the file simply does not fit.
+QString limitBroken(const store::CopyOutcome &o)
+{
+    if (o.problem == store::CopyOutcome::TooManyRows) {
+        if (o.table == QLatin1String("tblCards"))
+            return QStringLiteral("A Deck can contain at most %1 Cards").arg(decks::kMaxCreatedCards);
+        if (o.table == QLatin1String("tblSpreadCards"))
+            return QStringLiteral("A Spread can contain at most %1 Cards").arg(spreads::kMaxPositions);
+        return QStringLiteral("A Deck or Spread can have at most %1 header rows").arg(kMaxImportedHeaderRows);
+    }
+    if (o.problem == store::CopyOutcome::TooLong) {
+        if (o.field == QLatin1String("Picture"))
+            return QStringLiteral("A card picture can be at most %1 MB").arg(kMaxImportedPicture >> 20);
+        return QStringLiteral("A text can be at most %1 characters long").arg(kMaxImportedText);
+    }
+    return {};
+}
+
 } // namespace
 
 QString kindWord(Kind kind)
@@ -111,7 +166,7 @@ QStringList folderFiles(const QString &folder)
 {
     if (folder.isEmpty())
         return {};
-    return QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
 }
 
 bool isDuplicate(const QString &destinationFolder, const QString &name)
@@ -171,14 +226,26 @@ QString exportConfirmation(Kind kind, const QString &name, const QString &destin
 ImportResult importFile(const QString &sourcePath)
 {
     ImportResult r;
+    // Everything below reads the private copy: the file as it stands, and nothing written beside it.
+    const WorkCopy work(sourcePath, WorkCopy::WithLog);
+    if (!work.isValid())
+        return r;
+    const QString placed = work.path() + QStringLiteral(".placed");
+    const auto dropPlaced = qScopeGuard([&] { QFile::remove(placed); });
     {
-        // Checked where it lies, before a byte of it is copied anywhere.
         store::Connection cn;
-        store::OpenConnection(cn, sourcePath, store::OpenMode::ReadOnlyUntrusted);
+        store::OpenConnection(cn, work.path(), store::OpenMode::ReadOnlyUntrusted);
         r.status = recognise(cn, r.kind);
         if (r.status != ImportStatus::Imported)
             return r;
         r.itemName = itemName(cn, r.kind, QFileInfo(sourcePath).fileName());
+        const Layout &layout = r.kind == Kind::Deck ? store::deckLayout() : store::spreadLayout();
+        const store::CopyOutcome copied = store::copyKnownValues(cn, placed, layout, importRules());
+        if (copied.problem != store::CopyOutcome::None) {
+            r.limit = limitBroken(copied);
+            r.status = r.limit.isEmpty() ? ImportStatus::Unsupported : ImportStatus::OverLimit;
+            return r;
+        }
     }
 
     r.status = ImportStatus::Failed;
@@ -197,7 +264,7 @@ ImportResult importFile(const QString &sourcePath)
     r.fileName = store::nextNumberedFileName(lastDbName, kindWord(r.kind), libraryFolder(r.kind));
     const QString target = libraryFile(r.kind, r.fileName);
     // The file goes into place before its row, so a failure never leaves a row without its file.
-    if (!placeFile(sourcePath, target, false))
+    if (!placeFile(placed, target, false))
         return r;
     const bool written = rows.AddNew() && rows.setField(deck ? QStringLiteral("deckname") : QStringLiteral("spreadname"), r.itemName)
                          && rows.setField(QStringLiteral("dbName"), r.fileName)
@@ -224,6 +291,10 @@ ShownMessage importMessage(const ImportResult &result)
         return message(msgLines({QStringLiteral("Unknown File Structure."),
                                  QStringLiteral("It seems you have choosen a file which is"),
                                  QStringLiteral("not supported by Vesperine")}),
+                       MsgIcon::Critical);
+    case ImportStatus::OverLimit:
+        return message(msgLines({QStringLiteral("This file holds more than Vesperine can take:"), result.limit + QLatin1Char('.'),
+                                 QStringLiteral("Nothing has been imported.")}),
                        MsgIcon::Critical);
     case ImportStatus::Failed:
         break;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QStorageInfo>
 #include <QStyle>
 
@@ -54,6 +55,17 @@ FolderList::FolderList(QWidget *parent) : QListWidget(parent)
         if (!target.isEmpty())
             setPath(target);
     });
+}
+
+void FolderList::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) {
+        QListWidget::keyPressEvent(e);
+        return;
+    }
+    if (QListWidgetItem *item = currentItem())
+        emit itemActivated(item);
+    e->accept();
 }
 
 void FolderList::setPath(const QString &path)

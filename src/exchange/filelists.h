@@ -29,6 +29,10 @@ public:
 signals:
     void pathChanged(const QString &path);
 
+protected:
+    // Return opens the folder and goes no further: the screen's default button is not pressed.
+    void keyPressEvent(QKeyEvent *e) override;
+
 private:
     QString path_;
 };

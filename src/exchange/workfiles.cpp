@@ -1,6 +1,7 @@
 #include "exchange/workfiles.h"
 
 #include "app/paths.h"
+#include "store/filemode.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,18 +35,23 @@ void removeWithSidecars(const QString &path)
 
 } // namespace
 
-WorkCopy::WorkCopy(const QString &source)
+WorkCopy::WorkCopy(const QString &source, Log log)
 {
     QTemporaryFile tmp(QDir(paths::tempFolder()).filePath(QFileInfo(source).fileName() + QStringLiteral(".XXXXXX")));
     tmp.setAutoRemove(false);
     if (!tmp.open())
         return;
-    const bool ok = copyBytes(source, tmp);
+    bool ok = copyBytes(source, tmp);
     tmp.close();
+    const QString wal = source + QStringLiteral("-wal");
+    if (ok && log == WithLog && QFileInfo(wal).isFile()) {
+        QFile walCopy(tmp.fileName() + QStringLiteral("-wal"));
+        ok = walCopy.open(QIODevice::WriteOnly | QIODevice::NewOnly) && copyBytes(wal, walCopy);
+    }
     if (ok)
         path_ = tmp.fileName();
     else
-        QFile::remove(tmp.fileName());
+        removeWithSidecars(tmp.fileName());
 }
 
 WorkCopy::~WorkCopy()
@@ -62,7 +68,7 @@ bool placeFile(const QString &from, const QString &to, bool replace)
     QTemporaryFile tmp(target.dir().filePath(QStringLiteral(".") + target.fileName() + QStringLiteral(".XXXXXX")));
     if (!tmp.open() || !copyBytes(from, tmp))
         return false;
-    tmp.setPermissions(QFileInfo(from).permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    store::giveUsualPermissions(tmp.fileName());
     tmp.close();
     bool placed;
     if (replace) {

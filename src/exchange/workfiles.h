@@ -9,7 +9,10 @@ namespace exchange {
 // away with this object, so no handler can leave one behind.
 class WorkCopy {
 public:
-    explicit WorkCopy(const QString &source);
+    // WithLog also takes the write-ahead log lying beside a database file, so that the copy holds the
+    // database as its owner last saw it; the source's folder is only read either way.
+    enum Log { WithoutLog, WithLog };
+    explicit WorkCopy(const QString &source, Log log = WithoutLog);
     ~WorkCopy();
     WorkCopy(const WorkCopy &) = delete;
     WorkCopy &operator=(const WorkCopy &) = delete;
@@ -23,7 +26,7 @@ private:
 
 // Copies `from` to `to` through a temporary file in `to`'s folder that is then renamed into place,
 // so `to` is either the whole copy or as it was. With `replace` false an existing `to` is never
-// overwritten. The copy gets the permissions `from` has.
+// overwritten. The copy gets the permissions of a file the user makes.
 bool placeFile(const QString &from, const QString &to, bool replace);
 
 } // namespace exchange

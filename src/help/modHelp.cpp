@@ -3,6 +3,7 @@
 #include "app/paths.h"
 
 #include <QDesktopServices>
+#include <QUrlQuery>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -97,14 +98,35 @@ bool isOpenable(const QUrl &u) { return isWebAddress(u) || isBundledPage(u); }
 
 QString shownAddress(const QString &address) { return isBundledPage(QUrl(address)) ? kBundledPagesName : address; }
 
+QUrl passedOn(const QUrl &u)
+{
+    if (u.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) != 0)
+        return u;
+    // A mail program also takes headers and attachments from the address (attach=, cc=, ...): a link
+    // in someone else's text may only name the addressee, a subject and a text.
+    QUrl mail;
+    mail.setScheme(QStringLiteral("mailto"));
+    mail.setPath(u.path());
+    QUrlQuery kept;
+    for (const auto &[key, value] : QUrlQuery(u).queryItems(QUrl::FullyEncoded)) {
+        const QString k = key.toLower();
+        if ((k == QLatin1String("subject") || k == QLatin1String("body")) && !kept.hasQueryItem(k))
+            kept.addQueryItem(k, value);
+    }
+    if (!kept.isEmpty())
+        mail.setQuery(kept);
+    return mail;
+}
+
 bool openAddress(const QUrl &u)
 {
     if (!isOpenable(u))
         return false;
+    const QUrl target = passedOn(u);
     if (opener())
-        opener()(u);
+        opener()(target);
     else
-        QDesktopServices::openUrl(u);
+        QDesktopServices::openUrl(target);
     return true;
 }
 

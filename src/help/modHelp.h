@@ -26,6 +26,8 @@ QUrl url(Page page);
 // Opens an address when it is one the program may open: http, https and mailto addresses, and pages
 // bundled in the data folder's help folder. Anything else does nothing. Returns whether it opened.
 bool openAddress(const QUrl &url);
+// The address as it is handed on: a mailto address keeps only its addressee, subject and body.
+QUrl passedOn(const QUrl &url);
 bool isOpenable(const QUrl &url);
 // An http, https or mailto address: the only kind a report carries as a link beyond the screen.
 bool isWebAddress(const QUrl &url);

@@ -1,5 +1,7 @@
 #include "reading/casting.h"
 
+#include "decks/deckfiles.h"
+#include "store/catalogue.h"
 #include "store/recordset.h"
 
 #include <QDateTime>
@@ -38,16 +40,17 @@ DeckComposition readDeck(const QString &deckPath)
     store::Connection cn;
     store::OpenConnection(cn, deckPath);
     store::Recordset header;
-    if (store::OpenRecordset(header, cn, QStringLiteral("Select * from tblDeckNames")) && header.RecordCount() > 0) {
-        header.MoveFirst();
-        deck.maxcard = int(header.number(QStringLiteral("maxcard")));
-    }
     store::Recordset cards;
     if (store::OpenRecordset(cards, cn, QStringLiteral("Select * from tblCards")) && cards.RecordCount() > 0) {
         deck.rows = cards.RecordCount();
         cards.MoveFirst();
         for (int i = 0; !cards.isEOF(); ++i, cards.MoveNext())
             (cards.yes(QStringLiteral("ismajorarcana")) ? deck.major : deck.minor).append(i);
+    }
+    if (store::OpenRecordset(header, cn, QStringLiteral("Select * from tblDeckNames")) && header.RecordCount() > 0) {
+        header.MoveFirst();
+        deck.maxcard = int(store::checkedCount(header.number(QStringLiteral("maxcard")), decks::kMaxCreatedCards,
+                                               [&] { return deck.rows; }));
     }
     return deck;
 }

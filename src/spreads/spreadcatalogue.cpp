@@ -3,6 +3,7 @@
 #include "app/paths.h"
 #include "reading/builtinspreads.h"
 #include "store/catalogue.h"
+#include "store/filemode.h"
 #include "store/passwords.h"
 #include "store/recordset.h"
 
@@ -126,7 +127,10 @@ std::optional<Header> readHeader(const QString &dbName)
     h.name = rs.text(QStringLiteral("Name"));
     h.creator = rs.text(QStringLiteral("creator"));
     h.password = rs.text(QStringLiteral("password"));
-    h.pictureCount = rs.number(QStringLiteral("PictureCount"));
+    h.pictureCount = store::checkedCount(rs.number(QStringLiteral("PictureCount")), kMaxPositions, [&] {
+        store::Recordset positions;
+        return store::OpenRecordset(positions, cn, QStringLiteral("Select * from tblSpreadCards")) ? positions.RecordCount() : 0;
+    });
     h.description = rs.text(QStringLiteral("Description"));
     return h;
 }
@@ -169,7 +173,7 @@ Created createSpread(const Details &d, int positions)
     QFile::remove(work);
     if (!QFile::copy(paths::spreadTemplate(), work))
         return {};
-    QFile(work).setPermissions(QFile(work).permissions() | QFileDevice::WriteOwner);
+    store::giveUsualPermissions(work);
     if (!fillNewFile(work, d, positions) || !QFile::rename(work, target)) {
         QFile::remove(work);
         return {};

@@ -65,4 +65,9 @@ QString nextNumberedFileName(const QString &lastDbName, const QString &prefix, c
     return name;
 }
 
+qint64 checkedCount(qint64 stored, qint64 limit, const std::function<qint64()> &rows)
+{
+    return stored >= 0 && stored <= limit ? stored : rows();
+}
+
 } // namespace store

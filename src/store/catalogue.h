@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 namespace store {
 
 class Recordset;
@@ -18,6 +20,10 @@ bool upsertFirstRow(Recordset &rs, const QVector<QPair<QString, QVariant>> &valu
 
 // The leading whole number of a text, 0 when it starts with none (the way typed counts are read).
 qint64 leadingNumber(const QString &text);
+
+// A count read from a file (cards of a deck, positions of a spread): the stored number when it lies
+// within 0..limit, otherwise the rows the file really holds, asked of `rows` only then.
+qint64 checkedCount(qint64 stored, qint64 limit, const std::function<qint64()> &rows);
 
 // The name for a new numbered file: prefix + (number after the prefix in `lastDbName`, + 1) + ".vsq",
 // moving on to the next free number when a file of that name already exists in `folder`, so that no

@@ -58,6 +58,7 @@ const Layout &deckLayout()
           {"issaved", "TEXT"},
           {"Picture", "BLOB"}}},
         kType,
+        {QStringLiteral("tblBack"), {{"Picture", "BLOB"}}, true},
     };
     return l;
 }
@@ -86,8 +87,7 @@ const Layout &spreadLayout()
 
 const TableDef &deckBackTable()
 {
-    static const TableDef t{QStringLiteral("tblBack"), {{"Picture", "BLOB"}}};
-    return t;
+    return deckLayout().back();
 }
 
 const std::vector<BuiltinTable> &builtinSpreadTables()
@@ -161,6 +161,8 @@ bool hasLayout(const Connection &cn, const Layout &layout)
         return false;
     for (const TableDef &t : layout) {
         const QStringList have = cn.fieldNames(t.name);
+        if (have.isEmpty() && t.optional && !cn.tableExists(t.name))
+            continue;
         if (have.isEmpty())
             return false;
         for (const FieldDef &f : t.fields)

@@ -19,6 +19,8 @@ struct FieldDef {
 struct TableDef {
     QString name;
     std::vector<FieldDef> fields;
+    // A table added after files of this kind were first shared: older files may lack it.
+    bool optional = false;
     QStringList fieldNames() const;
 };
 
@@ -44,7 +46,8 @@ bool createDatabase(const QString &path, const Layout &layout, QString *error = 
 // Adds the table to an open file unless it is there already.
 bool addTable(const Connection &cn, const TableDef &table, QString *error = nullptr);
 
-// True when every table of the layout exists with at least its fields.
+// True when every table of the layout exists with at least its fields; an optional table may be
+// missing, but when present it has its fields too.
 bool hasLayout(const Connection &cn, const Layout &layout);
 
 // Field values of tblType.

@@ -5,12 +5,22 @@
 #include "app/frmBegin.h"
 #include "app/paths.h"
 #include "app/startupcheck.h"
+#include "decks/deckfiles.h"
+#include "exchange/exchange.h"
+#include "spreads/spreadcatalogue.h"
 #include "store/recordset.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
+#include <QApplication>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -91,6 +101,83 @@ private slots:
         QCOMPARE(exit.status(), 0);
         flushDeletes();
         QVERIFY(forms::loaded().isEmpty());
+    }
+
+    // What an interrupted write of the program leaves goes at the next start; nothing else does.
+    void leftoversGoAtTheNextStart()
+    {
+        TempDataFolder data;
+        const QStringList leftovers{"decks/.newdeck-aB3xYz.part", "decks/.Deck3.vsq.Qw12Er", "decks/.Deck3.vsq.Qw12Er-journal",
+                                    "spreads/.Spread2.vsq.part", "spreads/.Spread5.vsq.k9LmN0", "temp/Deck2.vsq.x1Y2z3",
+                                    "temp/Deck2.vsq.x1Y2z3-wal", "temp/notes.txt"};
+        const QStringList kept{"decks/Deck7.vsq", "decks/.directory", "decks/.Deck3.vsq.toolong", "decks/notes.part",
+                               "spreads/Spread2.vsq", "spreads/.hidden"};
+        for (const QString &f : leftovers + kept) {
+            QFile file(data.file(f));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        MessageRecorder messages;
+        ExitCatcher exit;
+        auto *begin = forms::get<frmBegin>();
+        QVERIFY(begin->startupPassed());
+        for (const QString &f : leftovers)
+            QVERIFY2(!QFileInfo::exists(data.file(f)), qPrintable(f));
+        for (const QString &f : kept)
+            QVERIFY2(QFileInfo::exists(data.file(f)), qPrintable(f));
+        QVERIFY(QFileInfo::exists(data.file("decks/Deck1.vsq")));
+        forms::unload(begin);
+        flushDeletes();
+    }
+
+    // Every file the program makes for the user is made as the user's other files are.
+    void newFilesTakeTheUsersPermissions_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::newRow("022") << 022;
+        QTest::newRow("077") << 077;
+        QTest::newRow("002") << 002;
+    }
+    void newFilesTakeTheUsersPermissions()
+    {
+        QFETCH(int, mask);
+        TempDataFolder data;
+        QTemporaryDir share, other;
+        const mode_t previous = ::umask(mode_t(mask));
+        const auto deck = decks::createDeck({"Mine", "3", "me", ""});
+        const auto spread = spreads::createSpread({"Cross", "me", "", ""}, 2);
+        const auto out = exchange::exportFile(exchange::Kind::Deck, deck.dbName, share.path());
+        const auto in = exchange::importFile(out.destination);
+        ::umask(previous);
+        QCOMPARE(in.status, exchange::ImportStatus::Imported);
+        for (const QString &f : {paths::deckFile(deck.dbName), paths::spreadFile(spread.dbName), out.destination,
+                                 paths::deckFile(in.fileName)}) {
+            struct stat st;
+            QVERIFY(::stat(QFile::encodeName(f).constData(), &st) == 0);
+            QCOMPARE(int(st.st_mode & 0777), 0666 & ~mask);
+        }
+    }
+
+    // A screen unloaded while its message box is open takes the box with it; the box is not freed
+    // a second time when it returns.
+    void messageBoxOutlivesItsScreen()
+    {
+        setMsgResponder({});
+        auto *screen = new QWidget;
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        screen->show();
+        QApplication::setActiveWindow(screen);
+        QVERIFY(QTest::qWaitForWindowActive(screen));
+        QPointer<QWidget> box;
+        bool ownedByScreen = false;
+        QTimer::singleShot(0, [&] {
+            box = QApplication::activeModalWidget();
+            ownedByScreen = box && box->parent() == screen;
+            delete screen;
+        });
+        const MsgAnswer answer = MsgBox("<b>Sure?</b>", MsgButtons::YesNo, MsgIcon::Question);
+        QVERIFY(ownedByScreen);
+        QCOMPARE(answer, MsgAnswer::No);
+        QVERIFY(box.isNull());
     }
 
     void firstStartCopiesThePristineFolder()

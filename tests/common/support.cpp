@@ -6,6 +6,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
+
+#include <sqlite3.h>
 
 TempDataFolder::TempDataFolder() : previous_(paths::programFolder())
 {
@@ -71,3 +74,14 @@ void flushDeletes()
 }
 
 QString pristineFolder() { return QStringLiteral(VESPERINE_PRISTINE_DIR); }
+
+bool runSql(const QString &path, const QString &sql)
+{
+    sqlite3 *db = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr)
+              == SQLITE_OK;
+    ok = ok && sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}

@@ -66,3 +66,7 @@ void flushDeletes();
 
 // Where the build put the installed data.
 QString pristineFolder();
+
+// Runs statements on a database file (made when missing), as hostile or damaged files need
+// statements the program itself never runs.
+bool runSql(const QString &path, const QString &sql);

@@ -5,6 +5,7 @@
 #include "app/picturebox.h"
 #include "app/widgets.h"
 #include "decks/frmDeckDesign.h"
+#include "reading/frmSpreadSelection.h"
 #include "decks/frmMain.h"
 #include "store/catalogue.h"
 #include "store/recordset.h"
@@ -13,6 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -72,6 +75,61 @@ void setCard(const QString &db, int index, const QVariantMap &values)
 class TestEditor : public QObject {
     Q_OBJECT
 private slots:
+    // A stored picture that cannot be decoded says so where the picture would be.
+    void unreadablePictureSaysSo_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("not a picture") << QByteArray("no picture at all");
+        QTest::newRow("cut-off picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\xff\xff\0\0\xff\xff", 24);
+    }
+    void unreadablePictureSaysSo()
+    {
+        QFETCH(QByteArray, stored);
+        DeckFixture f;
+        const QString db = DeckFixture::makeDeck("Broken", 2);
+        DeckFixture::givePictures(db, {2});
+        setCard(db, 1, {{"Picture", stored}});
+        Editor e("Broken");
+        QVERIFY(e.w);
+        auto *box = e.get<PictureBox>("picCard");
+        e.pick(1);
+        QVERIFY(!box->hasPicture());
+        QCOMPARE(box->notice(), QStringLiteral("The picture of this card could not be shown."));
+        box->grab().save("/tmp/i15-unreadable-picture.png");
+        e.pick(2);
+        QVERIFY(box->hasPicture());
+        QVERIFY(box->notice().isEmpty());
+        QVERIFY(f.messages.shown().isEmpty());
+        forms::unload(e.w);
+    }
+
+    // A name from someone else's file is text, wherever it shows: no heading, no picture, no link.
+    void markupInADeckNameShowsAsText()
+    {
+        DeckFixture f;
+        const QString name = "<h1>Big</h1><img src=\"/usr/share/pixmaps/debian-logo.png\"><a href=\"https://x.example\">here</a>";
+        DeckFixture::makeDeck(name, 3);
+        Editor e(name);
+        QVERIFY(e.w);
+        auto *label = e.get<QLabel>("lblDeckName");
+        QCOMPARE(label->text(), name);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(label->sizeHint().height() < 2 * label->fontMetrics().height());
+        e.w->grab().save("/tmp/i15-editor-html-name.png");
+        forms::unload(e.w);
+
+        auto *setup = forms::get<frmSpreadSelection>();
+        setup->show();
+        auto *decks = setup->findChild<QComboBox *>("cboSelectDeck");
+        decks->setCurrentIndex(decks->findText(name));
+        emit decks->activated(decks->currentIndex());
+        for (const char *shown : {"lblDeckName", "lblSpreadName"})
+            QCOMPARE(setup->findChild<QLabel *>(shown)->textFormat(), Qt::PlainText);
+        QCOMPARE(setup->findChild<QLabel *>("lblDeckName")->text(), name);
+        setup->grab().save("/tmp/i15-setup-html-name.png");
+        forms::unload(setup);
+    }
+
     // Showing a card is not an edit, even with AutoSave ticked.
     void clickShowsTheCardWithoutWritingIt()
     {

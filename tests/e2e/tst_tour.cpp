@@ -787,8 +787,11 @@ private slots:
                                                 "Spread Imported Successfully\nPlease Restart Vesperine Now"}));
         QCOMPARE(catalogue("tblStoreDeck", "deckname"), decksBefore + QStringList{kDeckName + "|Deck2.vsq|1"});
         QCOMPARE(catalogue("tblStoreSpread", "spreadname"), QStringList{kSpreadName + "|Spread1.vsq|1"});
-        QCOMPARE(bytes(deckFile()), bytes(shared("Deck2.vsq")));
-        QCOMPARE(bytes(spreadFile()), bytes(shared("Spread1.vsq")));
+        // The library holds a file of its own layout with every value of the shared one.
+        for (const char *table : {"tblDeckNames", "tblCards", "tblType"})
+            QCOMPARE(rows(deckFile(), table), rows(shared("Deck2.vsq"), table));
+        for (const char *table : {"tblSpreadMaster", "tblSpreadCards", "tblType"})
+            QCOMPARE(rows(spreadFile(), table), rows(shared("Spread1.vsq"), table));
         QVERIFY(QDir(paths::tempFolder()).isEmpty());
 
         // As the message asks: the program starts again, and the new deck and spread are there to read.

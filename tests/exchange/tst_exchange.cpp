@@ -16,7 +16,9 @@
 #include "store/recordset.h"
 #include "store/schema.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -45,18 +47,6 @@ bool write(const QString &path, const QByteArray &data)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-// Hostile or foreign files need statements the program itself never runs.
-bool runSql(const QString &path, const char *sql)
-{
-    sqlite3 *db = nullptr;
-    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                              nullptr)
-              == SQLITE_OK;
-    ok = ok && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return ok;
 }
 
 // A deck or spread file from the installed template, with one header row per name (the last one
@@ -143,6 +133,44 @@ QStringList contents(const QString &path, Kind kind)
 
 QStringList files(const QString &folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
 
+// A file in write-ahead-log mode whose last change (`sql`) still lies only in its -wal beside it, as a
+// program that was killed, or that keeps its file open, leaves it.
+bool withChangeInLog(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    QFile::remove(path + "-shm");
+    return ok && QFileInfo(path + "-wal").size() > 0;
+}
+
+// Name, size and bytes of every file of a folder, hidden ones included.
+QStringList snapshot(const QString &folder)
+{
+    QStringList out;
+    for (const QString &f : files(folder))
+        out << f + ":" + QString::fromLatin1(QCryptographicHash::hash(bytes(QDir(folder).filePath(f)), QCryptographicHash::Sha1).toHex());
+    return out;
+}
+
+// The statements that make a file's tables, as SQLite keeps them.
+QStringList schema(const QString &path)
+{
+    QStringList out;
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master ORDER BY name", -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            out << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
 } // namespace fixture
 
 using namespace fixture;
@@ -188,7 +216,7 @@ private slots:
         QCOMPARE(deckIn.status, ImportStatus::Imported);
         QCOMPARE(deckIn.kind, Kind::Deck);
         QCOMPARE(deckIn.fileName, QStringLiteral("Deck13.vsq"));
-        QCOMPARE(bytes(paths::deckFile("Deck13.vsq")), libraryDeck);
+        QCOMPARE(contents(paths::deckFile("Deck13.vsq"), Kind::Deck), contents(deckOut.destination, Kind::Deck));
         QCOMPARE(catalogue(Kind::Deck), decksBefore + QStringList{"Moon Deck|Deck13.vsq|1"});
         const ShownMessage done = exchange::importMessage(deckIn);
         QCOMPARE(done.text, QStringLiteral("Deck Imported Successfully\nPlease Restart Vesperine Now"));
@@ -197,7 +225,7 @@ private slots:
         auto spreadIn = exchange::importFile(spreadOut.destination);
         QCOMPARE(spreadIn.status, ImportStatus::Imported);
         QCOMPARE(spreadIn.kind, Kind::Spread);
-        QCOMPARE(bytes(paths::spreadFile("Spread1.vsq")), bytes(spreadOut.destination));
+        QCOMPARE(contents(paths::spreadFile("Spread1.vsq"), Kind::Spread), contents(spreadOut.destination, Kind::Spread));
         QCOMPARE(catalogue(Kind::Spread), QStringList{"Crossroads|Spread1.vsq|1"});
         QCOMPARE(exchange::importMessage(spreadIn).text, QStringLiteral("Spread Imported Successfully\nPlease Restart Vesperine Now"));
 
@@ -344,7 +372,8 @@ private slots:
         QTest::addColumn<QString>("make");
         const char *cases[] = {"lower-case type", "other software", "empty tblType", "text file", "picture",
                                "truncated database", "damaged card table", "foreign database", "missing table", "trigger", "view",
-                               "own index", "generated column", "nothing selected"};
+                               "own index", "generated column", "nothing selected", "trigger in the log",
+                               "huge card count", "text in a yes/no field", "picture as a card text", "fraction as a place"};
         for (const char *c : cases)
             QTest::newRow(c) << QString::fromLatin1(c);
     }
@@ -396,10 +425,24 @@ private slots:
                    && runSql(file, "ALTER TABLE tblCards ADD COLUMN shout TEXT GENERATED ALWAYS AS (upper(card))");
         } else if (make == "nothing selected") {
             file = share.path();
+        } else if (make == "trigger in the log") {
+            // The main file alone is a sound deck; the trigger exists only once the log is read.
+            made = makeItem(file, Kind::Deck, {"x"})
+                   && withChangeInLog(file, "CREATE TRIGGER t AFTER UPDATE ON tblCards BEGIN DELETE FROM tblCards; END");
+        } else if (make == "huge card count") {
+            made = makeItem(file, Kind::Deck, {"x"}) && runSql(file, "UPDATE tblDeckNames SET maxcard=9223372036854775807");
+        } else if (make == "text in a yes/no field") {
+            made = makeItem(file, Kind::Deck, {"x"}) && runSql(file, "UPDATE tblCards SET ismajorarcana='perhaps'");
+        } else if (make == "picture as a card text") {
+            made = makeItem(file, Kind::Deck, {"x"}) && runSql(file, "UPDATE tblCards SET card=x'00ff00ff'");
+        } else if (make == "fraction as a place") {
+            file = share.filePath("Spread2.vsq");
+            made = makeItem(file, Kind::Spread, {"x"}) && runSql(file, "UPDATE tblSpreadCards SET \"Left\"=12.5");
         }
         QVERIFY(made);
         const QStringList decks = catalogue(Kind::Deck), spreads = catalogue(Kind::Spread);
         const QByteArray catalogueBytes = bytes(paths::catalogueFile());
+        const QStringList theirs = snapshot(share.path());
 
         const auto r = exchange::importFile(file);
         QCOMPARE(r.status, ImportStatus::Unsupported);
@@ -410,6 +453,151 @@ private slots:
         QCOMPARE(bytes(paths::catalogueFile()), catalogueBytes);
         QCOMPARE(files(paths::decksFolder()), QStringList{"Deck1.vsq"});
         QCOMPARE(files(paths::spreadsFolder()), QStringList{"oldspreads.vsq"});
+        QVERIFY(files(paths::tempFolder()).isEmpty());
+        QCOMPARE(snapshot(share.path()), theirs); // not a byte written where the file lies
+    }
+
+    // What the program could never make is refused, and the message names the limit.
+    void overLimitFilesAreRefusedNamingTheLimit_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("limit");
+        const char *rows = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<%1) ";
+        QTest::newRow("1000 cards") << int(Kind::Deck)
+                                    << QString(rows).arg(999) + "INSERT INTO tblCards(card) SELECT 'c'||i FROM n"
+                                    << "A Deck can contain at most 999 Cards";
+        QTest::newRow("79 positions") << int(Kind::Spread)
+                                      << QString(rows).arg(78) + "INSERT INTO tblSpreadCards(cardid) SELECT i FROM n"
+                                      << "A Spread can contain at most 78 Cards";
+        QTest::newRow("long card text") << int(Kind::Deck) << "UPDATE tblCards SET normaldesc=printf('%.20001c', 'x')"
+                                        << "A text can be at most 20000 characters long";
+        QTest::newRow("long position meaning")
+            << int(Kind::Spread) << "UPDATE tblSpreadCards SET positionmeaning=printf('%.20001c', 'x')"
+            << "A text can be at most 20000 characters long";
+        QTest::newRow("huge picture") << int(Kind::Deck) << "UPDATE tblCards SET Picture=zeroblob(16*1024*1024+1)"
+                                      << "A card picture can be at most 16 MB";
+        QTest::newRow("many header rows") << int(Kind::Spread)
+                                          << QString(rows).arg(100) + "INSERT INTO tblSpreadMaster(Name) SELECT 'n'||i FROM n"
+                                          << "A Deck or Spread can have at most 100 header rows";
+    }
+    void overLimitFilesAreRefusedNamingTheLimit()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, sql);
+        QFETCH(QString, limit);
+        TempDataFolder data;
+        QTemporaryDir share;
+        const QString file = share.filePath("Big.vsq");
+        QVERIFY(makeItem(file, Kind(kind), {"Big"}));
+        QVERIFY(runSql(file, sql.toUtf8().constData()));
+        const QStringList decks = catalogue(Kind::Deck), spreads = catalogue(Kind::Spread);
+
+        const auto r = exchange::importFile(file);
+        QCOMPARE(r.status, ImportStatus::OverLimit);
+        const ShownMessage m = exchange::importMessage(r);
+        QCOMPARE(m.text, "This file holds more than Vesperine can take:\n" + limit + ".\nNothing has been imported.");
+        QCOMPARE(m.icon, MsgIcon::Critical);
+        QCOMPARE(catalogue(Kind::Deck), decks);
+        QCOMPARE(catalogue(Kind::Spread), spreads);
+        QCOMPARE(files(paths::decksFolder()), QStringList{"Deck1.vsq"});
+        QCOMPARE(files(paths::spreadsFolder()), QStringList{"oldspreads.vsq"});
+        QVERIFY(files(paths::tempFolder()).isEmpty());
+    }
+
+    // The largest file that is accepted still comes in whole.
+    void largestAcceptedDeckComesIn()
+    {
+        TempDataFolder data;
+        QTemporaryDir share;
+        const QString file = share.filePath("Big.vsq");
+        QVERIFY(makeItem(file, Kind::Deck, {"Big"}));
+        QVERIFY(runSql(file, "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i+1 FROM n WHERE i<999) "
+                             "INSERT INTO tblCards(card, normaldesc) SELECT 'c'||i, printf('%.20000c', 'y') FROM n;"
+                             "UPDATE tblDeckNames SET maxcard=999"));
+        const auto r = exchange::importFile(file);
+        QCOMPARE(r.status, ImportStatus::Imported);
+        store::Connection cn;
+        store::OpenConnection(cn, paths::deckFile(r.fileName));
+        store::Recordset cards;
+        QVERIFY(store::OpenRecordset(cards, cn, "Select * from tblCards"));
+        QCOMPARE(cards.RecordCount(), 999);
+        cards.MoveLast();
+        QCOMPARE(cards.text("normaldesc").size(), 20000);
+    }
+
+    // Whatever else a file's own table definitions carry stays behind: the placed file has the
+    // program's layout, so a default or a constraint in the original can neither grow nor block it.
+    void schemaTricksAreLeftBehind_data()
+    {
+        QTest::addColumn<QString>("cards"); // tblCards as the file defines it
+        QTest::newRow("zeroblob default")
+            << "cardName TEXT, deckname TEXT, card TEXT, keyword TEXT, normaldesc TEXT, reversedesc TEXT, "
+               "ismajorarcana INTEGER, issaved TEXT, Picture BLOB DEFAULT (zeroblob(500000000))";
+        QTest::newRow("check constraint")
+            << "cardName TEXT, deckname TEXT, card TEXT CHECK (length(card) < 12), keyword TEXT, normaldesc TEXT, "
+               "reversedesc TEXT, ismajorarcana INTEGER, issaved TEXT, Picture BLOB";
+        QTest::newRow("further column, own key")
+            << "id INTEGER PRIMARY KEY, cardName TEXT, deckname TEXT, card TEXT, keyword TEXT, normaldesc TEXT, "
+               "reversedesc TEXT, ismajorarcana INTEGER, issaved TEXT UNIQUE, Picture BLOB, secret TEXT DEFAULT 'x'";
+    }
+    void schemaTricksAreLeftBehind()
+    {
+        QFETCH(QString, cards);
+        TempDataFolder data;
+        QTemporaryDir share;
+        const QString file = share.filePath("Tricky.vsq");
+        const QString sql = "CREATE TABLE tblDeckNames(deckname TEXT, maxcard INTEGER, designedby TEXT, password TEXT, Status TEXT);"
+                            "CREATE TABLE tblType(isdefault INTEGER, Type TEXT, software TEXT);"
+                            "CREATE TABLE tblCards(" + cards + ");"
+                            "INSERT INTO tblDeckNames VALUES('Tricky', 2, 'them', '', 'Create');"
+                            "INSERT INTO tblType VALUES(0, 'Deck', 'Tarot');"
+                            "INSERT INTO tblCards(cardName, card, ismajorarcana, issaved, Picture) VALUES('Card 1', 'Sun', 1, 'False', NULL);"
+                            "INSERT INTO tblCards(cardName, card, ismajorarcana, issaved, Picture) VALUES('Card 2', 'Moon', 0, 'True', NULL);";
+        QVERIFY(runSql(file, sql.toUtf8().constData()));
+        const QStringList theirs = snapshot(share.path());
+
+        const auto r = exchange::importFile(file);
+        QCOMPARE(r.status, ImportStatus::Imported);
+        const QString placed = paths::deckFile(r.fileName);
+        QCOMPARE(schema(placed), schema(paths::deckTemplate()));
+        QCOMPARE(contents(placed, Kind::Deck).filter("tblCards: cardName=Card 2, deckname=, card=Moon").size(), 1);
+
+        // The card editor's saves and a growing deck behave as in any deck of the program's own.
+        store::Connection cn;
+        store::OpenConnection(cn, placed);
+        store::Recordset rs;
+        QVERIFY(store::OpenRecordset(rs, cn, "Select * from tblCards"));
+        rs.MoveFirst();
+        QVERIFY(rs.setField("card", "A much longer card name"));
+        QVERIFY(rs.Update());
+        QVERIFY(rs.AddNew());
+        QVERIFY(rs.setField("cardName", "Card 3"));
+        QVERIFY(rs.Update());
+        QCOMPARE(rs.RecordCount(), 3);
+        QVERIFY(QFileInfo(placed).size() < 100000);
+        QCOMPARE(snapshot(share.path()), theirs);
+        QVERIFY(files(paths::tempFolder()).isEmpty());
+    }
+
+    // A deck whose owner's last changes are still in its write-ahead log comes in with them, and the
+    // folder it lies in keeps exactly its files.
+    void changesStillInTheLogComeAlong()
+    {
+        TempDataFolder data;
+        QTemporaryDir share;
+        const QString file = share.filePath("Deck4.vsq");
+        QVERIFY(makeItem(file, Kind::Deck, {"Before"}));
+        QVERIFY(withChangeInLog(file, "UPDATE tblDeckNames SET deckname='After'; UPDATE tblCards SET keyword='fresh'"));
+        const QStringList theirs = snapshot(share.path());
+        QCOMPARE(files(share.path()), (QStringList{"Deck4.vsq", "Deck4.vsq-wal"}));
+
+        const auto r = exchange::importFile(file);
+        QCOMPARE(r.status, ImportStatus::Imported);
+        QCOMPARE(catalogue(Kind::Deck).last(), "After|" + r.fileName + "|1");
+        QVERIFY(contents(paths::deckFile(r.fileName), Kind::Deck).filter("keyword=fresh").size() == 1);
+        QCOMPARE(files(paths::decksFolder()), (QStringList{"Deck1.vsq", r.fileName}));
+        QCOMPARE(snapshot(share.path()), theirs);
         QVERIFY(files(paths::tempFolder()).isEmpty());
     }
 
@@ -669,6 +857,45 @@ private slots:
         forms::unload(screen);
     }
 
+    // Return in a folder list opens the folder, and only that: nothing is exported to where the
+    // selection happened to be. Files whose names start with a dot are listed like any other.
+    void returnInTheFolderListOpensTheFolderOnly()
+    {
+        TempDataFolder data;
+        HomeFolder home;
+        MessageRecorder messages;
+        QVERIFY(QDir().mkdir(home.file("share")));
+        QVERIFY(write(home.file("share/.Deck2.vsq"), "hidden"));
+        QVERIFY(makeItem(paths::deckFile("Deck2.vsq"), Kind::Deck, {"Moon Deck"}));
+        bool confirmed = false;
+        QStringList listed;
+        modal::setDriver([&](QDialog *d) {
+            if (qobject_cast<frmExportMessage *>(d)) {
+                confirmed = true;
+                d->close();
+                return d->result();
+            }
+            [&] {
+                click(child<FileList>(d, "File4"), "Deck2.vsq");
+                auto *dir = child<FolderList>(d, "Dir3");
+                dir->setFocus();
+                dir->setCurrentItem(entry(dir, "share"));
+                QTest::keyClick(dir, Qt::Key_Return);
+                QCOMPARE(dir->path(), QDir(home.file("share")).absolutePath());
+                listed = texts(child<FileList>(d, "File3"));
+                QTest::keyClick(dir, Qt::Key_Enter);
+            }();
+            d->close();
+            return d->result();
+        });
+        Screen::open(Screen::Opener::DeckLibrary, Screen::Mode::Export);
+        QCOMPARE(listed, QStringList{".Deck2.vsq"});
+        QVERIFY(!confirmed);
+        QVERIFY(messages.shown().isEmpty());
+        QCOMPARE(files(home.file(".")), QStringList{});
+        QCOMPARE(files(home.file("share")), QStringList{".Deck2.vsq"});
+    }
+
     // The lists show file names only, which the libraries never show: export starts with the file
     // of the item chosen in the library selected.
     void exportStartsWithTheLibrarysChoice()
@@ -781,7 +1008,7 @@ private slots:
                                                 "not supported by Vesperine"}));
         QCOMPARE(catalogue(Kind::Deck).last(), QStringLiteral("Moon Deck|Deck2.vsq|1"));
         QCOMPARE(catalogue(Kind::Spread), QStringList{"Crossroads|Spread1.vsq|1"});
-        QCOMPARE(bytes(paths::deckFile("Deck2.vsq")), bytes(out));
+        QCOMPARE(contents(paths::deckFile("Deck2.vsq"), Kind::Deck), contents(out, Kind::Deck));
         // The libraries list the new items the next time they load.
         ExitCatcher exit;
         using Listing = std::tuple<QWidget *, const char *, const char *>;

@@ -66,22 +66,33 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("https") << "https://example.org/page" << true;
-        QTest::newRow("http") << "http://example.org/" << true;
-        QTest::newRow("mailto") << "mailto:someone@example.org" << true;
-        QTest::newRow("javascript") << "javascript:alert(1)" << false;
-        QTest::newRow("file outside help") << "file:///etc/passwd" << false;
-        QTest::newRow("smb") << "smb://host/share" << false;
-        QTest::newRow("custom scheme") << "vscode://open?x" << false;
-        QTest::newRow("empty") << "" << false;
+        QTest::addColumn<QString>("passed"); // what reaches the browser or mail program, when not the address itself
+        QTest::newRow("https") << "https://example.org/page?attach=x" << true << "";
+        QTest::newRow("http") << "http://example.org/" << true << "";
+        QTest::newRow("mailto") << "mailto:someone@example.org" << true << "";
+        QTest::newRow("mailto with subject and body")
+            << "mailto:someone@example.org?subject=Hello%20there&body=A%26B" << true << "";
+        QTest::newRow("mailto with attachment")
+            << "mailto:someone@example.org?attach=/etc/passwd&subject=Hi" << true << "mailto:someone@example.org?subject=Hi";
+        QTest::newRow("mailto with further headers")
+            << "mailto:a@example.org,b@example.org?cc=c@example.org&bcc=d@example.org&Body=x&in-reply-to=y&body=z"
+            << true << "mailto:a@example.org,b@example.org?body=x";
+        QTest::newRow("javascript") << "javascript:alert(1)" << false << "";
+        QTest::newRow("file outside help") << "file:///etc/passwd" << false << "";
+        QTest::newRow("smb") << "smb://host/share" << false << "";
+        QTest::newRow("custom scheme") << "vscode://open?x" << false << "";
+        QTest::newRow("empty") << "" << false << "";
     }
     void onlySafeSchemesOpen()
     {
         QFETCH(QString, address);
         QFETCH(bool, opens);
+        QFETCH(QString, passed);
         TempDataFolder data;
         QCOMPARE(modHelp::openAddress(QUrl(address)), opens);
         QCOMPARE(urls->opened.size(), opens ? 1 : 0);
+        if (opens)
+            QCOMPARE(urls->opened.first().toString(QUrl::FullyEncoded), passed.isEmpty() ? address : passed);
     }
 
     void settingsChooseTheAddresses()
