@@ -197,6 +197,9 @@ void frmMain::txtPassword_Change()
 {
     // Whatever was being checked no longer stands for what the boxes say.
     passwordCheck_->cancel();
+    // While a new deck is being named the boxes describe no listed deck.
+    if (ui->cmdCreateDeck->text() == kCreate)
+        return;
     QTreeWidgetItem *item = selectedEntry();
     if (!item)
         return;

@@ -515,6 +515,13 @@ private slots:
         QVERIFY(lib.button("cmdDelete")->isEnabled());
         lib.press("cmdCreateDeck");
         QVERIFY(!lib.button("cmdDelete")->isEnabled());
+        // A new deck named like the chosen one, with an empty password, is not that deck.
+        QTest::keyClicks(lib.box("txtDeckName"), "Plain");
+        QTest::keyClicks(lib.box("txtPassword"), "a");
+        QTest::keyClick(lib.box("txtPassword"), Qt::Key_Backspace);
+        QVERIFY(lib.settled());
+        for (const char *b : {"cmdDelete", "cmdNext", "cmdEditDeck"})
+            QVERIFY2(!lib.button(b)->isEnabled(), b);
 
         lib.pick("Guarded");
         QTest::keyClicks(lib.box("txtPassword"), "pw");
