@@ -17,9 +17,32 @@ void setMsgResponder(MsgResponder r) { responder() = std::move(r); }
 
 QString msgLines(const QStringList &lines) { return lines.join(QLatin1Char('\n')); }
 
+void cannotUseFile(const QString &kind, const QString &done)
+{
+    MsgBox(msgLines({QStringLiteral("The %1 file could not be %2.").arg(kind, done),
+                     QStringLiteral("Please check that it still exists and can be written to.")}),
+           MsgButtons::OK, MsgIcon::Exclamation);
+}
+
+bool confirmDeletion(const QString &kind, const QString &name, qint64 count, const QString &unit, const QString &units)
+{
+    return MsgBox(msgLines({QStringLiteral("Do you want to delete the %1 \"%2\" with its %3 %4?")
+                                .arg(kind, name)
+                                .arg(count)
+                                .arg(count == 1 ? unit : units),
+                            QStringLiteral("Its file is removed and cannot be brought back.")}),
+                  MsgButtons::YesNo, MsgIcon::Question, MsgAnswer::No)
+        == MsgAnswer::Yes;
+}
+
 MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
 {
-    const ShownMessage m{text, title, buttons, icon};
+    return MsgBox(text, buttons, icon, buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::OK, title);
+}
+
+MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, MsgAnswer defaultAnswer, const QString &title)
+{
+    const ShownMessage m{text, title, buttons, icon, defaultAnswer};
     if (responder())
         return responder()(m);
 
@@ -38,7 +61,7 @@ MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
     }
     if (buttons == MsgButtons::YesNo) {
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box->setDefaultButton(QMessageBox::Yes);
+        box->setDefaultButton(defaultAnswer == MsgAnswer::No ? QMessageBox::No : QMessageBox::Yes);
     } else {
         box->setStandardButtons(QMessageBox::Ok);
     }

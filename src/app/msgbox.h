@@ -18,10 +18,23 @@ struct ShownMessage {
     QString title;
     MsgButtons buttons = MsgButtons::OK;
     MsgIcon icon = MsgIcon::Information;
+    // The answer Enter gives: Yes for a question unless a caller asks for No (OK for a notice).
+    MsgAnswer defaultAnswer = MsgAnswer::Yes;
 };
 
 MsgAnswer MsgBox(const QString &text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::Information,
                  const QString &title = app::title());
+// A question whose default button is the one given, for questions where Enter must not destroy anything.
+MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, MsgAnswer defaultAnswer,
+                 const QString &title = app::title());
+
+// Says that a deck's or spread's file (`kind`: "Deck", "Spread") could not be saved or opened
+// (`done`: "saved", "opened"), most often because it was moved or deleted meanwhile.
+void cannotUseFile(const QString &kind, const QString &done);
+
+// Asks before a deck or spread and its file go, naming it and how much it holds ("12 Cards"); No is
+// the default. True when the user answered Yes.
+bool confirmDeletion(const QString &kind, const QString &name, qint64 count, const QString &unit, const QString &units);
 
 // Lines of a message box are joined by a line break.
 QString msgLines(const QStringList &lines);

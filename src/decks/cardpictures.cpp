@@ -5,6 +5,7 @@
 #include "store/picturestore.h"
 #include "store/recordset.h"
 
+#include <QCollator>
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QImageReader>
@@ -48,10 +49,36 @@ double densityRatio(QImage &image)
 
 } // namespace
 
-int freeSlots(const QString &dbName)
+QVector<FreeCard> freeCards(const QString &dbName)
 {
-    const QVector<bool> saved = savedCards(dbName);
-    return int(std::count(saved.begin(), saved.end(), false));
+    QVector<FreeCard> out;
+    store::Recordset rs;
+    if (!openDeckTable(rs, dbName, QStringLiteral("tblCards")) || rs.RecordCount() == 0)
+        return out;
+    rs.MoveFirst();
+    for (int number = 1; !rs.isEOF(); ++number, rs.MoveNext())
+        if (rs.text(QStringLiteral("issaved")) != QLatin1String("True"))
+            out.push_back({number, rs.text(QStringLiteral("card")).trimmed()});
+    return out;
+}
+
+QString placeLabel(const FreeCard &card)
+{
+    const QString number = QStringLiteral("Card %1").arg(card.number);
+    return card.name.isEmpty() ? number : number + QStringLiteral(": ") + card.name;
+}
+
+QStringList naturalOrder(QStringList files)
+{
+    // The C locale collates byte by byte and knows no numbers; English order stands in for it.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(files.begin(), files.end(), [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    return files;
 }
 
 QRectF fitRectTwips(const QSizeF &logicalSize)
@@ -93,7 +120,11 @@ QImage readFittedPicture(const QString &path)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    const QSize full = reader.size();
+    reader.setAutoTransform(true);
+    // The stored size is before the recorded orientation is applied; a quarter turn swaps its sides.
+    const bool quarterTurn = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize stored = reader.size();
+    const QSize full = quarterTurn ? stored.transposed() : stored;
     if (!full.isValid())
         return FitPictureToBox(pictures::readFile(path));
     // Most photographs carry no high density; read at the size their place needs, which lets the
@@ -105,10 +136,11 @@ QImage readFittedPicture(const QString &path)
         // the fitting's smooth scaling makes invisible); the fitting then scales once, smoothly.
         const double f = std::min(double(full.width()) / target.width(), double(full.height()) / target.height());
         const int eighths = std::clamp(int(std::ceil(8 / f)), 1, 8);
-        reader.setScaledSize(QSize((full.width() * eighths + 7) / 8, (full.height() * eighths + 7) / 8));
+        const QSize reduced((full.width() * eighths + 7) / 8, (full.height() * eighths + 7) / 8);
+        reader.setScaledSize(quarterTurn ? reduced.transposed() : reduced);
         reader.setQuality(kFastJpegDecoding);
     } else {
-        reader.setScaledSize(target.size());
+        reader.setScaledSize(quarterTurn ? target.size().transposed() : target.size());
     }
     QImage image;
     if (!reader.read(&image))

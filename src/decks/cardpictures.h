@@ -17,8 +17,19 @@ class Recordset;
 // Pictures on their way from files on disk onto the cards of a deck.
 namespace decks {
 
-// Cards that may still receive a picture: every card whose issaved is not "True".
-int freeSlots(const QString &dbName);
+// A card that may still receive a picture (its issaved is not "True"), as the loader names it.
+struct FreeCard {
+    int number = 0; // 1-based, table order
+    QString name;   // the card's own name; empty until one is given
+};
+// The cards without a picture, in the order collected pictures go to them.
+QVector<FreeCard> freeCards(const QString &dbName);
+// "Card 3" or "Card 3: The Empress".
+QString placeLabel(const FreeCard &card);
+
+// Files chosen together, in the order a person reads them: numbers inside names count as numbers,
+// so card2.jpg comes before card10.jpg.
+QStringList naturalOrder(QStringList files);
 
 // Where a picture of the given logical size (pixels) lands in the 2225 x 3615 twip card frame.
 // A picture is stretched to the frame unless it overflows it, and only the overflowing direction

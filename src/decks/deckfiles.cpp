@@ -270,6 +270,19 @@ bool deleteDeck(const QString &name, int row)
     return true;
 }
 
+Cut cutTo(const QString &dbName, qint64 keep)
+{
+    Cut cut;
+    store::Recordset rs;
+    if (keep < 0 || !openDeckTable(rs, dbName, QStringLiteral("tblCards")) || rs.RecordCount() <= keep)
+        return cut;
+    cut.cards = int(rs.RecordCount() - keep);
+    for (rs.Move(int(keep)); !rs.isEOF(); rs.MoveNext())
+        if (!rs.bytes(QStringLiteral("Picture")).isEmpty())
+            ++cut.pictures;
+    return cut;
+}
+
 QVector<bool> savedCards(const QString &dbName)
 {
     QVector<bool> out;

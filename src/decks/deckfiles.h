@@ -13,10 +13,10 @@ class Recordset;
 // Decks as files and catalogue rows, without any widget: the library and editor screens call these.
 namespace decks {
 
-// Modify keeps a deck within a full tarot deck. Creation allows more, but not so many that making
-// the blank cards would hold the program up for long.
-constexpr int kMaxModifiedCards = 78;
+// Not so many cards that making the blank cards would hold the program up for long. Modify allows
+// the same, so every deck that could be made can still be renamed.
 constexpr int kMaxCreatedCards = 999;
+constexpr int kMaxModifiedCards = kMaxCreatedCards;
 
 // A deck as the library lists it; `row` is its own 0-based row in tblStoreDeck, which stays the key
 // even when hidden rows sit in between.
@@ -70,9 +70,16 @@ ListedDeck createDeck(const DeckForm &form, QString *error = nullptr, const Deck
 
 enum class ModifyOutcome { Modified, NotFound, CountOutOfRange, Failed };
 // Rewrites the header of the deck at catalogue `row` (named `listName`), appends or removes cards at
-// the end, and renames its catalogue row. A card count outside 1 to 78 changes nothing, and so does a
-// deck file that cannot be written (Failed, with `error`).
+// the end, and renames its catalogue row. A card count outside 1 to kMaxModifiedCards changes nothing,
+// and so does a deck file that cannot be written (Failed, with `error`).
 ModifyOutcome modifyDeck(const QString &listName, int row, const DeckForm &form, QString *error = nullptr);
+
+// What modifying the deck `dbName` to `keep` cards would take away from its end.
+struct Cut {
+    int cards = 0;
+    int pictures = 0; // stored pictures among those cards
+};
+Cut cutTo(const QString &dbName, qint64 keep);
 
 // Deletes the catalogue row at `row` (named `name`) and then its file; false when the row is not there.
 bool deleteDeck(const QString &name, int row);

@@ -16,6 +16,7 @@
 #include "decks/keyboardpick.h"
 #include "decks/frmMain.h"
 #include "help/helpmenu.h"
+#include "help/modHelp.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -45,6 +46,7 @@ frmDeckDesign::frmDeckDesign(QWidget *parent) : QMainWindow(parent), ui(new Ui::
     connect(ui->optMajorArcana, &QRadioButton::clicked, this, [this] { autoSave(QStringLiteral("ismajorarcana"), true); });
     connect(ui->optMinorArcana, &QRadioButton::clicked, this, [this] { autoSave(QStringLiteral("ismajorarcana"), false); });
 
+    connect(ui->Label14, &QLabel::linkActivated, this, [] { modHelp::OpenSharingPage(); });
     connect(ui->cmdDeckSave, &QPushButton::clicked, this, &frmDeckDesign::cmdDeckSave_Click);
     connect(ui->cmdDelete, &QPushButton::clicked, this, &frmDeckDesign::cmdDelete_Click);
     connect(ui->cmdBrowsePictures, &QPushButton::clicked, this, &frmDeckDesign::cmdBrowsePictures_Click);
@@ -62,7 +64,9 @@ frmDeckDesign::~frmDeckDesign() { delete ui; }
 void frmDeckDesign::formLoad()
 {
     widgets::setupReportList(ui->lstPictures, QStringLiteral("No. of Cards"));
+    // A long name is cut short in the label and shown whole in its tip.
     ui->lblDeckName->setText(strLastDeckName);
+    ui->lblDeckName->setToolTip(strLastDeckName);
     ui->lblCards->setText(QString::number(intNoOfCards));
     if (auto *library = forms::loaded<frmMain>())
         dbName_ = library->dbName();
@@ -95,9 +99,14 @@ void frmDeckDesign::autoSave(const QString &field, const QVariant &value)
     if (quiet_ || !ui->chkAutoSave->isChecked())
         return;
     const int index = selectedIndex();
-    if (index > 0)
-        decks::writeCardField(dbName_, index, field,
-                              value.typeId() == QMetaType::QString ? decks::storedText(value.toString()) : value);
+    if (index < 1)
+        return;
+    const bool written = decks::writeCardField(dbName_, index, field,
+                                               value.typeId() == QMetaType::QString ? decks::storedText(value.toString()) : value);
+    // Said once, not at every keystroke, until a write succeeds again.
+    if (!written && !decks::deckFileExists(dbName_) && !missingReported_)
+        cannotUseFile(QStringLiteral("Deck"), QStringLiteral("saved"));
+    missingReported_ = !written;
 }
 
 bool frmDeckDesign::eventFilter(QObject *watched, QEvent *event)
@@ -153,6 +162,10 @@ void frmDeckDesign::cmdDeckSave_Click()
     card.normal = ui->txtNormalMeaning->toPlainText();
     card.reverse = ui->txtReverseMeaning->toPlainText();
     card.major = ui->optMajorArcana->isChecked();
+    if (!decks::deckFileExists(dbName_)) {
+        cannotUseFile(QStringLiteral("Deck"), QStringLiteral("saved"));
+        return;
+    }
     switch (decks::saveCardTexts(dbName_, currentCard_, card)) {
     case decks::SaveOutcome::DuplicateName:
         MsgBox(QStringLiteral("You have already selected this card"));
@@ -174,6 +187,10 @@ void frmDeckDesign::cmdDelete_Click()
     const int index = selectedIndex();
     if (index < 1)
         return;
+    if (!decks::deckFileExists(dbName_)) {
+        cannotUseFile(QStringLiteral("Deck"), QStringLiteral("opened"));
+        return;
+    }
     if (MsgBox(QStringLiteral("Are you sure you want to Delete this Card?"), MsgButtons::YesNo, MsgIcon::Information)
         != MsgAnswer::Yes)
         return;

@@ -46,4 +46,5 @@ private:
     int currentCard_ = 0;
     // Filling the boxes from the file is not an edit, and neither is Save clearing a refused name.
     bool quiet_ = false;
+    bool missingReported_ = false;
 };

@@ -8,12 +8,14 @@
 #include "app/version.h"
 #include "app/widgets.h"
 #include "decks/cardpictures.h"
+#include "decks/deckfiles.h"
 #include "decks/frmDeckDesign.h"
 #include "store/picturestore.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QPointer>
 
 frmLoadPictures::frmLoadPictures(QWidget *parent) : QDialog(parent), ui(new Ui::frmLoadPictures)
@@ -21,6 +23,12 @@ frmLoadPictures::frmLoadPictures(QWidget *parent) : QDialog(parent), ui(new Ui::
     ui->setupUi(this);
     setWindowTitle(app::caption());
     widgets::setupReportList(ui->lstSelectedPictures, QStringLiteral("Card No"));
+    // Beside each file, the card it goes to, so the placement is seen before Save.
+    ui->lstSelectedPictures->setColumnCount(2);
+    ui->lstSelectedPictures->setHeaderLabels({QStringLiteral("Card No"), QStringLiteral("Goes To")});
+    ui->lstSelectedPictures->header()->setStretchLastSection(false);
+    ui->lstSelectedPictures->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    ui->lstSelectedPictures->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     ui->lstSelectedPictures->setTextElideMode(Qt::ElideLeft);
     ui->pBox->setFixedSize(twipsSize(2265, 3615));
     ui->pBox->setFit(PictureBox::Fit::Contain);
@@ -43,7 +51,8 @@ void frmLoadPictures::formLoad()
     folder_ = QDir::homePath();
     if (auto *editor = forms::loaded<frmDeckDesign>())
         dbName_ = editor->dbName();
-    freeSlots_ = decks::freeSlots(dbName_);
+    freeCards_ = decks::freeCards(dbName_);
+    freeSlots_ = int(freeCards_.size());
     initialSlots_ = freeSlots_;
     showSlots();
 }
@@ -55,6 +64,13 @@ void frmLoadPictures::showSlots()
                               .arg(freeSlots_));
 }
 
+void frmLoadPictures::showPlacement()
+{
+    for (int i = 0; i < ui->lstSelectedPictures->topLevelItemCount(); ++i)
+        ui->lstSelectedPictures->topLevelItem(i)->setText(
+            1, i < freeCards_.size() ? decks::placeLabel(freeCards_.at(i)) : QString());
+}
+
 void frmLoadPictures::showPreview()
 {
     const QTreeWidgetItem *item = ui->lstSelectedPictures->currentItem();
@@ -63,13 +79,18 @@ void frmLoadPictures::showPreview()
 
 void frmLoadPictures::cmdAddPictures_Click()
 {
+    // A deck file moved or deleted meanwhile takes no pictures, and is not mistaken for a full deck.
+    if (!decks::deckFileExists(dbName_)) {
+        cannotUseFile(QStringLiteral("Deck"), QStringLiteral("opened"));
+        return;
+    }
     // Checked before the chooser opens, so a full loader never asks for files.
     if (freeSlots_ == 0) {
         addPicture(QString());
         return;
     }
-    const QStringList files = modal::chooseFiles(this, QStringLiteral("Insert Pictures"), folder_,
-                                                 pictures::fileFilter(), true);
+    const QStringList files = decks::naturalOrder(
+        modal::chooseFiles(this, QStringLiteral("Insert Pictures"), folder_, pictures::fileFilter(), true));
     // A batch is previewed once, at its last picture, not file by file.
     adding_ = true;
     for (const QString &file : files)
@@ -101,6 +122,7 @@ bool frmLoadPictures::addPicture(const QString &path)
     ui->lstSelectedPictures->setCurrentItem(item);
     --freeSlots_;
     showSlots();
+    showPlacement();
     return true;
 }
 
@@ -116,6 +138,7 @@ void frmLoadPictures::cmdDeletePictures_Click()
     delete items.first();
     ++freeSlots_;
     showSlots();
+    showPlacement();
 }
 
 void frmLoadPictures::setBusy(bool busy)
@@ -131,6 +154,11 @@ void frmLoadPictures::cmdSavePictures_Click()
 {
     if (ui->lstSelectedPictures->topLevelItemCount() == 0) {
         MsgBox(QStringLiteral("Please Select Picture(s)"));
+        return;
+    }
+    // The collection stays, so nothing is lost once the file is back in its place.
+    if (!decks::deckFileExists(dbName_)) {
+        cannotUseFile(QStringLiteral("Deck"), QStringLiteral("saved"));
         return;
     }
     QStringList files;

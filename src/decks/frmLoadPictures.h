@@ -1,6 +1,9 @@
 #pragma once
 
+#include "decks/cardpictures.h"
+
 #include <QDialog>
+#include <QVector>
 
 namespace Ui {
 class frmLoadPictures;
@@ -33,12 +36,14 @@ protected:
 
 private:
     void showSlots();
+    void showPlacement();
     void showPreview();
     void setBusy(bool busy);
 
     Ui::frmLoadPictures *ui;
     QString dbName_;
     QString folder_;
+    QVector<decks::FreeCard> freeCards_;
     int freeSlots_ = 0;
     int initialSlots_ = 0;
     int stored_ = 0;

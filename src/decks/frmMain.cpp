@@ -5,6 +5,7 @@
 #include "app/forms.h"
 #include "app/frmBegin.h"
 #include "app/msgbox.h"
+#include "app/passwordcheck.h"
 #include "app/programicon.h"
 #include "app/version.h"
 #include "app/widgets.h"
@@ -27,9 +28,12 @@ const QString kCreate = QStringLiteral("Create");
 const QString kCreateNewDeck = QStringLiteral("Create New Deck");
 } // namespace
 
-frmMain::frmMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::frmMain)
+frmMain::frmMain(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::frmMain), passwordCheck_(new PasswordCheck(this))
 {
     ui->setupUi(this);
+    passwordCheck_->setObjectName(QStringLiteral("passwordCheck"));
+    connect(passwordCheck_, &PasswordCheck::matched, this, &frmMain::unlock);
     setWindowTitle(app::caption());
     setWindowIcon(app::programIcon());
     widgets::acceptDigitsOnly(ui->txtCards);
@@ -161,14 +165,15 @@ void frmMain::lstDeckNames_Click(QTreeWidgetItem *item)
         return;
     }
 
+    const decks::Header h = decks::readHeader(dbName_);
     if (decks::isDefaultDeck(dbName_)) {
         ui->cmdDelete->setEnabled(false);
     } else {
         setBoxesEnabled(true);
         ui->cmdEditDeck->setEnabled(true);
-        ui->cmdDelete->setEnabled(true);
+        // A protected deck is deleted, like opened or changed, only once its password is typed.
+        ui->cmdDelete->setEnabled(!passwords::isProtected(h.password));
     }
-    const decks::Header h = decks::readHeader(dbName_);
     ui->txtDeckName->setText(h.name);
     ui->txtCards->setText(h.found ? QString::number(h.cards) : QString());
     ui->txtDesigner->setText(h.designer);
@@ -192,17 +197,26 @@ void frmMain::lstDeckNames_Click(QTreeWidgetItem *item)
 
 void frmMain::txtPassword_Change()
 {
+    // Whatever was being checked no longer stands for what the boxes say.
+    passwordCheck_->cancel();
+    // While a new deck is being named the boxes describe no listed deck.
+    if (ui->cmdCreateDeck->text() == kCreate)
+        return;
     QTreeWidgetItem *item = selectedEntry();
     if (!item)
         return;
     const QString file = decks::deckFileAt(ui->txtDeckName->text().trimmed(), widgets::entryRow(item));
     if (file.isEmpty())
         return;
-    if (passwords::matches(decks::readHeader(file).password, ui->txtPassword->text().trimmed())) {
-        ui->cmdNext->setEnabled(true);
-        ui->cmdEditDeck->setEnabled(true);
-        ui->cmdNext->setFocus();
-    }
+    passwordCheck_->check(decks::readHeader(file).password, ui->txtPassword->text().trimmed());
+}
+
+void frmMain::unlock()
+{
+    ui->cmdNext->setEnabled(true);
+    ui->cmdEditDeck->setEnabled(true);
+    ui->cmdDelete->setEnabled(!decks::isDefaultDeck(dbName_));
+    ui->cmdNext->setFocus();
 }
 
 bool frmMain::ValidateDeckNames()
@@ -235,6 +249,7 @@ void frmMain::cmdCreateDeck_Click()
         setBoxesEnabled(true);
         ui->cmdEditDeck->setEnabled(false);
         ui->cmdNext->setEnabled(false);
+        ui->cmdDelete->setEnabled(false);
         setCreateCaption(kCreate);
         ui->txtDeckName->setFocus();
         return;
@@ -274,6 +289,20 @@ void frmMain::cmdEditDeck_Click()
     QTreeWidgetItem *item = selectedEntry();
     if (!item)
         return;
+    const qint64 wanted = store::leadingNumber(ui->txtCards->text());
+    const decks::Cut cut = decks::cutTo(decks::deckFileAt(item->text(0).trimmed(), widgets::entryRow(item)), wanted);
+    if (cut.cards > 0 && wanted >= 1
+        && MsgBox(msgLines({QStringLiteral("Modifying the Deck to %1 Cards removes its last %2 Cards with their texts "
+                                           "and %3 stored Pictures.")
+                                .arg(wanted)
+                                .arg(cut.cards)
+                                .arg(cut.pictures),
+                            QStringLiteral("Do you want to modify the Deck?")}),
+                  MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No)
+            != MsgAnswer::Yes) {
+        ui->txtCards->setFocus();
+        return;
+    }
     QString error;
     const decks::ModifyOutcome outcome =
         decks::modifyDeck(item->text(0).trimmed(), widgets::entryRow(item),
@@ -305,7 +334,13 @@ void frmMain::cmdDelete_Click()
         MsgBox(QStringLiteral("Please Select a Deck"));
         return;
     }
-    if (!item || !decks::deleteDeck(item->text(0).trimmed(), widgets::entryRow(item)))
+    if (!item)
+        return;
+    const QString name = item->text(0).trimmed();
+    const int cards = int(decks::savedCards(decks::deckFileAt(name, widgets::entryRow(item))).size());
+    if (!confirmDeletion(QStringLiteral("Deck"), name, cards, QStringLiteral("Card"), QStringLiteral("Cards")))
+        return;
+    if (!decks::deleteDeck(name, widgets::entryRow(item)))
         return;
     delete item;
     clearBoxes();

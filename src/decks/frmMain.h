@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+class PasswordCheck;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -42,7 +43,9 @@ private:
     void setBoxesEnabled(bool on);
     void clearBoxes();
     void leaveToStart();
+    void unlock();
 
     Ui::frmMain *ui;
     QString dbName_;
+    PasswordCheck *passwordCheck_;
 };

@@ -19,12 +19,7 @@
 #include <QMenuBar>
 
 namespace {
-void cannotSave()
-{
-    MsgBox(msgLines({QStringLiteral("The Spread file could not be saved."),
-                     QStringLiteral("Please check that it still exists and can be written to.")}),
-           MsgButtons::OK, MsgIcon::Exclamation);
-}
+void cannotSave() { cannotUseFile(QStringLiteral("Spread"), QStringLiteral("saved")); }
 } // namespace
 
 MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent), ui(new Ui::MDIForm1)

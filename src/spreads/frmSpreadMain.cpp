@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "app/frmBegin.h"
 #include "app/msgbox.h"
+#include "app/passwordcheck.h"
 #include "app/paths.h"
 #include "app/programicon.h"
 #include "app/version.h"
@@ -32,9 +33,12 @@ QString builtinNameRefused()
 }
 } // namespace
 
-frmSpreadMain::frmSpreadMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::frmSpreadMain)
+frmSpreadMain::frmSpreadMain(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::frmSpreadMain), passwordCheck_(new PasswordCheck(this))
 {
     ui->setupUi(this);
+    passwordCheck_->setObjectName(QStringLiteral("passwordCheck"));
+    connect(passwordCheck_, &PasswordCheck::matched, this, &frmSpreadMain::unlock);
     setWindowTitle(app::caption());
     setWindowIcon(app::programIcon());
     widgets::setupReportList(ui->lstSpread, QStringLiteral("Spreads"));
@@ -222,6 +226,8 @@ void frmSpreadMain::lstSpread_Click(QTreeWidgetItem *item)
     } else {
         ui->cmdNext->setEnabled(false);
         ui->cmdEdit->setEnabled(false);
+        // A protected spread is deleted, like opened or changed, only once its password is typed.
+        ui->cmdDelete->setEnabled(false);
         inform(QStringLiteral("Please Enter The Password"));
         ui->txtPassword->setFocus();
         txtPassword_Change();
@@ -232,6 +238,8 @@ void frmSpreadMain::lstSpread_Click(QTreeWidgetItem *item)
 
 void frmSpreadMain::txtPassword_Change()
 {
+    // Whatever was being checked no longer stands for what the boxes say.
+    passwordCheck_->cancel();
     // While a new spread is being typed the boxes describe no listed spread.
     if (inCreateMode())
         return;
@@ -239,10 +247,16 @@ void frmSpreadMain::txtPassword_Change()
     if (!item)
         return;
     const QString file = spreads::fileOf(ui->txtSpreadName->text().trimmed(), widgets::entryRow(item));
-    if (file.isEmpty() || !spreads::passwordMatches(file, ui->txtPassword->text().trimmed()))
-        return;
+    const auto h = file.isEmpty() ? std::nullopt : spreads::readHeader(file);
+    if (h)
+        passwordCheck_->check(h->password, ui->txtPassword->text().trimmed());
+}
+
+void frmSpreadMain::unlock()
+{
     ui->cmdNext->setEnabled(true);
     ui->cmdEdit->setEnabled(true);
+    ui->cmdDelete->setEnabled(!spreads::isDefaultSpread(dbName_).value_or(true));
     ui->cmdNext->setFocus();
 }
 
@@ -337,8 +351,18 @@ void frmSpreadMain::cmdEdit_Click()
 void frmSpreadMain::cmdDelete_Click()
 {
     QTreeWidgetItem *item = selectedEntry();
-    if (ui->txtSpreadName->text().trimmed().isEmpty() || !item
-        || !spreads::deleteSpread(item->text(0).trimmed(), widgets::entryRow(item))) {
+    const QString name = item ? item->text(0).trimmed() : QString();
+    const QString file = item ? spreads::fileOf(name, widgets::entryRow(item)) : QString();
+    if (ui->txtSpreadName->text().trimmed().isEmpty() || file.isEmpty()) {
+        inform(QStringLiteral("Please Select a Spread"));
+        return;
+    }
+    const auto h = spreads::readHeader(file);
+    const qint64 positions = h ? h->pictureCount : 0;
+    if (!confirmDeletion(QStringLiteral("Spread"), name, positions, QStringLiteral("card position"),
+                         QStringLiteral("card positions")))
+        return;
+    if (!spreads::deleteSpread(name, widgets::entryRow(item))) {
         inform(QStringLiteral("Please Select a Spread"));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+class PasswordCheck;
 class QPushButton;
 class QTreeWidgetItem;
 
@@ -45,8 +46,10 @@ private:
     void setCreateCaption(const QString &caption);
     void clearFields();
     void syncMenu();
+    void unlock();
 
     Ui::frmSpreadMain *ui;
     QString dbName_;
     bool keyDown_ = false;
+    PasswordCheck *passwordCheck_;
 };

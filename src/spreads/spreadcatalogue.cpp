@@ -144,12 +144,6 @@ std::optional<bool> isDefaultSpread(const QString &dbName)
     return rs.yes(QStringLiteral("isdefault"));
 }
 
-bool passwordMatches(const QString &dbName, const QString &typed)
-{
-    const auto h = readHeader(dbName);
-    return h && passwords::matches(h->password, typed);
-}
-
 Created createSpread(const Details &d, int positions)
 {
     QString last;

@@ -47,7 +47,6 @@ struct Header {
 std::optional<Header> readHeader(const QString &dbName);
 // isdefault of the file's tblType row; nothing when the file or row cannot be read.
 std::optional<bool> isDefaultSpread(const QString &dbName);
-bool passwordMatches(const QString &dbName, const QString &typed);
 
 // What the user typed, already trimmed; the password is the typed one, hashed here.
 struct Details {

@@ -70,6 +70,8 @@ bool recordsDensity(const QByteArray &head)
 QImage readFrom(QImageReader &reader, const QByteArray &head)
 {
     QImageReader::setAllocationLimit(kAllocationLimitMb);
+    // Phone photographs record which way is up rather than turning their pixels.
+    reader.setAutoTransform(true);
     QImage img;
     if (!reader.read(&img))
         return QImage();

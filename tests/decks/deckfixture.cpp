@@ -7,6 +7,7 @@
 #include "store/recordset.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QTest>
 #include <QTreeWidget>
@@ -43,6 +44,16 @@ QString DeckFixture::makeDeck(const QString &name, int cards, const QString &pas
     if (d.dbName.isEmpty())
         qWarning("makeDeck: %s", qPrintable(error));
     return d.dbName;
+}
+
+void DeckFixture::setCard(const QString &dbName, int index, const QVariantMap &values)
+{
+    store::Recordset rs;
+    if (!open(rs, paths::deckFile(dbName), QStringLiteral("tblCards")) || !rs.Move(index - 1))
+        return;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        rs.setField(it.key(), it.value());
+    rs.Update();
 }
 
 void DeckFixture::givePictures(const QString &dbName, const QList<int> &cards, const QColor &color)
@@ -138,4 +149,22 @@ QString writePicture(const QString &folder, const QString &name, QSize size, con
     const QString path = QDir(folder).filePath(name);
     img.save(path, format, 95);
     return path;
+}
+
+bool setExifOrientation(const QString &jpegPath, int orientation)
+{
+    QFile file(jpegPath);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    if (!bytes.startsWith("\xFF\xD8"))
+        return false;
+    // A big-endian TIFF block with one entry: tag 0x0112 (orientation), type SHORT, count 1.
+    QByteArray tiff("MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0", 19);
+    tiff += char(orientation);
+    tiff += QByteArray(6, '\0'); // value padding, then no further IFD
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = int(payload.size()) + 2;
+    bytes.insert(2, QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + payload);
+    return file.seek(0) && file.write(bytes) == bytes.size();
 }

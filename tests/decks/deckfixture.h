@@ -29,6 +29,8 @@ public:
     static QString makeDeck(const QString &name, int cards, const QString &password = QString());
     // Puts a one-colour picture on the given cards (1-based) and marks them saved.
     static void givePictures(const QString &dbName, const QList<int> &cards, const QColor &color = Qt::darkCyan);
+    // Sets fields of card `index` (1-based) directly in the file.
+    static void setCard(const QString &dbName, int index, const QVariantMap &values);
     // Adds a catalogue row (for naming and position cases) without a file of its own.
     static void addCatalogueRow(const QString &name, const QString &dbName, bool complete = true);
 
@@ -45,3 +47,5 @@ public:
 // Picture files for the loader, made in code.
 QString writePicture(const QString &folder, const QString &name, QSize size, const QColor &left,
                      const QColor &right = QColor(), const char *format = "JPG");
+// Records an EXIF orientation (1 to 8) in a JPEG file, as a camera does instead of turning the pixels.
+bool setExifOrientation(const QString &jpegPath, int orientation);

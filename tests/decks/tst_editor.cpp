@@ -1,12 +1,14 @@
 #include "common/testmain.h"
 #include "decks/deckfixture.h"
 
+#include "app/elidedlabel.h"
 #include "app/forms.h"
 #include "app/picturebox.h"
 #include "app/widgets.h"
 #include "decks/frmDeckDesign.h"
 #include "reading/frmSpreadSelection.h"
 #include "decks/frmMain.h"
+#include "help/modHelp.h"
 #include "store/catalogue.h"
 #include "store/recordset.h"
 #include "app/paths.h"
@@ -15,7 +17,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -57,18 +61,6 @@ struct Editor {
         get<QPlainTextEdit>("txtReverseMeaning")->setPlainText(reverse);
     }
 };
-
-void setCard(const QString &db, int index, const QVariantMap &values)
-{
-    store::Connection cn;
-    store::OpenConnection(cn, paths::deckFile(db));
-    store::Recordset rs;
-    store::OpenRecordset(rs, cn, "Select * from tblCards");
-    rs.Move(index - 1);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        rs.setField(it.key(), it.value());
-    rs.Update();
-}
 
 } // namespace
 
@@ -136,7 +128,7 @@ private slots:
         DeckFixture f;
         const QString db = DeckFixture::makeDeck("Shown", 4);
         DeckFixture::givePictures(db, {2});
-        setCard(db, 2, {{"card", "The Moon"}, {"keyword", " dreams "}, {"normaldesc", "Intuition"},
+        DeckFixture::setCard(db, 2, {{"card", "The Moon"}, {"keyword", " dreams "}, {"normaldesc", "Intuition"},
                         {"reversedesc", "Confusion"}, {"ismajorarcana", 1}});
         const QVector<QVariantMap> before = DeckFixture::cards(db);
         Editor ed("Shown");
@@ -234,7 +226,7 @@ private slots:
         for (int i = 1; i <= 12; ++i)
             all << i;
         DeckFixture::givePictures(db, all);
-        setCard(db, 12, {{"card", "The Star"}});
+        DeckFixture::setCard(db, 12, {{"card", "The Star"}});
         Editor ed("Names");
 
         ed.pick(5);
@@ -272,7 +264,7 @@ private slots:
         DeckFixture f;
         const QString db = DeckFixture::makeDeck("Ten", 10);
         DeckFixture::givePictures(db, {1, 2, 3, 4});
-        setCard(db, 3, {{"card", "Empress"}, {"keyword", "growth"}, {"ismajorarcana", 1}});
+        DeckFixture::setCard(db, 3, {{"card", "Empress"}, {"keyword", "growth"}, {"ismajorarcana", 1}});
         Editor ed("Ten");
         ed.pick(3);
 
@@ -294,6 +286,69 @@ private slots:
         QVERIFY(!DeckFixture::cardPicture(db, 4).isNull());
         QCOMPARE(ed.cards->topLevelItem(2)->foreground(0).color(), widgets::kUnsaved);
         QCOMPARE(ed.cards->topLevelItem(3)->foreground(0).color(), widgets::kSaved);
+    }
+
+    // A deck file moved away meanwhile is reported by Save, Delete and AutoSave (once), and nothing
+    // is written anywhere.
+    void movedDeckFileIsReportedAndNothingWritten()
+    {
+        DeckFixture f;
+        const QString db = DeckFixture::makeDeck("Wander", 4);
+        DeckFixture::givePictures(db, {1, 2});
+        Editor ed("Wander");
+        ed.pick(2);
+        ed.fill("Tower", "change", "Upheaval", "Averted");
+        QTemporaryDir away;
+        const QString moved = away.filePath(db);
+        QVERIFY(QFile::rename(paths::deckFile(db), moved));
+        QFile before(moved);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+
+        const QString notSaved = "The Deck file could not be saved.\nPlease check that it still exists and can be written to.";
+        ed.press("cmdDeckSave");
+        QCOMPARE(f.messages.texts(), QStringList{notSaved});
+        QCOMPARE(f.messages.shown().last().icon, MsgIcon::Exclamation);
+        f.messages.clear();
+        ed.press("cmdDelete");
+        QCOMPARE(f.messages.texts(),
+                 QStringList{"The Deck file could not be opened.\nPlease check that it still exists and can be written to."});
+        QCOMPARE(ed.cards->topLevelItem(1)->foreground(0).color(), widgets::kSaved);
+        f.messages.clear();
+        ed.get<QCheckBox>("chkAutoSave")->setChecked(true);
+        QTest::keyClicks(ed.get<QLineEdit>("txtKeyword"), "s!");
+        QCOMPARE(f.messages.texts(), QStringList{notSaved});
+
+        QVERIFY(!QFile::exists(paths::deckFile(db)));
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        QCOMPARE(before.readAll(), bytes);
+    }
+
+    // The sharing label opens the sharing page; a long deck name is cut short in its label, shown
+    // whole in its tip, and the window stays a sensible width.
+    void sharingLinkAndLongDeckName()
+    {
+        DeckFixture f;
+        UrlRecorder urls;
+        QString name;
+        while (name.size() < 207)
+            name += QStringLiteral("Moonlit Garden of Endless Mirrors ");
+        name = name.left(207).trimmed();
+        DeckFixture::makeDeck(name, 3);
+        Editor ed(name);
+        auto *link = ed.get<QLabel>("Label14");
+        QVERIFY(link->text().contains(">Click here for more details.<"));
+        emit link->linkActivated(QStringLiteral("sharing"));
+        QCOMPARE(urls.opened, QList<QUrl>{modHelp::url(modHelp::Page::Sharing)});
+
+        auto *label = ed.get<ElidedLabel>("lblDeckName");
+        QCOMPARE(label->text(), name);
+        QCOMPARE(label->toolTip(), name);
+        QVERIFY(label->shownText().endsWith(QChar(0x2026)));
+        QVERIFY(label->shownText().size() < name.size());
+        QVERIFY2(ed.w->width() <= 1000, qPrintable(QString::number(ed.w->width())));
+        ed.w->grab().save(QStringLiteral("/tmp/i13-editor-long-name.png"));
     }
 
     void backReturnsToAFreshLibrary()

@@ -4,6 +4,7 @@
 #include "app/appstate.h"
 #include "app/forms.h"
 #include "app/frmBegin.h"
+#include "app/passwordcheck.h"
 #include "app/paths.h"
 #include "app/widgets.h"
 #include "decks/frmDeckDesign.h"
@@ -53,6 +54,8 @@ struct Library {
     {
         DeckFixture::click(list, DeckFixture::entry(list, name, occurrence));
     }
+    // Password checks run off the interface thread; this waits until the last one has answered.
+    bool settled() const { return QTest::qWaitFor([this] { return !w->findChild<PasswordCheck *>("passwordCheck")->busy(); }); }
 };
 
 // A folder on a disk with little room: a small tmpfs mounted over it where the machine lets us mount,
@@ -270,7 +273,13 @@ private slots:
             lib.type("txtDeckName", " Seven ");
             lib.type("txtCards", "7");
             lib.type("txtDesigner", "Bea");
+            f.messages.answerNext(MsgAnswer::Yes);
             lib.press("cmdEditDeck");
+            const ShownMessage asked = f.messages.shown().first();
+            QCOMPARE(asked.text, QStringLiteral("Modifying the Deck to 7 Cards removes its last 3 Cards with their texts and 3 "
+                                                "stored Pictures.\nDo you want to modify the Deck?"));
+            QCOMPARE(asked.buttons, MsgButtons::YesNo);
+            QCOMPARE(asked.defaultAnswer, MsgAnswer::No);
             QCOMPARE(f.messages.last(), QStringLiteral("Deck Information Modified Successfully"));
             QVERIFY(forms::loaded<frmBegin>()->isVisible());
             flushDeletes();
@@ -286,8 +295,11 @@ private slots:
         {
             Library lib;
             lib.pick("Seven");
+            f.messages.clear();
             lib.type("txtCards", "10");
             lib.press("cmdEditDeck");
+            // Growing takes nothing away, so nothing is asked.
+            QCOMPARE(f.messages.texts(), QStringList{"Deck Information Modified Successfully"});
         }
         const QVector<QVariantMap> cards = DeckFixture::cards(db);
         QCOMPARE(cards.size(), 10);
@@ -340,30 +352,52 @@ private slots:
         QCOMPARE(left, QStringList{db});
     }
 
-    void modifyOutsideOneToSeventyEightChangesNothing_data()
+    // No keeps every card, text and picture; so does a count outside what creation allows.
+    void modifyRefusedOrDeclinedChangesNothing_data()
     {
         QTest::addColumn<QString>("count");
-        QTest::newRow("200") << "200";
-        QTest::newRow("0") << "0";
+        QTest::addColumn<QString>("message");
+        QTest::newRow("fewer, answered No") << "7" << "Modifying the Deck to 7 Cards removes its last 3 Cards with their "
+                                                       "texts and 2 stored Pictures.\nDo you want to modify the Deck?";
+        QTest::newRow("1000") << "1000" << "A Deck can be modified to hold 1 to 999 Cards\nThe Deck has not been modified";
+        QTest::newRow("0") << "0" << "A Deck can be modified to hold 1 to 999 Cards\nThe Deck has not been modified";
     }
-    void modifyOutsideOneToSeventyEightChangesNothing()
+    void modifyRefusedOrDeclinedChangesNothing()
     {
         QFETCH(QString, count);
+        QFETCH(QString, message);
         DeckFixture f;
         const QString db = DeckFixture::makeDeck("Steady", 10);
+        DeckFixture::givePictures(db, {2, 9, 10});
         const QStringList catalogueBefore = DeckFixture::catalogue();
         const QVariantMap headerBefore = DeckFixture::header(db);
+        const QVector<QVariantMap> cardsBefore = DeckFixture::cards(db);
         Library lib;
         lib.pick("Steady");
         lib.type("txtDeckName", "Renamed");
         lib.type("txtCards", count);
+        f.messages.setFallback(MsgAnswer::No);
         lib.press("cmdEditDeck");
-        QCOMPARE(f.messages.texts(), QStringList{"A Deck can be modified to hold 1 to 78 Cards\nThe Deck has not been modified"});
-        QCOMPARE(f.messages.shown().first().icon, MsgIcon::Information);
+        QCOMPARE(f.messages.texts(), QStringList{message});
         QCOMPARE(DeckFixture::catalogue(), catalogueBefore);
         QCOMPARE(DeckFixture::header(db), headerBefore);
-        QCOMPARE(DeckFixture::cards(db).size(), 10);
+        QCOMPARE(DeckFixture::cards(db), cardsBefore);
         QVERIFY(lib.w->isVisible());
+    }
+
+    // A deck made larger than a tarot deck can still be renamed.
+    void modifyKeepsALargeDeckInRange()
+    {
+        DeckFixture f;
+        const QString db = DeckFixture::makeDeck("Hundred", 100);
+        Library lib;
+        lib.pick("Hundred");
+        lib.type("txtDeckName", "Century");
+        lib.press("cmdEditDeck");
+        QCOMPARE(f.messages.texts(), QStringList{"Deck Information Modified Successfully"});
+        QCOMPARE(DeckFixture::catalogue().last(), "Century=" + db);
+        QCOMPARE(DeckFixture::header(db).value("deckname").toString(), QStringLiteral("Century"));
+        QCOMPARE(DeckFixture::cards(db).size(), 100);
     }
 
     // Next and Modify open at the keystroke that makes the typed text, blanks aside, the password.
@@ -390,7 +424,7 @@ private slots:
         lib.pick("Locked");
         QCOMPARE(f.messages.texts(), QStringList{"Please Enter The Password"});
         QVERIFY(lib.box("txtPassword")->text().isEmpty());
-        QVERIFY(lib.button("cmdDelete")->isEnabled());
+        QVERIFY(!lib.button("cmdDelete")->isEnabled());
         // The menu entry cannot get round the locked button.
         lib.w->findChild<QAction *>("mnuNext")->trigger();
         QVERIFY(lib.w->isVisible());
@@ -398,14 +432,16 @@ private slots:
 
         auto *pw = lib.box("txtPassword");
         QTest::keyClicks(pw, "key5"); // case matters
+        QVERIFY(lib.settled());
         QVERIFY(!lib.button("cmdNext")->isEnabled());
         pw->clear();
         const QString typed = "  Key5  ";
         for (int i = 0; i < typed.size(); ++i) {
             QTest::keyClick(pw, typed.at(i).toLatin1());
+            QVERIFY(lib.settled());
             // "  Key5" is the first text that matches; once open, the buttons stay open.
-            QCOMPARE(lib.button("cmdNext")->isEnabled(), i >= 5);
-            QCOMPARE(lib.button("cmdEditDeck")->isEnabled(), i >= 5);
+            for (const char *b : {"cmdNext", "cmdEditDeck", "cmdDelete"})
+                QVERIFY2(lib.button(b)->isEnabled() == (i >= 5), b);
         }
         QCOMPARE(pw->text(), typed);
         lib.press("cmdNext");
@@ -422,17 +458,77 @@ private slots:
         QVERIFY(f.messages.shown().isEmpty());
     }
 
-    void protectedDeckIsDeletedWithoutItsPassword()
+    // Delete names the deck and its cards, and Enter keeps it.
+    void deleteAsksFirst_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("No keeps the deck") << false;
+        QTest::newRow("Yes deletes it") << true;
+    }
+    void deleteAsksFirst()
+    {
+        QFETCH(bool, deleted);
+        DeckFixture f;
+        const QString db = DeckFixture::makeDeck("Willow", 12);
+        const QStringList before = DeckFixture::catalogue();
+        Library lib;
+        lib.pick("Willow");
+        f.messages.answerNext(deleted ? MsgAnswer::Yes : MsgAnswer::No);
+        lib.press("cmdDelete");
+        const ShownMessage asked = f.messages.shown().first();
+        QCOMPARE(asked.text, QStringLiteral("Do you want to delete the Deck \"Willow\" with its 12 Cards?\n"
+                                            "Its file is removed and cannot be brought back."));
+        QCOMPARE(asked.buttons, MsgButtons::YesNo);
+        QCOMPARE(asked.defaultAnswer, MsgAnswer::No);
+        QCOMPARE(QFile::exists(paths::deckFile(db)), !deleted);
+        QCOMPARE(DeckFixture::catalogue(), deleted ? QStringList{"Vesperine Classic=Deck1.vsq"} : before);
+        QCOMPARE(f.messages.last(), deleted ? QStringLiteral("Deck Deleted Successfully") : asked.text);
+        QCOMPARE(forms::loaded<frmBegin>()->isVisible(), deleted);
+    }
+
+    void protectedDeckIsDeletedOnlyWithItsPassword()
     {
         DeckFixture f;
         const QString db = DeckFixture::makeDeck("Secret", 3, "pw");
         Library lib;
         lib.pick("Secret");
+        QVERIFY(!lib.button("cmdDelete")->isEnabled());
+        QTest::keyClicks(lib.box("txtPassword"), "pX");
+        QVERIFY(lib.settled());
+        QVERIFY(!lib.button("cmdDelete")->isEnabled());
+        lib.type("txtPassword", "pw");
+        QTRY_VERIFY(lib.button("cmdDelete")->isEnabled());
         lib.press("cmdDelete");
         QCOMPARE(f.messages.last(), QStringLiteral("Deck Deleted Successfully"));
         QVERIFY(!QFile::exists(paths::deckFile(db)));
-        QCOMPARE(DeckFixture::catalogue(), QStringList{"Vesperine Classic=Deck1.vsq"});
-        QVERIFY(forms::loaded<frmBegin>()->isVisible());
+    }
+
+    // While a new deck is being named, Delete stays shut, and a password check still running for the
+    // deck chosen before opens nothing.
+    void creatingShutsDelete()
+    {
+        DeckFixture f;
+        DeckFixture::makeDeck("Plain", 3);
+        DeckFixture::makeDeck("Guarded", 3, "pw");
+        Library lib;
+        lib.pick("Plain");
+        QVERIFY(lib.button("cmdDelete")->isEnabled());
+        lib.press("cmdCreateDeck");
+        QVERIFY(!lib.button("cmdDelete")->isEnabled());
+        // A new deck named like the chosen one, with an empty password, is not that deck.
+        QTest::keyClicks(lib.box("txtDeckName"), "Plain");
+        QTest::keyClicks(lib.box("txtPassword"), "a");
+        QTest::keyClick(lib.box("txtPassword"), Qt::Key_Backspace);
+        QVERIFY(lib.settled());
+        for (const char *b : {"cmdDelete", "cmdNext", "cmdEditDeck"})
+            QVERIFY2(!lib.button(b)->isEnabled(), b);
+
+        lib.pick("Guarded");
+        QTest::keyClicks(lib.box("txtPassword"), "pw");
+        lib.press("cmdCreateDeck");
+        QVERIFY(lib.settled());
+        for (const char *b : {"cmdDelete", "cmdNext", "cmdEditDeck"})
+            QVERIFY2(!lib.button(b)->isEnabled(), b);
     }
 
     // Entries keep their own catalogue row: equal names and hidden rows never mix decks up.

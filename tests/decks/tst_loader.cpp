@@ -3,6 +3,7 @@
 
 #include "app/forms.h"
 #include "app/modal.h"
+#include "app/paths.h"
 #include "app/picturebox.h"
 #include "app/widgets.h"
 #include "decks/cardpictures.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -134,8 +136,8 @@ private slots:
     {
         DeckFixture f;
         DeckFixture::makeDeck("Preview", 3);
-        const QString red = writePicture(pics.path(), "p-red.jpg", {60, 90}, Qt::red);
-        const QString green = writePicture(pics.path(), "p-green.jpg", {60, 90}, Qt::green);
+        const QString red = writePicture(pics.path(), "p1-red.jpg", {60, 90}, Qt::red);
+        const QString green = writePicture(pics.path(), "p2-green.jpg", {60, 90}, Qt::green);
         LoaderRun run;
         run.batches = {{red, green}};
         run.run("Preview", [&](frmLoadPictures *l) {
@@ -178,8 +180,8 @@ private slots:
         const QString db = DeckFixture::makeDeck("Gaps", 10);
         DeckFixture::givePictures(db, {1, 3, 4, 6, 7, 8, 10}, Qt::darkCyan);
         const QVector<QVariantMap> before = DeckFixture::cards(db);
-        const QString red = writePicture(pics.path(), "red.jpg", {60, 90}, Qt::red);
-        const QString green = writePicture(pics.path(), "green.png", {60, 90}, Qt::green, QColor(), "PNG");
+        const QString red = writePicture(pics.path(), "1-red.jpg", {60, 90}, Qt::red);
+        const QString green = writePicture(pics.path(), "2-green.png", {60, 90}, Qt::green, QColor(), "PNG");
         const QString blue = writePicture(pics.path(), "blue.jpeg", {60, 90}, Qt::blue);
         LoaderRun run;
         run.batches = {{red, green}, {blue}};
@@ -212,6 +214,110 @@ private slots:
         QCOMPARE(run.editor->focusWidget(), run.editor->findChild<QPlainTextEdit *>("txtNormalMeaning"));
     }
 
+    // Files chosen together are collected as a person counts them, each shown beside the card it
+    // goes to, and stored there.
+    void numberedFilesGoInNumericOrder()
+    {
+        DeckFixture f;
+        const QString db = DeckFixture::makeDeck("Dozen", 13);
+        DeckFixture::givePictures(db, {2});
+        DeckFixture::setCard(db, 3, {{"card", "The Empress"}});
+        QStringList files;
+        for (int i = 1; i <= 12; ++i)
+            files << writePicture(pics.path(), QStringLiteral("card%1.jpg").arg(i), {60, 90}, QColor::fromHsv((i - 1) * 30, 255, 255));
+        QStringList chosen = files;
+        std::sort(chosen.begin(), chosen.end()); // as a file chooser hands them over: card1, card10, ...
+        LoaderRun run;
+        run.batches = {chosen};
+        const QList<int> targets{1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+        run.run("Dozen", [&](frmLoadPictures *l) {
+            [&] {
+                press(l, "cmdAddPictures");
+                QCOMPARE(collected(l), files);
+                auto *list = l->findChild<QTreeWidget *>("lstSelectedPictures");
+                QCOMPARE(list->headerItem()->text(1), QStringLiteral("Goes To"));
+                QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("Card 1"));
+                QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("Card 3: The Empress"));
+                QCOMPARE(list->topLevelItem(11)->text(1), QStringLiteral("Card 13"));
+                l->resize(760, 480);
+                l->show();
+                QVERIFY(QTest::qWaitForWindowExposed(l));
+                l->grab().save(QStringLiteral("/tmp/i13-loader-placement.png"));
+                // Dropping an entry moves the ones after it up a card.
+                list->setCurrentItem(list->topLevelItem(0));
+                press(l, "cmdDeletePictures");
+                QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("Card 1"));
+                QCOMPARE(list->topLevelItem(0)->text(0), files.at(1));
+                QCOMPARE(run.chooserCalls, 1);
+                run.batches = {{files.at(0)}};
+                press(l, "cmdAddPictures"); // card1.jpg comes back at the end
+            }();
+            press(l, "cmdSavePictures");
+            return l->result();
+        });
+        // card2.jpg .. card12.jpg, then card1.jpg.
+        for (int k = 0; k < 12; ++k) {
+            const int file = (k + 1) % 12;
+            QVERIFY2(near(DeckFixture::cardPicture(db, targets[k]).pixelColor(148, 241), QColor::fromHsv(file * 30, 255, 255)),
+                     qPrintable(QString::number(targets[k])));
+        }
+    }
+
+    // A camera's recorded orientation is honoured: the picture is stored the right way up.
+    void exifOrientationIsHonoured()
+    {
+        DeckFixture f;
+        const QString db = DeckFixture::makeDeck("Phone", 1);
+        // Stored as 300 x 200, red on the left; a quarter turn clockwise shows it 200 x 300, red on top.
+        const QString photo = writePicture(pics.path(), "phone.jpg", {300, 200}, Qt::red, Qt::blue);
+        QVERIFY(setExifOrientation(photo, 6));
+        QCOMPARE(pictures::readFile(photo).size(), QSize(200, 300));
+        LoaderRun run;
+        run.batches = {{photo}};
+        run.run("Phone", [&](frmLoadPictures *l) {
+            press(l, "cmdAddPictures");
+            press(l, "cmdSavePictures");
+            return l->result();
+        });
+        const QImage stored = DeckFixture::cardPicture(db, 1);
+        QCOMPARE(stored.size(), QSize(297, 482));
+        for (int x : {10, 148, 286}) {
+            QVERIFY2(near(stored.pixelColor(x, 60), Qt::red), qPrintable(QString::number(x)));
+            QVERIFY2(near(stored.pixelColor(x, 420), Qt::blue), qPrintable(QString::number(x)));
+        }
+    }
+
+    // A deck file moved away while the loader is open is said to be missing, not full, and nothing
+    // is written; the collection stays for when it is back.
+    void movedDeckFileIsReported()
+    {
+        DeckFixture f;
+        const QString db = DeckFixture::makeDeck("Roam", 3);
+        const QString red = writePicture(pics.path(), "roam.jpg", {60, 90}, Qt::red);
+        QTemporaryDir away;
+        const QString moved = away.filePath(db);
+        LoaderRun run;
+        run.batches = {{red}};
+        run.run("Roam", [&](frmLoadPictures *l) {
+            [&] {
+                press(l, "cmdAddPictures");
+                QVERIFY(QFile::rename(paths::deckFile(db), moved));
+                press(l, "cmdSavePictures");
+                press(l, "cmdAddPictures");
+                QCOMPARE(f.messages.texts(),
+                         (QStringList{"The Deck file could not be saved.\nPlease check that it still exists and can be written to.",
+                                      "The Deck file could not be opened.\nPlease check that it still exists and can be written to."}));
+                QCOMPARE(run.chooserCalls, 1);
+                QCOMPARE(collected(l), QStringList{red});
+                QVERIFY(l->isVisible());
+            }();
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(!QFile::exists(paths::deckFile(db)));
+        QVERIFY(QFile::rename(moved, paths::deckFile(db)));
+        QCOMPARE(DeckFixture::cards(db)[0].value("issaved").toString(), QStringLiteral("False"));
+    }
+
     // The frame's geometry: stretched unless the picture overflows, and then only the overflowing
     // direction keeps its proportion.
     void fitRect_data()
@@ -238,9 +344,9 @@ private slots:
     {
         DeckFixture f;
         const QString db = DeckFixture::makeDeck("Sizes", 3);
-        const QString small = writePicture(pics.path(), "small.jpg", {100, 150}, Qt::red, Qt::blue);
-        const QString wide = writePicture(pics.path(), "wide.jpg", {600, 400}, Qt::red, Qt::blue);
-        const QString tall = writePicture(pics.path(), "tall.jpg", {2000, 3300}, Qt::red, Qt::blue);
+        const QString small = writePicture(pics.path(), "1-small.jpg", {100, 150}, Qt::red, Qt::blue);
+        const QString wide = writePicture(pics.path(), "2-wide.jpg", {600, 400}, Qt::red, Qt::blue);
+        const QString tall = writePicture(pics.path(), "3-tall.jpg", {2000, 3300}, Qt::red, Qt::blue);
         LoaderRun run;
         run.batches = {{small, wide, tall}};
         run.run("Sizes", [&](frmLoadPictures *l) {

@@ -4,6 +4,7 @@
 
 #include "app/forms.h"
 #include "app/frmBegin.h"
+#include "app/passwordcheck.h"
 #include "app/paths.h"
 #include "spreads/MDIForm1.h"
 #include "spreads/frmSpread.h"
@@ -31,6 +32,11 @@ class TestSpreadLibrary : public QObject {
     static QTreeWidget *list(const frmSpreadMain *lib) { return control<QTreeWidget>(lib, "lstSpread"); }
     static QString text(const frmSpreadMain *lib, const char *box) { return control<QLineEdit>(lib, box)->text(); }
     static bool enabled(const frmSpreadMain *lib, const char *name) { return control<QWidget>(lib, name)->isEnabled(); }
+    // Password checks run off the interface thread; this waits until the last one has answered.
+    static bool settled(const frmSpreadMain *lib)
+    {
+        return QTest::qWaitFor([lib] { return !control<PasswordCheck>(lib, "passwordCheck")->busy(); });
+    }
 
 private slots:
     void cleanup() { unloadAll(); }
@@ -195,8 +201,9 @@ private slots:
         clickEntry(list(lib), 0);
         QCOMPARE(messages.texts(), QStringList{"Please Enter The Password"});
         QCOMPARE(text(lib, "txtPassword"), QString());
-        QVERIFY(enabled(lib, "cmdDelete"));
-        const auto gated = [&] { return !enabled(lib, "cmdNext") && !enabled(lib, "cmdEdit"); };
+        const auto gated = [&] {
+            return !enabled(lib, "cmdNext") && !enabled(lib, "cmdEdit") && !enabled(lib, "cmdDelete");
+        };
         QVERIFY(gated());
 
         // The menu cannot go round the gate.
@@ -211,10 +218,11 @@ private slots:
             password->selectAll();
             QTest::keyClick(password, Qt::Key_Backspace);
             QTest::keyClicks(password, wrong);
+            QVERIFY(settled(lib));
             QVERIFY2(gated(), qPrintable(wrong));
         }
         QTest::keyClicks(password, "7");
-        QVERIFY(!gated());
+        QTRY_VERIFY(!gated());
         QCOMPARE(QApplication::focusWidget(), control<QWidget>(lib, "cmdNext"));
         QCOMPARE(messages.texts(), QStringList{"Please Enter The Password"});
 
@@ -226,6 +234,42 @@ private slots:
         QTest::keyClick(password, Qt::Key_Backspace);
         QTest::keyClicks(password, "plain");
         QVERIFY(!gated());
+    }
+
+    // Delete names the spread and its positions and Enter keeps it; a protected spread needs its
+    // password first, and Delete stays shut while a new spread is being named.
+    void deleteAsksFirstAndIsGated()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        addSpread("Spread1.vsq", "Cross", {{0, 0}, {600, 0}, {1200, 0}}, 3, "pw");
+        frmSpreadMain *lib = openLibrary();
+        clickEntry(list(lib), 0);
+        QVERIFY(!enabled(lib, "cmdDelete"));
+        type(lib, "txtPassword", "pw");
+        QTRY_VERIFY(enabled(lib, "cmdDelete"));
+        click(lib, "cmdCreateSpread");
+        QVERIFY(!enabled(lib, "cmdDelete"));
+        clickEntry(list(lib), 0);
+        type(lib, "txtPassword", "pw");
+        QTRY_VERIFY(enabled(lib, "cmdDelete"));
+
+        messages.clear();
+        messages.answerNext(MsgAnswer::No);
+        click(lib, "cmdDelete");
+        QCOMPARE(messages.texts(), QStringList{"Do you want to delete the Spread \"Cross\" with its 3 card positions?\n"
+                                               "Its file is removed and cannot be brought back."});
+        QCOMPARE(messages.shown()[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(messages.shown()[0].defaultAnswer, MsgAnswer::No);
+        QVERIFY(QFile::exists(paths::spreadFile("Spread1.vsq")));
+        QCOMPARE(catalogueFiles(), QStringList{"Spread1.vsq"});
+        QVERIFY(lib->isVisible());
+
+        messages.answerNext(MsgAnswer::Yes);
+        click(lib, "cmdDelete");
+        QCOMPARE(messages.last(), QStringLiteral("Spread Deleted Successfully"));
+        QVERIFY(!QFile::exists(paths::spreadFile("Spread1.vsq")));
+        QVERIFY(catalogueFiles().isEmpty());
     }
 
     void entriesFindTheirOwnRows()
