@@ -10,7 +10,7 @@
 #include "app/widgets.h"
 #include "help/helpmenu.h"
 #include "reading/frmManual.h"
-#include "spreads/MDIForm1.h"
+#include "frame/MDIForm1.h"
 #include "spreads/spreadcatalogue.h"
 #include "store/picturestore.h"
 #include "store/recordset.h"

@@ -10,7 +10,7 @@
 #include "app/version.h"
 #include "help/helpmenu.h"
 #include "reading/readingexport.h"
-#include "spreads/MDIForm1.h"
+#include "frame/MDIForm1.h"
 
 #include <QCloseEvent>
 #include <QDate>

@@ -11,7 +11,7 @@
 #include "imaging/modRotate.h"
 #include "reading/frmTarotDisplay.h"
 #include "reading/report.h"
-#include "spreads/MDIForm1.h"
+#include "frame/MDIForm1.h"
 #include "store/picturestore.h"
 #include "store/recordset.h"
 

@@ -5,7 +5,7 @@
 #include "app/forms.h"
 #include "app/picturebox.h"
 #include "app/units.h"
-#include "spreads/MDIForm1.h"
+#include "frame/MDIForm1.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>

@@ -23,7 +23,7 @@
 #include "reading/frmSpreadSelection.h"
 #include "reading/frmTarotDisplay.h"
 #include "reading/waitpanel.h"
-#include "spreads/MDIForm1.h"
+#include "frame/MDIForm1.h"
 #include "spreads/frmSpread.h"
 #include "spreads/frmSpreadMain.h"
 #include "store/picturestore.h"

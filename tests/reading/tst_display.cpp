@@ -15,7 +15,7 @@
 #include "reading/frmSpreadSelection.h"
 #include "reading/frmTarotDisplay.h"
 #include "reading/modRTBAutoUrlDetect.h"
-#include "spreads/MDIForm1.h"
+#include "frame/MDIForm1.h"
 #include "store/picturestore.h"
 #include "store/recordset.h"
 

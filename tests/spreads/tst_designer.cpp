@@ -7,7 +7,7 @@
 #include "app/paths.h"
 #include "app/picturebox.h"
 #include "reading/modRTBAutoUrlDetect.h"
-#include "spreads/MDIForm1.h"
+#include "frame/MDIForm1.h"
 #include "spreads/frmSpread.h"
 #include "spreads/frmSpreadMain.h"
 #include "store/recordset.h"

@@ -1,4 +1,4 @@
-#include "spreads/MDIForm1.h"
+#include "frame/MDIForm1.h"
 #include "ui_MDIForm1.h"
 
 #include "app/forms.h"
