@@ -199,6 +199,9 @@ void frmTarotDisplay::arrange()
         PictureBox *box = cards_[i];
         if (!box->isVisibleTo(this))
             continue;
+        // Scaling for each zoom step is quickest from the painter's own pixel format.
+        if (box->hasPicture() && box->picture().format() != QImage::Format_ARGB32_Premultiplied)
+            box->setPicture(box->picture().convertToFormat(QImage::Format_ARGB32_Premultiplied));
         const QSize size = box->hasPicture() ? PictureBox::logicalSize(box->picture()) : empty;
         places_[i].setSize(size);
         // Every place counts, wherever it lies: a card stored far out still shows.
