@@ -155,7 +155,9 @@ bool MDIForm1::eventFilter(QObject *watched, QEvent *e)
 bool MDIForm1::openAddressAtCursor()
 {
     const int at = ui->RTB->textCursor().position();
-    for (const auto &link : modRTBAutoUrlDetect::findLinks(ui->RTB->toPlainText()))
+    const auto links = modRTBAutoUrlDetect::findLinks(ui->RTB->toPlainText())
+        + modRTBAutoUrlDetect::findAnchors(*ui->RTB->document());
+    for (const auto &link : links)
         if (at >= link.start && at <= link.start + link.length) {
             modHelp::openAddress(link.url);
             return true;

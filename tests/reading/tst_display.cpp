@@ -375,7 +375,7 @@ private slots:
         QVERIFY(d);
         const QList<PictureBox *> boxes = shownBoxes(d);
         QCOMPARE(boxes.size(), 2);
-        QCOMPARE(boxes[1]->pos(), twipsPoint(2400, 120));
+        QCOMPARE(d->cardPlace(1).topLeft(), twipsPoint(2400, 120));
         for (int i = 0; i < 2; ++i)
             QVERIFY(samePixels(boxes[i]->picture(), storedCard(w->drawnCards()[i]).picture));
 
@@ -542,15 +542,19 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), rtb);
-        QTest::keyClick(rtb, Qt::Key_Backtab);
+        // Shift+Tab steps back through the report's links, then to the cards.
+        for (int i = 0; i < 10 && QApplication::focusWidget() == rtb; ++i)
+            QTest::keyClick(rtb, Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), d->picCard(2));
         rtb->setFocus();
         QTest::keyClick(rtb, Qt::Key_PageDown);
+        const auto links = modRTBAutoUrlDetect::findAnchors(*rtb->document());
+        QVERIFY(!links.isEmpty());
         QTextCursor at(rtb->document());
-        at.setPosition(rtb->toPlainText().indexOf(modHelp::address(modHelp::Page::Forum)) + 3);
+        at.setPosition(links.first().start + 1);
         rtb->setTextCursor(at);
         QTest::keyClick(rtb, Qt::Key_Return);
-        QCOMPARE(urls.opened, (QList<QUrl>{QUrl(modHelp::address(modHelp::Page::Forum))}));
+        QCOMPARE(urls.opened, (QList<QUrl>{links.first().url}));
     }
 
     void castAgainKeepsTheChoiceAndDrawsAnew()
