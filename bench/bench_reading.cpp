@@ -18,7 +18,7 @@
 #include "reading/frmTarotDisplay.h"
 #include "reading/report.h"
 #include "reading/waitpanel.h"
-#include "spreads/MDIForm1.h"
+#include "frame/MDIForm1.h"
 #include "store/picturestore.h"
 #include "store/recordset.h"
 

@@ -8,9 +8,10 @@
 #include "app/programicon.h"
 #include "app/version.h"
 #include "app/widgets.h"
+#include "frame/MDIForm1.h"
 #include "help/helpmenu.h"
 #include "reading/frmManual.h"
-#include "spreads/MDIForm1.h"
+#include "reading/waitpanel.h"
 #include "spreads/spreadcatalogue.h"
 #include "store/picturestore.h"
 #include "store/recordset.h"
@@ -282,6 +283,17 @@ void frmSpreadSelection::cmdAutoCast_Click()
     readyFrame();
     waiting_ = true;
     ui->picMessage->showAndWait();
+    waiting_ = false;
+    TarotDisplay();
+}
+
+void frmSpreadSelection::castAgain(QWidget *over)
+{
+    if (waiting_ || !choiceFits(false))
+        return;
+    waiting_ = true;
+    WaitPanel pause(over);
+    pause.showAndWait();
     waiting_ = false;
     TarotDisplay();
 }

@@ -51,6 +51,9 @@ public:
 
     // Runs one reading with the current choice and shows it in the frame.
     void TarotDisplay();
+    // AutoCast again from a reading shown: the same choice, checked afresh, the pause shown in front
+    // of `over`.
+    void castAgain(QWidget *over);
     // Turns the picture in the work slot by `angle` degrees counter-clockwise into the image holder Img.
     void RotateImage(double angle);
     // Hides the "Please Wait ..." panel (when a reading ends).

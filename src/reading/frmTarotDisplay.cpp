@@ -9,8 +9,9 @@
 #include "app/units.h"
 #include "app/version.h"
 #include "help/helpmenu.h"
+#include "reading/frmSpreadSelection.h"
 #include "reading/readingexport.h"
-#include "spreads/MDIForm1.h"
+#include "frame/MDIForm1.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -24,10 +25,19 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 const QColor kCloth(0xe9, 0xe3, 0xd3);
+// The cloth shown around the outermost cards, at full size.
+constexpr int kMarginPx = 8;
 
 // Where the user is offered to keep a reading: the home folder, named after the spread and the day.
 QString suggestedName(const QString &spreadName, const QString &suffix)
@@ -55,13 +65,33 @@ frmTarotDisplay::frmTarotDisplay(QWidget *parent) : QWidget(parent), ui(new Ui::
     pal.setColor(QPalette::Window, kCloth);
     setPalette(pal);
 
+    // The cards lie on a cloth that the view scales and scrolls; it is as large as the spread.
+    cloth_ = new QWidget;
+    cloth_->setObjectName(QStringLiteral("picCloth"));
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("scrCards"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setAlignment(Qt::AlignCenter);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidget(cloth_);
+    scroll_->viewport()->installEventFilter(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+    ui->picCard->setParent(cloth_);
+    ui->lblCardPosition->setParent(cloth_);
+
     ui->picCard->setProperty("index", 0);
     ui->picCard->setPicture(cardback::image());
+    ui->picCard->setFit(PictureBox::Fit::Stretch);
     ui->picCard->setGeometry(twipsRect(120, 90, kCardBoxWidthTwips, kCardBoxHeightTwips));
+    ui->picCard->setFocusPolicy(Qt::StrongFocus);
+    ui->picCard->setCursor(Qt::PointingHandCursor);
     ui->lblCardPosition->setProperty("index", 0);
     ui->lblCardPosition->setGeometry(twipsRect(0, 0, 210, 405));
     // Two-digit numbers widen the label; it never gets narrower than its design.
     ui->lblCardPosition->setMinimumSize(ui->lblCardPosition->size());
+    ui->lblCardPosition->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Colours through the palette: a style sheet would be worked out again each time a label moves
     // into its card box.
     QPalette badge = ui->lblCardPosition->palette();
@@ -75,6 +105,10 @@ frmTarotDisplay::frmTarotDisplay(QWidget *parent) : QWidget(parent), ui(new Ui::
     ui->lblCardPosition->setFont(bold);
     cards_ << ui->picCard;
     labels_ << ui->lblCardPosition;
+    places_ << QRect();
+    shown_ << ShownCard();
+    ui->picCard->installEventFilter(this);
+    connect(ui->picCard, &PictureBox::clicked, this, [this] { openCard(0); });
 
     // The menus live in the frame's menu bar while the reading is shown; this bar only holds them.
     menubar_ = new QMenuBar(this);
@@ -82,17 +116,28 @@ frmTarotDisplay::frmTarotDisplay(QWidget *parent) : QWidget(parent), ui(new Ui::
     menubar_->hide();
     QMenu *file = menubar_->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    const auto add = [this, file](const char *name, const QString &text, void (frmTarotDisplay::*slot)()) {
-        QAction *a = file->addAction(text, this, slot);
+    const auto add = [this](QMenu *menu, const char *name, const QString &text, void (frmTarotDisplay::*slot)(),
+                            const QList<QKeySequence> &keys = {}) {
+        QAction *a = menu->addAction(text, this, slot);
         a->setObjectName(QLatin1String(name));
+        a->setShortcuts(keys);
+        return a;
     };
-    add("mnuStart", QStringLiteral("&Srtart Again"), &frmTarotDisplay::mnuStart_Click);
+    add(file, "mnuStart", QStringLiteral("&Srtart Again"), &frmTarotDisplay::mnuStart_Click);
+    add(file, "mnuCastAgain", QStringLiteral("&Cast Again"), &frmTarotDisplay::mnuCastAgain_Click,
+        {QKeySequence(Qt::CTRL | Qt::Key_R)});
     file->addSeparator();
-    add("mnuSaveReport", QStringLiteral("Save Report..."), &frmTarotDisplay::mnuSaveReport_Click);
-    add("mnuPrint", QStringLiteral("Print..."), &frmTarotDisplay::mnuPrint_Click);
-    add("mnuExportPdf", QStringLiteral("Export as PDF..."), &frmTarotDisplay::mnuExportPdf_Click);
+    add(file, "mnuSaveReport", QStringLiteral("Save Report..."), &frmTarotDisplay::mnuSaveReport_Click);
+    add(file, "mnuPrint", QStringLiteral("Print..."), &frmTarotDisplay::mnuPrint_Click);
+    add(file, "mnuExportPdf", QStringLiteral("Export as PDF..."), &frmTarotDisplay::mnuExportPdf_Click);
     file->addSeparator();
-    add("mnuExit", QStringLiteral("Exi&t"), &frmTarotDisplay::mnuExit_Click);
+    add(file, "mnuExit", QStringLiteral("Exi&t"), &frmTarotDisplay::mnuExit_Click);
+    QMenu *view = menubar_->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    add(view, "mnuZoomIn", QStringLiteral("Zoom &In"), &frmTarotDisplay::zoomIn,
+        {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    add(view, "mnuZoomOut", QStringLiteral("Zoom &Out"), &frmTarotDisplay::zoomOut, {QKeySequence::ZoomOut});
+    add(view, "mnuFit", QStringLiteral("&Fit"), &frmTarotDisplay::fitToWindow, {QKeySequence(Qt::CTRL | Qt::Key_0)});
     helpmenu::addHelpMenu(menubar_, this, helpmenu::AboutMode::Modal);
 }
 
@@ -100,17 +145,23 @@ frmTarotDisplay::~frmTarotDisplay() { delete ui; }
 
 PictureBox *frmTarotDisplay::picCard(int index) const { return cards_.value(index); }
 QLabel *frmTarotDisplay::lblCardPosition(int index) const { return labels_.value(index); }
+QWidget *frmTarotDisplay::cardArea() const { return scroll_->viewport(); }
 
 int frmTarotDisplay::loadCard()
 {
     const int index = count();
-    auto *box = new PictureBox(this);
+    auto *box = new PictureBox(cloth_);
     box->setObjectName(ui->picCard->objectName());
     box->setProperty("index", index);
     box->setPicture(ui->picCard->picture());
+    box->setFit(PictureBox::Fit::Stretch);
     box->setGeometry(ui->picCard->geometry());
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->setCursor(Qt::PointingHandCursor);
+    box->installEventFilter(this);
+    connect(box, &PictureBox::clicked, this, [this, index] { openCard(index); });
     box->hide();
-    auto *label = new QLabel(ui->lblCardPosition->text(), this);
+    auto *label = new QLabel(ui->lblCardPosition->text(), cloth_);
     label->setObjectName(ui->lblCardPosition->objectName());
     label->setProperty("index", index);
     label->setAlignment(ui->lblCardPosition->alignment());
@@ -120,29 +171,200 @@ int frmTarotDisplay::loadCard()
     label->setFont(ui->lblCardPosition->font());
     label->setGeometry(ui->lblCardPosition->geometry());
     label->setMinimumSize(ui->lblCardPosition->minimumSize());
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->hide();
     cards_ << box;
     labels_ << label;
+    places_ << QRect();
+    shown_ << ShownCard();
     return index;
+}
+
+void frmTarotDisplay::placeCard(int index, QPoint topLeft, const ShownCard &card)
+{
+    if (index < 0 || index >= count())
+        return;
+    places_[index] = QRect(topLeft, QSize());
+    shown_[index] = card;
+    cards_[index]->setAccessibleName(QStringLiteral("Card %1: %2%3")
+                                         .arg(card.number)
+                                         .arg(card.name, card.reversed ? QStringLiteral(", reversed") : QString()));
+}
+
+void frmTarotDisplay::arrange()
+{
+    bounds_ = QRect();
+    const QSize empty = twipsSize(kCardBoxWidthTwips, kCardBoxHeightTwips);
+    for (int i = 0; i < count(); ++i) {
+        PictureBox *box = cards_[i];
+        if (!box->isVisibleTo(this))
+            continue;
+        // Scaling for each zoom step is quickest from the painter's own pixel format.
+        if (box->hasPicture() && box->picture().format() != QImage::Format_ARGB32_Premultiplied)
+            box->setPicture(box->picture().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        const QSize size = box->hasPicture() ? PictureBox::logicalSize(box->picture()) : empty;
+        places_[i].setSize(size);
+        // Every place counts, wherever it lies: a card stored far out still shows.
+        bounds_ |= places_[i];
+    }
+    if (bounds_.isValid())
+        bounds_.adjust(-kMarginPx, -kMarginPx, kMarginPx, kMarginPx);
+    fitToWindow();
+}
+
+QRect frmTarotDisplay::cardPlace(int index) const { return places_.value(index); }
+
+double frmTarotDisplay::fittingZoom() const
+{
+    if (!bounds_.isValid())
+        return 1.0;
+    const QSize room = scroll_->maximumViewportSize();
+    // A hair under the exact ratio, so rounding never makes the cloth a pixel wider than its room.
+    const double z = std::min(double(room.width()) / bounds_.width(), double(room.height()) / bounds_.height()) * 0.9999;
+    // Fitting never enlarges a card beyond its full size.
+    return std::clamp(z, kMinZoom, 1.0);
+}
+
+void frmTarotDisplay::fitToWindow() { setZoom(fittingZoom()); }
+
+void frmTarotDisplay::zoomIn() { zoomAround(zoom_ * kZoomStep, scroll_->viewport()->rect().center()); }
+
+void frmTarotDisplay::zoomOut() { zoomAround(zoom_ / kZoomStep, scroll_->viewport()->rect().center()); }
+
+void frmTarotDisplay::setZoom(double zoom)
+{
+    zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
+    applyZoom();
+}
+
+void frmTarotDisplay::zoomAround(double zoom, QPoint anchor)
+{
+    const QPointF spot = QPointF(anchor - cloth_->pos()) / zoom_;
+    setZoom(zoom);
+    const QPointF now = spot * zoom_ - QPointF(anchor);
+    scroll_->horizontalScrollBar()->setValue(int(std::lround(now.x())));
+    scroll_->verticalScrollBar()->setValue(int(std::lround(now.y())));
+}
+
+void frmTarotDisplay::applyZoom()
+{
+    if (!bounds_.isValid())
+        return;
+    const auto scaled = [this](int v) { return int(std::lround(v * zoom_)); };
+    cloth_->resize(scaled(bounds_.width()), scaled(bounds_.height()));
+    for (int i = 0; i < count(); ++i) {
+        if (!cards_[i]->isVisibleTo(this))
+            continue;
+        const QRect r = places_[i].translated(-bounds_.topLeft());
+        const QPoint from(scaled(r.left()), scaled(r.top()));
+        const QPoint to(scaled(r.left() + r.width()), scaled(r.top() + r.height()));
+        cards_[i]->setGeometry(QRect(from, QSize(to.x() - from.x(), to.y() - from.y())));
+    }
+}
+
+int frmTarotDisplay::indexOf(QObject *o) const
+{
+    const int index = o->property("index").toInt();
+    return index >= 0 && index < count() && cards_.at(index) == o ? index : -1;
+}
+
+void frmTarotDisplay::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    fitToWindow();
+}
+
+bool frmTarotDisplay::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == scroll_->viewport()) {
+        if (e->type() == QEvent::Wheel) {
+            auto *we = static_cast<QWheelEvent *>(e);
+            if (we->modifiers() & Qt::ControlModifier) {
+                const int dy = we->angleDelta().y();
+                if (dy != 0)
+                    zoomAround(dy > 0 ? zoom_ * kZoomStep : zoom_ / kZoomStep, we->position().toPoint());
+                return true;
+            }
+        }
+        return QWidget::eventFilter(watched, e);
+    }
+    const int index = indexOf(watched);
+    if (index < 0)
+        return QWidget::eventFilter(watched, e);
+    PictureBox *box = cards_[index];
+    switch (e->type()) {
+    case QEvent::FocusIn:
+        // A covered card shows its mark around its visible edges; Return shows it whole.
+        box->setRaised(true);
+        scroll_->ensureWidgetVisible(box, 0, 0);
+        break;
+    case QEvent::FocusOut:
+        box->setRaised(false);
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            openCard(index);
+            return true;
+        }
+        const int by = key == Qt::Key_Right || key == Qt::Key_Down ? 1 : key == Qt::Key_Left || key == Qt::Key_Up ? -1 : 0;
+        if (by == 0)
+            break;
+        for (int i = index + by; i >= 0 && i < count(); i += by)
+            if (cards_[i]->isVisibleTo(this)) {
+                cards_[i]->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        return true;
+    }
+    default: break;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void frmTarotDisplay::openCard(int index)
+{
+    if (index < 0 || index >= count() || !cards_[index]->isVisibleTo(this))
+        return;
+    if (!view_) {
+        view_ = new frmCardView(this);
+        view_->setObjectName(QStringLiteral("frmCardView"));
+        view_->setWindowFlag(Qt::Dialog);
+        view_->setWindowModality(Qt::WindowModal);
+    }
+    QList<ShownCard> shown;
+    for (int i = 0; i < count(); ++i)
+        if (cards_[i]->isVisibleTo(this))
+            shown << shown_[i];
+    view_->setCards(shown);
+    view_->showCard(index);
+    view_->show();
+    view_->raise();
+    view_->activateWindow();
 }
 
 QList<QMenu *> frmTarotDisplay::menus() const { return menubar_->findChildren<QMenu *>(Qt::FindDirectChildrenOnly); }
 
 QImage frmTarotDisplay::cardsPicture() const
 {
-    QRect bounds;
-    for (PictureBox *box : cards_)
-        if (box->isVisibleTo(this))
-            bounds |= box->geometry();
-    if (bounds.isEmpty())
+    if (!bounds_.isValid())
         return QImage();
-    const QRect area(0, 0, bounds.right() + 1 + std::max(0, bounds.left()), bounds.bottom() + 1 + std::max(0, bounds.top()));
     const qreal dpr = 2.0;
-    QImage image(area.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    QImage image(bounds_.size() * dpr, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(kCloth);
     QPainter p(&image);
-    const_cast<frmTarotDisplay *>(this)->render(&p, QPoint(), QRegion(area), RenderFlag::DrawChildren);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.translate(-bounds_.topLeft());
+    // In the order they lie on the cloth, whatever the view's zoom.
+    for (QObject *child : cloth_->children()) {
+        const int i = indexOf(child);
+        if (i < 0 || !cards_[i]->isVisibleTo(this))
+            continue;
+        if (cards_[i]->hasPicture())
+            p.drawImage(QRectF(places_[i]), cards_[i]->picture());
+        labels_[i]->render(&p, places_[i].topLeft(), QRegion(), RenderFlag::DrawChildren);
+    }
     return image;
 }
 
@@ -162,6 +384,12 @@ void frmTarotDisplay::mnuStart_Click()
 {
     if (MDIForm1 *frame = forms::loaded<MDIForm1>())
         frame->findChild<QPushButton *>(QStringLiteral("cmdRestart"))->click();
+}
+
+void frmTarotDisplay::mnuCastAgain_Click()
+{
+    if (frmSpreadSelection *setup = forms::loaded<frmSpreadSelection>())
+        setup->castAgain(this);
 }
 
 void frmTarotDisplay::mnuExit_Click()

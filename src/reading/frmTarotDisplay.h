@@ -1,12 +1,18 @@
 #pragma once
 
+#include "reading/frmCardView.h"
+
 #include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 class PictureBox;
+class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QScrollArea;
 
 namespace Ui {
 class frmTarotDisplay;
@@ -15,11 +21,20 @@ class frmTarotDisplay;
 // The card window of a reading, a child window of the frame. Its card boxes and position labels are
 // control arrays: every element carries the array's objectName and its "index"; element 0 is the
 // template and holds the first card. Its menus show in the frame's menu bar.
+//
+// Cards are laid out at their places as the reading gives them (logical pixels at full size) and
+// shown scaled: the whole spread fits the window when it opens and whenever the window changes size,
+// and the user zooms in and out from there. Pictures are stored at twice their full size, so they stay
+// sharp up to kMaxZoom.
 class frmTarotDisplay : public QWidget {
     Q_OBJECT
 public:
     explicit frmTarotDisplay(QWidget *parent = nullptr);
     ~frmTarotDisplay() override;
+
+    static constexpr double kMaxZoom = 2.0;
+    static constexpr double kMinZoom = 0.1;
+    static constexpr double kZoomStep = 1.25;
 
     // Element `index` of each array, or nullptr when it is not loaded.
     PictureBox *picCard(int index) const;
@@ -28,19 +43,40 @@ public:
     // Loads the next element of both arrays as hidden copies of element 0; returns its index.
     int loadCard();
 
+    // Lays card `index` at `topLeft` (full size) with what the card view shows of it; arrange() then
+    // takes its size from its picture.
+    void placeCard(int index, QPoint topLeft, const ShownCard &card);
+    // Measures the laid-out cards and fits them to the window; the reading calls it once it is shown.
+    void arrange();
+    // Where card `index` lies at full size.
+    QRect cardPlace(int index) const;
+    const ShownCard &shownCard(int index) const { return shown_.at(index); }
+
+    double zoom() const { return zoom_; }
+    void setZoom(double zoom);
+    void zoomIn();
+    void zoomOut();
+    void fitToWindow();
+    // The part of the window the cards are seen through.
+    QWidget *cardArea() const;
+
+    // Opens card `index` up close.
+    void openCard(int index);
+    frmCardView *cardView() const { return view_; }
+
     // Names the files a reading is saved to.
     void setReadingName(const QString &name) { readingName_ = name; }
 
-    // The File and Help menus, for the frame's menu bar.
+    // The File, View and Help menus, for the frame's menu bar.
     QList<QMenu *> menus() const;
 
-    // The part of the window that holds the cards, with the margin they keep from its top-left corner
-    // repeated on the other sides, drawn at twice its pixel size.
+    // The cards at full size, with a margin around them, drawn at twice their pixel size.
     QImage cardsPicture() const;
 
 public slots:
     void formUnload();
     void mnuStart_Click();
+    void mnuCastAgain_Click();
     void mnuExit_Click();
     void mnuSaveReport_Click();
     void mnuPrint_Click();
@@ -48,11 +84,26 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    // Zooms keeping the point `anchor` of the card area where it is.
+    void zoomAround(double zoom, QPoint anchor);
+    void applyZoom();
+    double fittingZoom() const;
+    int indexOf(QObject *o) const;
+
     Ui::frmTarotDisplay *ui;
     QMenuBar *menubar_;
+    QScrollArea *scroll_;
+    QWidget *cloth_;
+    frmCardView *view_ = nullptr;
     QList<PictureBox *> cards_;
     QList<QLabel *> labels_;
+    QList<QRect> places_;
+    QList<ShownCard> shown_;
+    QRect bounds_; // every shown card at full size, with the margin
+    double zoom_ = 1.0;
     QString readingName_;
 };

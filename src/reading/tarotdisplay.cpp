@@ -7,17 +7,16 @@
 #include "app/paths.h"
 #include "app/picturebox.h"
 #include "app/units.h"
+#include "frame/MDIForm1.h"
 #include "help/modHelp.h"
 #include "imaging/modRotate.h"
 #include "reading/frmTarotDisplay.h"
 #include "reading/report.h"
-#include "spreads/MDIForm1.h"
 #include "store/picturestore.h"
 #include "store/recordset.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QTextBrowser>
 #include <QTextCursor>
 
@@ -123,9 +122,10 @@ void frmSpreadSelection::TarotDisplay()
         const bool reversed = casting::castReversed(reverseAllowed(), random_);
         reversed_ << reversed;
 
-        box->setAutoSize(true);
         if (!found || !LoadPictureFromDB(box, cards, QStringLiteral("Picture")))
             box->clear();
+        // The face as drawn, for the card seen up close: upright, or upside down when reversed.
+        const QImage face = reversed ? box->picture().mirrored(true, true) : box->picture();
         const bool hasRow = !positions.isEOF() && !positions.isBOF();
         if (hasRow && positions.yes(QStringLiteral("isrotate")))
             turnCard(box);
@@ -145,7 +145,6 @@ void frmSpreadSelection::TarotDisplay()
         } else {
             ++unplaced;
         }
-        box->move(twipsPoint(left, top));
 
         label->setText(QString::number(i + 1));
         label->adjustSize();
@@ -157,11 +156,17 @@ void frmSpreadSelection::TarotDisplay()
             box->setPicture(box->picture().mirrored(true, true));
 
         const report::Card card = cardFields(cards, found);
-        if (isBuiltin)
-            report::builtinPosition(writer, hasRow ? positions.text(QStringLiteral("Position")) : QString(),
-                                    hasRow ? positions.text(QStringLiteral("meaning")) : QString(), card, reversed);
-        else
+        ShownCard shown{i + 1, QStringLiteral("Card %1").arg(i + 1),
+                        hasRow ? positions.text(QStringLiteral("positionmeaning")) : QString(),
+                        card.card, card.keyword, reversed ? card.reversedesc : card.normaldesc, reversed, face};
+        if (isBuiltin) {
+            shown.positionTitle = hasRow ? positions.text(QStringLiteral("Position")) : QString();
+            shown.positionMeaning = hasRow ? positions.text(QStringLiteral("meaning")) : QString();
+            report::builtinPosition(writer, shown.positionTitle, shown.positionMeaning, card, reversed);
+        } else {
             report::customPosition(writer, i + 1, card, reversed);
+        }
+        display->placeCard(i, twipsPoint(left, top), shown);
         write();
         positions.MoveNext();
     }
@@ -171,12 +176,13 @@ void frmSpreadSelection::TarotDisplay()
     // The report is read from its beginning.
     frame->RTB()->moveCursor(QTextCursor::Start);
 
-    // The report's height follows the frame's own rule for its pane once the frame shows.
+    // The card window fills the room beside the report, and the spread is fitted to it.
     display->setReadingName(readingName_);
     display->setWindowTitle(readingName_);
-    QMdiSubWindow *sub = frame->showReading(display, display->menus());
-    sub->resize(twipsSize(double(kCardBoxWidthTwips) * n * 6, double(kCardBoxHeightTwips) * n * 6));
-    sub->move(0, 0);
+    frame->showReading(display, display->menus());
     frame->show();
+    display->arrange();
+    if (PictureBox *first = display->picCard(0))
+        first->setFocus(Qt::OtherFocusReason);
     hide();
 }

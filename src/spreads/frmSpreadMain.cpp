@@ -11,7 +11,7 @@
 #include "app/widgets.h"
 #include "exchange/frmImportExportDeck.h"
 #include "help/helpmenu.h"
-#include "spreads/MDIForm1.h"
+#include "frame/MDIForm1.h"
 #include "spreads/spreadcatalogue.h"
 #include "store/catalogue.h"
 #include "store/passwords.h"

@@ -23,7 +23,7 @@
 #include "reading/frmSpreadSelection.h"
 #include "reading/frmTarotDisplay.h"
 #include "reading/waitpanel.h"
-#include "spreads/MDIForm1.h"
+#include "frame/MDIForm1.h"
 #include "spreads/frmSpread.h"
 #include "spreads/frmSpreadMain.h"
 #include "store/picturestore.h"
@@ -339,7 +339,8 @@ class TestTour : public QObject {
             QVERIFY(box && box->isVisible());
             QCOMPARE(display->lblCardPosition(i)->text(), QString::number(i + 1));
             // Custom layouts are drawn with small backs; a reading lays full cards at four times the place.
-            QCOMPARE(box->pos(), twipsPoint(places[i]["Left"].toDouble() * 4, places[i]["Top"].toDouble() * 4));
+            QCOMPARE(display->cardPlace(i).topLeft(),
+                     twipsPoint(places[i]["Left"].toDouble() * 4, places[i]["Top"].toDouble() * 4));
             QImage face = box->picture();
             if (reversed[i])
                 face = face.mirrored(true, true);
@@ -567,9 +568,10 @@ private slots:
         // The middle card goes down into a V; each drag asks about the meaning, declined here.
         messages.clear();
         messages.answerNext(MsgAnswer::No);
-        drag(canvas->picCard(2), QPoint(0, 72));
+        // The canvas shows zoomed; the places move by the pointer's distance at that scale.
+        drag(canvas->picCard(2), QPoint(0, 72) * frmSpread::kZoom);
         messages.answerNext(MsgAnswer::No);
-        drag(canvas->picCard(3), QPoint(8, 0));
+        drag(canvas->picCard(3), QPoint(8, 0) * frmSpread::kZoom);
         QCOMPARE(messages.texts(), QStringList(2, "Would You Like To Enter Card Description ?"));
         press(frame, "cmdSave");
         QCOMPARE(messages.last(), QStringLiteral("Spread Successfully Saved"));

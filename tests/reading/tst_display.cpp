@@ -11,20 +11,23 @@
 #include "app/units.h"
 #include "help/modHelp.h"
 #include "reading/casting.h"
+#include "reading/frmCardView.h"
 #include "reading/frmManual.h"
 #include "reading/frmSpreadSelection.h"
 #include "reading/frmTarotDisplay.h"
 #include "reading/modRTBAutoUrlDetect.h"
-#include "spreads/MDIForm1.h"
+#include "frame/MDIForm1.h"
 #include "store/picturestore.h"
 #include "store/recordset.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,11 +35,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 namespace {
 
@@ -181,6 +186,24 @@ frmTarotDisplay *autoCast(frmSpreadSelection *w)
 
 QMdiSubWindow *cardWindow(frmTarotDisplay *d) { return qobject_cast<QMdiSubWindow *>(d->parentWidget()); }
 
+// The numbers of the shown cards that do not lie wholly inside the visible card area.
+QList<int> outOfView(frmTarotDisplay *d)
+{
+    QList<int> out;
+    const QRect area = d->cardArea()->rect();
+    for (PictureBox *b : shownBoxes(d))
+        if (!area.contains(QRect(b->mapTo(d->cardArea(), QPoint(0, 0)), b->size())))
+            out << b->property("index").toInt() + 1;
+    return out;
+}
+
+void trigger(frmTarotDisplay *d, const char *action)
+{
+    QAction *a = d->findChild<QAction *>(action);
+    QVERIFY2(a, action);
+    a->trigger();
+}
+
 // A custom spread whose positions are placed as given.
 int placedSpread(const QString &name, const QList<PositionPlace> &places)
 {
@@ -206,8 +229,7 @@ private slots:
         QVERIFY(frame->isVisible() && !w->isVisible());
         QVERIFY(frame->picTop()->isHidden());
         QVERIFY(frame->picText()->isVisible() && frame->picBottom()->isVisible());
-        QCOMPARE(cardWindow(d)->pos(), QPoint(0, 0));
-        QCOMPARE(cardWindow(d)->size(), twipsSize(555 * 10 * 6, 960 * 10 * 6));
+        QCOMPARE(cardWindow(d)->geometry(), frame->mdiArea()->viewport()->rect());
 
         store::Connection cn;
         store::OpenConnection(cn, paths::builtinSpreadsFile());
@@ -225,13 +247,13 @@ private slots:
             QVERIFY(label && label->isVisible());
             QCOMPARE(label->pos(), QPoint(0, 0));
             QCOMPARE(label->text(), QString::number(i + 1));
-            QCOMPARE(box->pos(), twipsPoint(positions.number("Left"), positions.number("Top")));
+            QCOMPARE(d->cardPlace(i).topLeft(), twipsPoint(positions.number("Left"), positions.number("Top")));
 
             const CardRow card = storedCard(w->drawnCards()[i]);
             // The crossing card is turned a quarter, although its row does not ask for it.
             const QImage expected = i == 1 ? turned(card.picture, -90) : card.picture;
             QVERIFY2(samePixels(box->picture(), expected), qPrintable(QString::number(i + 1)));
-            QCOMPARE(box->size(), PictureBox::logicalSize(expected));
+            QCOMPARE(d->cardPlace(i).size(), PictureBox::logicalSize(expected));
             QCOMPARE(box->width() > box->height(), i == 1);
 
             const QString title = positions.text("Position");
@@ -259,7 +281,7 @@ private slots:
         QStringList menus;
         for (QAction *a : frame->menuBar()->actions())
             menus << a->text();
-        QCOMPARE(menus, (QStringList{"&File", "&Help"}));
+        QCOMPARE(menus, (QStringList{"&File", "&View", "&Help"}));
         QCOMPARE(d->findChild<QAction *>("mnuStart")->text(), QStringLiteral("&Srtart Again"));
         QCOMPARE(d->findChild<QAction *>("mnuExit")->text(), QStringLiteral("Exi&t"));
         QVERIFY(d->findChild<QAction *>("mnuAbout"));
@@ -286,9 +308,7 @@ private slots:
         QVERIFY(d);
         const QList<PictureBox *> boxes = shownBoxes(d);
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0]->pos(), shownAt);
-        // One card makes a window of 555 x 1 x 6 by 960 x 1 x 6 twips.
-        QCOMPARE(cardWindow(d)->size(), twipsSize(3330, 5760));
+        QCOMPARE(d->cardPlace(0).topLeft(), shownAt);
     }
 
     // Positions 2, 4, 6 and 8 ask for a quarter turn; the seed gives every mix of turned and reversed.
@@ -322,7 +342,7 @@ private slots:
             const int counterClockwise = (rotate ? 90 : 0) + (reversed ? 180 : 0);
             QVERIFY2(samePixels(boxes[n - 1]->picture(), turned(card.picture, -counterClockwise)),
                      qPrintable(QStringLiteral("card %1 at %2").arg(n).arg(counterClockwise)));
-            QCOMPARE(boxes[n - 1]->pos(), twipsPoint(places[n - 1].left * 4, places[n - 1].top * 4));
+            QCOMPARE(d->cardPlace(n - 1).topLeft(), twipsPoint(places[n - 1].left * 4, places[n - 1].top * 4));
 
             const QString heading = QStringLiteral("Card %1").arg(n) + (reversed ? " - Reversed" : "");
             QCOMPARE(slice(report, heading, 8),
@@ -355,7 +375,7 @@ private slots:
         QVERIFY(d);
         const QList<PictureBox *> boxes = shownBoxes(d);
         QCOMPARE(boxes.size(), 2);
-        QCOMPARE(boxes[1]->pos(), twipsPoint(2400, 120));
+        QCOMPARE(d->cardPlace(1).topLeft(), twipsPoint(2400, 120));
         for (int i = 0; i < 2; ++i)
             QVERIFY(samePixels(boxes[i]->picture(), storedCard(w->drawnCards()[i]).picture));
 
@@ -365,6 +385,226 @@ private slots:
         const QString text = forms::loaded<MDIForm1>()->RTB()->toPlainText();
         QCOMPARE(text.count("Card Name"), 2);
         QVERIFY(text.contains("\nCard 2\n") && !text.contains("\nCard 3\n"));
+    }
+
+
+    // Every built-in spread, a custom spread of 78 positions, a one-card spread and a place stored far
+    // beyond its canvas: the whole spread shows in the default frame and after the frame is resized.
+    void theWholeSpreadFitsTheWindow_data()
+    {
+        QTest::addColumn<int>("builtin");
+        QTest::addColumn<QList<PositionPlace>>("custom");
+        for (int row = 0; row < 8; ++row)
+            QTest::addRow("built-in entry %d", row + 1) << row << QList<PositionPlace>{};
+        QList<PositionPlace> grid;
+        for (int n = 0; n < 78; ++n)
+            grid << PositionPlace{(n / 13) * 1010.0, (n % 13) * 605.0, n % 7 == 3};
+        QTest::newRow("78 positions") << -1 << grid;
+        QTest::newRow("one custom card") << -1 << QList<PositionPlace>{{60, 0}};
+        QTest::newRow("stored beyond the canvas") << -1 << QList<PositionPlace>{{60, 0}, {60, 10215}, {-400, 1210}};
+    }
+    void theWholeSpreadFitsTheWindow()
+    {
+        QFETCH(int, builtin);
+        QFETCH(QList<PositionPlace>, custom);
+        Session s;
+        const auto spread = builtin >= 0 ? builtinEntry(builtin) : customEntry(placedSpread("Laid", custom));
+        frmTarotDisplay *d = autoCast(chooseReading(spread, false));
+        QVERIFY(d);
+        auto *frame = forms::loaded<MDIForm1>();
+        QCOMPARE(frame->size(), QSize(1000, 720));
+        QVERIFY(shownBoxes(d).size() >= 1);
+        if (!custom.isEmpty())
+            QCOMPARE(shownBoxes(d).size(), custom.size());
+        QCOMPARE(outOfView(d), QList<int>());
+        QVERIFY(d->zoom() <= 1.0);
+        // Fitted, the spread touches two opposite edges of the card area, unless it shows at full size.
+        const QSize cloth = d->findChild<QWidget *>("picCloth")->size();
+        const QSize area = d->cardArea()->size();
+        QVERIFY(d->zoom() == 1.0 || area.width() - cloth.width() <= 1 || area.height() - cloth.height() <= 1);
+
+        for (const QSize size : {QSize(640, 480), QSize(1500, 1000)}) {
+            frame->resize(size);
+            QCoreApplication::processEvents();
+            QCOMPARE(cardWindow(d)->size(), frame->mdiArea()->viewport()->size());
+            QVERIFY2(outOfView(d).isEmpty(), qPrintable(QStringLiteral("at %1 x %2").arg(size.width()).arg(size.height())));
+        }
+    }
+
+    void zoomInOutAndFit()
+    {
+        Session s;
+        frmTarotDisplay *d = autoCast(chooseReading(builtinEntry(0), false));
+        QVERIFY(d);
+        auto *frame = forms::loaded<MDIForm1>();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        const double fitted = d->zoom();
+        PictureBox *box = d->picCard(2);
+        const QSize fittedBox = box->size();
+
+        trigger(d, "mnuZoomIn");
+        QCOMPARE(d->zoom(), fitted * frmTarotDisplay::kZoomStep);
+        QWheelEvent wheel(QPointF(50, 50), d->cardArea()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(d->cardArea(), &wheel);
+        QCOMPARE(d->zoom(), fitted * frmTarotDisplay::kZoomStep * frmTarotDisplay::kZoomStep);
+        QVERIFY(box->width() > fittedBox.width());
+        QVERIFY(!outOfView(d).isEmpty());
+        QTest::keyClick(d->picCard(0), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(d->zoom(), fitted * frmTarotDisplay::kZoomStep);
+        QTest::keyClick(d->picCard(0), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(d->zoom(), fitted * frmTarotDisplay::kZoomStep * frmTarotDisplay::kZoomStep);
+
+        // However far in, a card is never drawn larger than its stored picture.
+        for (int i = 0; i < 12; ++i)
+            trigger(d, "mnuZoomIn");
+        QCOMPARE(d->zoom(), frmTarotDisplay::kMaxZoom);
+        QVERIFY(d->zoom() <= box->picture().devicePixelRatio());
+
+        QCOMPARE(d->findChild<QAction *>("mnuFit")->text(), QStringLiteral("&Fit"));
+        trigger(d, "mnuFit");
+        QCOMPARE(d->zoom(), fitted);
+        QCOMPARE(box->size(), fittedBox);
+        QCOMPARE(outOfView(d), QList<int>());
+    }
+
+    // Return on a reversed card shows its reversed text; the card under the crossing card opens by a
+    // click on its visible edge and by the keyboard.
+    void aCardUpClose()
+    {
+        Session s;
+        casting::Random::setFixedSeed(12);
+        auto *w = chooseReading(builtinEntry(0), true);
+        frmTarotDisplay *d = autoCast(w);
+        QVERIFY(d);
+        forms::loaded<MDIForm1>()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(forms::loaded<MDIForm1>()));
+        const int reversed = int(w->reversedCards().indexOf(true));
+        QVERIFY(reversed >= 0);
+        store::Connection cn;
+        store::OpenConnection(cn, paths::builtinSpreadsFile());
+        store::Recordset positions;
+        QVERIFY(store::OpenRecordset(positions, cn, "Select * from CelticCross"));
+        QVERIFY(positions.Move(reversed));
+
+        d->picCard(reversed)->setFocus();
+        QTest::keyClick(d->picCard(reversed), Qt::Key_Return);
+        frmCardView *view = d->cardView();
+        QVERIFY(view && view->isVisible());
+        const CardRow card = storedCard(w->drawnCards()[reversed]);
+        const auto text = [view](const char *name) { return view->findChild<QLabel *>(name)->text(); };
+        QCOMPARE(text("lblNumber"), QStringLiteral("Card %1 of 10").arg(reversed + 1));
+        QCOMPARE(text("lblPositionTitle"), positions.text("Position"));
+        QCOMPARE(text("lblPositionMeaning"), positions.text("meaning"));
+        QCOMPARE(text("lblCardName"), card.card);
+        QCOMPARE(text("lblKeyword"), "Keyword: " + card.keyword);
+        QCOMPARE(text("lblOrientation"), QStringLiteral("Reversed"));
+        QCOMPARE(view->findChild<QTextBrowser *>("txtDescription")->toPlainText(), card.reversedesc);
+        QVERIFY(samePixels(view->findChild<PictureBox *>("picFace")->picture(), turned(card.picture, 180)));
+        QCOMPARE(d->picCard(reversed)->accessibleName(),
+                 QStringLiteral("Card %1: %2, reversed").arg(reversed + 1).arg(card.card));
+        view->close();
+
+        // Card 1 lies under the crossing card 2; its top edge shows above it.
+        PictureBox *covered = d->picCard(0);
+        PictureBox *crossing = d->picCard(1);
+        QVERIFY(crossing->geometry().intersects(covered->geometry()));
+        QVERIFY(covered->y() < crossing->y());
+        QTest::mouseClick(covered, Qt::LeftButton, {}, QPoint(covered->width() / 2, 2));
+        QVERIFY(view->isVisible());
+        QCOMPARE(view->current(), 0);
+        QCOMPARE(text("lblCardName"), storedCard(w->drawnCards()[0]).card);
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(text("lblNumber"), QStringLiteral("Card 2 of 10"));
+        view->close();
+
+        crossing->setFocus();
+        QTest::keyClick(crossing, Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), covered);
+        QTest::keyClick(covered, Qt::Key_Return);
+        QVERIFY(view->isVisible());
+        QCOMPARE(view->current(), 0);
+        QCOMPARE(text("lblPositionTitle"), QStringLiteral("The Present"));
+    }
+
+    // Tab goes from the cards to the report, where Return on an address opens it.
+    void theKeyboardReachesTheReport()
+    {
+        Session s;
+        UrlRecorder urls;
+        frmTarotDisplay *d = autoCast(chooseReading(builtinEntry(3), false));
+        QVERIFY(d);
+        QTextBrowser *rtb = forms::loaded<MDIForm1>()->RTB();
+        forms::loaded<MDIForm1>()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(forms::loaded<MDIForm1>()));
+        QCOMPARE(QApplication::focusWidget(), d->picCard(0));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), rtb);
+        // Shift+Tab steps back through the report's links, then to the cards.
+        for (int i = 0; i < 10 && QApplication::focusWidget() == rtb; ++i)
+            QTest::keyClick(rtb, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), d->picCard(2));
+        rtb->setFocus();
+        QTest::keyClick(rtb, Qt::Key_PageDown);
+        const auto links = modRTBAutoUrlDetect::findAnchors(*rtb->document());
+        QVERIFY(!links.isEmpty());
+        QTextCursor at(rtb->document());
+        at.setPosition(links.first().start + 1);
+        rtb->setTextCursor(at);
+        QTest::keyClick(rtb, Qt::Key_Return);
+        QCOMPARE(urls.opened, (QList<QUrl>{links.first().url}));
+    }
+
+    void castAgainKeepsTheChoiceAndDrawsAnew()
+    {
+        Session s;
+        casting::Random::setFixedSeed(3);
+        const int deck = fixture::addDeck("Other", "Deck2.vsq", fixture::arcanaRows(22, 56));
+        auto *w = chooseReading(builtinEntry(3), true, deck);
+        QPointer<frmTarotDisplay> first = autoCast(w);
+        QVERIFY(first);
+        const QList<int> drawn = w->drawnCards();
+        casting::Random::setFixedSeed(4);
+        QCOMPARE(first->findChild<QAction *>("mnuCastAgain")->text(), QStringLiteral("&Cast Again"));
+        trigger(first, "mnuCastAgain");
+        flushDeletes();
+        QVERIFY(!first);
+        frmTarotDisplay *again = forms::loaded<frmTarotDisplay>();
+        QVERIFY(again && again->isVisible());
+        QVERIFY(s.messages.shown().isEmpty());
+        QCOMPARE(w->deckName(), QStringLiteral("Other"));
+        QCOMPARE(w->deckFile(), QStringLiteral("Deck2.vsq"));
+        QCOMPARE(w->spreadName(), QStringLiteral("Three Cards"));
+        QVERIFY(w->reverseAllowed());
+        QVERIFY(!w->isVisible());
+        QCOMPARE(shownBoxes(again).size(), 3);
+        QVERIFY(w->drawnCards() != drawn);
+        const QString text = forms::loaded<MDIForm1>()->RTB()->toPlainText();
+        QCOMPARE(text.count("Spread Type - Three Cards"), 1);
+    }
+
+    // Size, place and the split between cards and report come back at the next start.
+    void theFrameRemembersItsPlace()
+    {
+        Session s;
+        QVERIFY(autoCast(chooseReading(builtinEntry(1), false)));
+        auto *frame = forms::loaded<MDIForm1>();
+        frame->setGeometry(QRect(60, 40, 1100, 780));
+        frame->splCards()->setSizes({400, 700});
+        const QList<int> split = frame->splCards()->sizes();
+        QVERIFY(fixture::press(frame, "cmdRestart", "Start &Again"));
+        flushDeletes();
+        QVERIFY(!forms::loaded<MDIForm1>());
+
+        QTest::mouseClick(forms::loaded<frmBegin>()->findChild<QPushButton *>("cmdTarot"), Qt::LeftButton);
+        QVERIFY(autoCast(forms::loaded<frmSpreadSelection>()));
+        frame = forms::loaded<MDIForm1>();
+        QCOMPARE(frame->size(), QSize(1100, 780));
+        QCOMPARE(frame->splCards()->sizes(), split);
+        // The addresses in the same file are kept.
+        QVERIFY(modHelp::address(modHelp::Page::Forum).endsWith("help/about.html"));
     }
 
     void waysOutOfAReading_data()

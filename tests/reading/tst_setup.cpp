@@ -9,7 +9,7 @@
 #include "app/picturebox.h"
 #include "reading/frmManual.h"
 #include "reading/frmSpreadSelection.h"
-#include "spreads/MDIForm1.h"
+#include "frame/MDIForm1.h"
 #include "store/catalogue.h"
 #include "store/recordset.h"
 

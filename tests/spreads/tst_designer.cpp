@@ -7,11 +7,12 @@
 #include "app/paths.h"
 #include "app/picturebox.h"
 #include "reading/modRTBAutoUrlDetect.h"
-#include "spreads/MDIForm1.h"
+#include "frame/MDIForm1.h"
 #include "spreads/frmSpread.h"
 #include "spreads/frmSpreadMain.h"
 #include "store/recordset.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -62,13 +63,22 @@ private slots:
         QCOMPARE(canvas()->canvasTwips(), QSize(1815, 3030));
         QCOMPARE(canvas()->count(), 3);
         const QList<QPoint> arranged{{0, 60}, {605, 60}, {1210, 60}};
+        constexpr int z = frmSpread::kZoom;
         for (int n = 1; n <= 3; ++n) {
             QCOMPARE(canvas()->place(n).toPoint(), arranged[n - 1]);
-            QCOMPARE(canvas()->picCard(n)->size(), QSize(37, 64));
+            QCOMPARE(canvas()->picCard(n)->size(), QSize(37, 64) * z);
             QCOMPARE(canvas()->lblPosition(n)->text(), QString::number(n));
             QVERIFY(canvas()->picCard(n)->isVisibleTo(canvas()));
         }
-        QCOMPARE(canvas()->picCard(2)->pos(), QPoint(40, 4));
+        QCOMPARE(canvas()->picCard(2)->pos(), QPoint(40, 4) * z);
+        // The canvas is shown zoomed, its window sized to it within the frame and wide enough for
+        // its caption.
+        QCOMPARE(canvas()->surface()->size(), QSize(121, 202) * z);
+        auto *sub = qobject_cast<QMdiSubWindow *>(canvas()->parentWidget());
+        const QSize area = frame()->mdiArea()->viewport()->size();
+        QVERIFY(sub->width() >= canvas()->surface()->width() && sub->width() <= area.width());
+        QCOMPARE(sub->height(), area.height());
+        QVERIFY(sub->width() > sub->fontMetrics().horizontalAdvance(canvas()->windowTitle()));
         QStringList entries;
         for (int i = 0; i < control<QComboBox>(frame(), "cboSpreadDescription")->count(); ++i)
             entries << control<QComboBox>(frame(), "cboSpreadDescription")->itemText(i);
@@ -88,12 +98,14 @@ private slots:
         messages.clear();
         PictureBox *second = canvas()->picCard(2);
 
+        // The pointer moves in zoomed pixels; the place is stored in the canvas's own twips.
+        constexpr int z = frmSpread::kZoom;
         messages.answerNext(MsgAnswer::No);
-        drag(second, QPoint(30, 60));
+        drag(second, QPoint(30, 60) * z);
         QCOMPARE(messages.texts(), QStringList{"Would You Like To Enter Card Description ?"});
         QCOMPARE(messages.shown()[0].buttons, MsgButtons::YesNo);
         QCOMPARE(messages.shown()[0].icon, MsgIcon::Question);
-        QCOMPARE(second->pos(), QPoint(70, 64));
+        QCOMPARE(second->pos(), QPoint(70, 64) * z);
         QCOMPARE(canvas()->place(2), QPointF(1050, 960));
         QVERIFY(!frame()->positionChosen());
 
@@ -101,9 +113,9 @@ private slots:
         messages.answerNext(MsgAnswer::No);
         PictureBox *first = canvas()->picCard(1);
         drag(first, QPoint(5000, 5000));
-        const QPoint corner(canvas()->width() - first->width(), canvas()->height() - first->height());
-        QCOMPARE(first->pos(), corner);
-        QCOMPARE(canvas()->children().last(), first);
+        const QPoint corner(121 - 37, 202 - 64);
+        QCOMPARE(first->pos(), corner * z);
+        QCOMPARE(first->parentWidget()->children().last(), first);
 
         click(frame(), "cmdSave");
         QCOMPARE(stored("Spread1.vsq"),
@@ -164,13 +176,14 @@ private slots:
         openWithNext(0);
         QVERIFY(frame() && canvas());
         QVERIFY(!forms::loaded<frmSpreadMain>()->isVisible());
+        constexpr int z = frmSpread::kZoom;
         QCOMPARE(canvas()->place(2), QPointF(1500, 300));
-        QCOMPARE(canvas()->picCard(2)->pos(), QPoint(100, 20));
+        QCOMPARE(canvas()->picCard(2)->pos(), QPoint(100, 20) * z);
         PictureBox *turned = canvas()->picCard(2);
-        QCOMPARE(turned->size(), QSize(62, 35));
+        QCOMPARE(turned->size(), QSize(62, 35) * z);
         QCOMPARE(PictureBox::logicalSize(turned->picture()), QSize(62, 35));
-        QCOMPARE(canvas()->picCard(1)->size(), QSize(37, 64));
-        QCOMPARE(canvas()->lblPosition(3)->pos(), QPoint(2, -4));
+        QCOMPARE(canvas()->picCard(1)->size(), QSize(37, 64) * z);
+        QCOMPARE(canvas()->lblPosition(3)->pos(), QPoint(2, -4) * z);
         QCOMPARE(canvas()->canvasTwips(), QSize(1815, 3030));
 
         // Saving writes places only: the quarter turn stays as stored.
@@ -179,6 +192,103 @@ private slots:
         QCOMPARE(stored("Spread1.vsq"), (QList<QPoint>{{0, 0}, {1500, 300}, {3000, 1200}}));
         QCOMPARE(cards[1]["isrotate"].toInt(), 1);
         QCOMPARE(cards[0]["isrotate"].toInt(), 0);
+    }
+
+    // Whatever the window's size, a drop stays inside the canvas of N x 605 by N x 1010 twips that
+    // the reading measures its places in; a place stored beyond it still shows and comes inside.
+    void dropsStayInsideTheCanvas_data()
+    {
+        QTest::addColumn<int>("positions");
+        QTest::addColumn<bool>("maximised");
+        QTest::addColumn<bool>("storedBeyond");
+        QTest::newRow("one position") << 1 << false << false;
+        QTest::newRow("three positions, maximised") << 3 << true << false;
+        QTest::newRow("stored beyond the canvas") << 3 << false << true;
+    }
+    void dropsStayInsideTheCanvas()
+    {
+        QFETCH(int, positions);
+        QFETCH(bool, maximised);
+        QFETCH(bool, storedBeyond);
+        TempDataFolder data;
+        MessageRecorder messages;
+        if (storedBeyond) {
+            addSpread("Spread1.vsq", "Far", {{0, 0}, {10215, 60}, {1210, 60}}, 3);
+            openWithNext(0);
+        } else {
+            createSpread(openLibrary(), "Small", positions);
+        }
+        QVERIFY(canvas());
+        auto *sub = qobject_cast<QMdiSubWindow *>(canvas()->parentWidget());
+        if (maximised) {
+            frame()->resize(1600, 1200);
+            sub->showMaximized();
+            QVERIFY(canvas()->width() > canvas()->surface()->width());
+        }
+        const QSize most(positions * 605 - 555, positions * 1010 - 960);
+        PictureBox *moved = canvas()->picCard(positions == 1 ? 1 : 2);
+        const int n = moved->property("position").toInt();
+        if (storedBeyond) {
+            // Shown on the canvas's widget, which takes it in.
+            QCOMPARE(canvas()->place(n), QPointF(10215, 60));
+            QVERIFY(canvas()->surface()->rect().contains(moved->geometry()));
+        }
+        messages.answerNext(MsgAnswer::No);
+        drag(moved, QPoint(3000, 3000));
+        QCOMPARE(canvas()->place(n), QPointF(most.width(), most.height()));
+        messages.answerNext(MsgAnswer::No);
+        drag(moved, QPoint(-9000, -9000));
+        QCOMPARE(canvas()->place(n), QPointF(0, 0));
+        messages.answerNext(MsgAnswer::No);
+        drag(moved, QPoint(5000, 8));
+        click(frame(), "cmdSave");
+        QCOMPARE(stored("Spread1.vsq").at(n - 1), QPoint(most.width(), 30));
+    }
+
+    // Tab and Shift+Tab go between the panel and the canvas; the arrow keys move the position that
+    // has the focus, within the canvas, and Return asks what a drop asks.
+    void keyboardReachesAndMovesPositions()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        createSpread(openLibrary(), "Keys", 2);
+        messages.clear();
+        frame()->activateWindow();
+        QComboBox *cbo = control<QComboBox>(frame(), "cboSpreadDescription");
+        cbo->setFocus();
+        QWidget *reached = nullptr;
+        for (int i = 0; i < 12 && !reached; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == canvas()->picCard(1))
+                reached = QApplication::focusWidget();
+        }
+        QVERIFY2(reached, "Tab never reached the canvas");
+        QTest::keyClick(reached, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), canvas()->picCard(2));
+        QTest::keyClick(canvas()->picCard(2), Qt::Key_Tab);
+        QVERIFY(!canvas()->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), canvas()->picCard(2));
+        QTest::keyClick(canvas()->picCard(2), Qt::Key_Backtab);
+        QTest::keyClick(canvas()->picCard(1), Qt::Key_Backtab);
+        QVERIFY(frame()->picTop()->isAncestorOf(QApplication::focusWidget())
+                || frame()->picBottom()->isAncestorOf(QApplication::focusWidget()));
+
+        PictureBox *first = canvas()->picCard(1);
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Down);
+        QTest::keyClick(first, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(canvas()->place(1), QPointF(150, 75));
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(first, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(canvas()->place(1), QPointF(2 * 605 - 555, 75));
+        QCOMPARE(messages.texts(), QStringList());
+        messages.answerNext(MsgAnswer::Yes);
+        QTest::keyClick(first, Qt::Key_Return);
+        QCOMPARE(messages.texts(), QStringList{"Would You Like To Enter Card Description ?"});
+        QCOMPARE(cbo->currentIndex(), 0);
+        click(frame(), "cmdSave");
+        QCOMPARE(stored("Spread1.vsq").at(0), QPoint(655, 75));
     }
 
     void quarterTurnIsClockwise()
@@ -251,7 +361,7 @@ private slots:
         createSpread(openLibrary(), "Leaving", 2);
         QCOMPARE(modRTBAutoUrlDetect::box(), frame()->RTB());
         messages.answerNext(MsgAnswer::No);
-        drag(canvas()->picCard(1), QPoint(20, 30));
+        drag(canvas()->picCard(1), QPoint(20, 30) * frmSpread::kZoom);
         messages.clear();
         messages.answerNext(answer);
 

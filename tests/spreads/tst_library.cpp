@@ -6,7 +6,7 @@
 #include "app/frmBegin.h"
 #include "app/passwordcheck.h"
 #include "app/paths.h"
-#include "spreads/MDIForm1.h"
+#include "frame/MDIForm1.h"
 #include "spreads/frmSpread.h"
 #include "spreads/frmSpreadMain.h"
 #include "store/passwords.h"

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QFrame;
 class QMdiArea;
+class QSplitter;
 class QMenu;
 class QMdiSubWindow;
 class QTextBrowser;
@@ -27,13 +29,15 @@ public:
     QFrame *picText() const;
     QFrame *picBottom() const;
     QMdiArea *mdiArea() const;
+    // Divides the cards from the report; the user moves it and the frame remembers it.
+    QSplitter *splCards() const;
     // Hosts a child window at the top-left corner of the client area, sized to the widget; the child
     // window goes when the widget is unloaded.
     QMdiSubWindow *addChildWindow(QWidget *w);
 
-    // Hosts a reading's card window at the top-left corner, its menus in the frame's menu bar. The
-    // card window leaves only with the reading and is far larger than the frame, so its child window
-    // has no title bar to move or close it by.
+    // Hosts a reading's card window, its menus in the frame's menu bar. The card window leaves only
+    // with the reading and fills the space beside the report, so its child window has no title bar
+    // to move or close it by.
     QMdiSubWindow *showReading(QWidget *cardWindow, const QList<QMenu *> &menus);
 
     // What the frame serves: which panels show (a reading sets its own).
@@ -67,6 +71,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     enum class Leave { Restart, FrameClosed };
@@ -80,8 +85,18 @@ private:
     void startDesigner(const QString &dbName, Use use);
     frmSpread *hostCanvas();
     void fitCanvas(frmSpread *canvas, int positions);
+    // The canvas window takes its zoomed content's size within the client area, never narrower than
+    // its caption; a reading's card window fills the client area.
+    void sizeChildWindows();
+    void orderTabs(QMdiSubWindow *sub);
+    // Size, place and the split between cards and report, kept in the data folder's settings file.
+    void restoreWindowState();
+    void saveWindowState();
+    // Return on an address in the report opens it, as a click does.
+    bool openAddressAtCursor();
 
     Ui::MDIForm1 *ui;
     QString dbName_;
     bool positionChosen_ = false;
+    QPointer<QMdiSubWindow> reading_;
 };

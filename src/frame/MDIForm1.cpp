@@ -1,11 +1,13 @@
-#include "spreads/MDIForm1.h"
+#include "frame/MDIForm1.h"
 #include "ui_MDIForm1.h"
 
 #include "app/forms.h"
+#include "app/paths.h"
 #include "app/frmBegin.h"
 #include "app/msgbox.h"
 #include "app/programicon.h"
 #include "app/version.h"
+#include "help/modHelp.h"
 #include "reading/frmManual.h"
 #include "reading/frmSpreadSelection.h"
 #include "reading/frmTarotDisplay.h"
@@ -15,10 +17,45 @@
 #include "spreads/spreadlayout.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSplitter>
+#include <QStyle>
+#include <QTextBrowser>
+
+#include <algorithm>
 
 namespace {
+QString settingsFile() { return paths::programPath(QStringLiteral("vesperine.ini")); }
+
+// A child window does not keep Tab to itself: past its last control Tab goes on to the frame's next
+// one, and Shift+Tab likewise backwards, so the panel, the child window and the report are all
+// reached by the keyboard.
+class ChildWindow : public QMdiSubWindow {
+public:
+    using QMdiSubWindow::QMdiSubWindow;
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        QWidget *from = window()->focusWidget();
+        if (!from)
+            return QMdiSubWindow::focusNextPrevChild(next);
+        for (QWidget *w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+             w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+            if (w->window() == window() && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+                && !w->focusProxy() && !qobject_cast<QMdiSubWindow *>(w)) {
+                w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
 void cannotSave() { cannotUseFile(QStringLiteral("Spread"), QStringLiteral("saved")); }
 } // namespace
 
@@ -41,6 +78,17 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent), ui(new Ui::MDIForm1)
     connect(ui->cmdExit, &QPushButton::clicked, this, &MDIForm1::cmdExit_Click);
     connect(ui->cmdRestart, &QPushButton::clicked, this, &MDIForm1::cmdRestart_Click);
     connect(ui->cmdExitBottom, &QPushButton::clicked, this, &MDIForm1::cmdExitBottom_Click);
+
+    ui->splCards->setStretchFactor(0, 3);
+    ui->splCards->setStretchFactor(1, 2);
+    ui->splCards->setSizes({600, 400});
+    ui->mdiArea->viewport()->installEventFilter(this);
+    ui->mdiArea->setFocusPolicy(Qt::NoFocus);
+    // The report takes the focus by Tab, shows a caret that the keys move, and opens the address at
+    // the caret on Return.
+    ui->RTB->setFocusPolicy(Qt::StrongFocus);
+    ui->RTB->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    ui->RTB->installEventFilter(this);
 }
 
 MDIForm1::~MDIForm1() { delete ui; }
@@ -50,14 +98,109 @@ QFrame *MDIForm1::picTop() const { return ui->picTop; }
 QFrame *MDIForm1::picText() const { return ui->picText; }
 QFrame *MDIForm1::picBottom() const { return ui->picBottom; }
 QMdiArea *MDIForm1::mdiArea() const { return ui->mdiArea; }
+QSplitter *MDIForm1::splCards() const { return ui->splCards; }
 
-void MDIForm1::formLoad() { modRTBAutoUrlDetect::Enable(ui->RTB, ui->picText); }
+void MDIForm1::formLoad()
+{
+    modRTBAutoUrlDetect::Enable(ui->RTB, ui->picText);
+    restoreWindowState();
+}
 
-void MDIForm1::formUnload() { modRTBAutoUrlDetect::Disable(); }
+void MDIForm1::formUnload()
+{
+    saveWindowState();
+    modRTBAutoUrlDetect::Disable();
+}
+
+void MDIForm1::restoreWindowState()
+{
+    const QSettings settings(settingsFile(), QSettings::IniFormat);
+    const QByteArray geometry = settings.value(QStringLiteral("frame/geometry")).toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    const QByteArray split = settings.value(QStringLiteral("frame/split")).toByteArray();
+    if (!split.isEmpty())
+        ui->splCards->restoreState(split);
+}
+
+void MDIForm1::saveWindowState()
+{
+    // A frame that was never shown has no size or split of the user's to keep.
+    if (!isVisible())
+        return;
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("frame/geometry"), saveGeometry());
+    // The split is only the user's while the report shows beside the cards.
+    if (ui->picText->isVisible())
+        settings.setValue(QStringLiteral("frame/split"), ui->splCards->saveState());
+}
+
+bool MDIForm1::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == ui->mdiArea->viewport() && e->type() == QEvent::Resize)
+        sizeChildWindows();
+    else if (watched == ui->RTB && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && openAddressAtCursor())
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+bool MDIForm1::openAddressAtCursor()
+{
+    const int at = ui->RTB->textCursor().position();
+    const auto links = modRTBAutoUrlDetect::findLinks(ui->RTB->toPlainText())
+        + modRTBAutoUrlDetect::findAnchors(*ui->RTB->document());
+    for (const auto &link : links)
+        if (at >= link.start && at <= link.start + link.length) {
+            modHelp::openAddress(link.url);
+            return true;
+        }
+    return false;
+}
+
+void MDIForm1::orderTabs(QMdiSubWindow *sub)
+{
+    // Controls made after the frame come last in its Tab order; the child window's belong between
+    // the panel and the report.
+    QWidget::setTabOrder(ui->mdiArea, sub);
+}
+
+void MDIForm1::sizeChildWindows()
+{
+    const QSize area = ui->mdiArea->viewport()->size();
+    if (reading_) {
+        reading_->setGeometry(QRect(QPoint(0, 0), area));
+        return;
+    }
+    frmSpread *canvas = forms::loaded<frmSpread>();
+    auto *sub = canvas ? qobject_cast<QMdiSubWindow *>(canvas->parentWidget()) : nullptr;
+    if (!sub)
+        return;
+    // The window's frame and title bar around the canvas, and room for the caption's text beside
+    // the title bar's icon and buttons.
+    const QMargins frame = sub->contentsMargins();
+    const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    const int caption = sub->fontMetrics().horizontalAdvance(canvas->windowTitle()) + 5 * title;
+    QSize content = canvas->surface()->size();
+    const QSize outer(frame.left() + frame.right(), frame.top() + frame.bottom());
+    QSize size = (content + outer).boundedTo(area);
+    // A scroll bar takes room from the other side.
+    const int bar = sub->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sub);
+    if (size.width() < content.width() + outer.width())
+        size.setHeight(std::min(area.height(), size.height() + bar));
+    if (size.height() < content.height() + outer.height())
+        size.setWidth(std::min(area.width(), size.width() + bar));
+    sub->resize(size.expandedTo(QSize(caption, 0)));
+}
 
 QMdiSubWindow *MDIForm1::addChildWindow(QWidget *w)
 {
-    QMdiSubWindow *sub = ui->mdiArea->addSubWindow(w);
+    auto *sub = new ChildWindow;
+    sub->setWidget(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    ui->mdiArea->addSubWindow(sub);
     sub->setWindowIcon(windowIcon());
     sub->adjustSize();
     sub->move(0, 0);
@@ -70,6 +213,9 @@ QMdiSubWindow *MDIForm1::showReading(QWidget *cardWindow, const QList<QMenu *> &
     QMdiSubWindow *sub = addChildWindow(cardWindow);
     sub->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
     sub->show();
+    reading_ = sub;
+    orderTabs(sub);
+    sizeChildWindows();
     for (QMenu *m : menus)
         menuBar()->addMenu(m);
     return sub;
@@ -156,7 +302,8 @@ void MDIForm1::fitCanvas(frmSpread *canvas, int positions)
 {
     canvas->sizeFor(positions);
     if (auto *sub = qobject_cast<QMdiSubWindow *>(canvas->parentWidget())) {
-        sub->adjustSize();
+        orderTabs(sub);
+        sizeChildWindows();
         sub->move(0, 0);
     }
     // No position is chosen until the user chooses one.
