@@ -9,6 +9,8 @@
 #include "app/version.h"
 #include "app/widgets.h"
 #include "help/helpmenu.h"
+#include "journal/journal.h"
+#include "reading/frmRecordCards.h"
 #include "reading/frmManual.h"
 #include "spreads/MDIForm1.h"
 #include "spreads/spreadcatalogue.h"
@@ -78,6 +80,7 @@ frmSpreadSelection::frmSpreadSelection(QWidget *parent) : QMainWindow(parent), u
     connect(ui->chkMinorArcana, &QCheckBox::toggled, this, &frmSpreadSelection::chkMinorArcana_Click);
     connect(ui->cmdAutoCast, &QPushButton::clicked, this, &frmSpreadSelection::cmdAutoCast_Click);
     connect(ui->cmdManual, &QPushButton::clicked, this, &frmSpreadSelection::cmdManual_Click);
+    connect(ui->cmdRecord, &QPushButton::clicked, this, &frmSpreadSelection::cmdRecord_Click);
     connect(ui->cmdBack, &QPushButton::clicked, this, &frmSpreadSelection::cmdBack_Click);
     connect(ui->cmdExit, &QPushButton::clicked, this, &frmSpreadSelection::cmdExit_Click);
     connect(ui->mnuBack1, &QAction::triggered, this, &frmSpreadSelection::cmdBack_Click);
@@ -283,6 +286,7 @@ void frmSpreadSelection::cmdAutoCast_Click()
     waiting_ = true;
     ui->picMessage->showAndWait();
     waiting_ = false;
+    castWay_ = journal::kAutoCast;
     TarotDisplay();
 }
 
@@ -291,9 +295,29 @@ void frmSpreadSelection::cmdManual_Click()
     if (waiting_ || !choiceFits(true))
         return;
     readyFrame();
+    castWay_ = journal::kManual;
     forms::get<frmManual>()->show();
     hide();
 }
+
+void frmSpreadSelection::cmdRecord_Click()
+{
+    if (waiting_ || !choiceFits(true))
+        return;
+    readyFrame();
+    forms::get<frmRecordCards>()->show();
+    hide();
+}
+
+void frmSpreadSelection::castRecorded(const QList<int> &rows, const QList<bool> &reversed)
+{
+    castWay_ = journal::kRecorded;
+    recorded_ = qMakePair(rows, reversed);
+    TarotDisplay();
+    recorded_.reset();
+}
+
+QString frmSpreadSelection::question() const { return ui->txtQuestion->text().trimmed(); }
 
 // The reading will show in the frame, without the designer's tool panel.
 void frmSpreadSelection::readyFrame() { forms::get<MDIForm1>()->picTop()->hide(); }
@@ -301,6 +325,10 @@ void frmSpreadSelection::readyFrame() { forms::get<MDIForm1>()->picTop()->hide()
 void frmSpreadSelection::drawCards(int n)
 {
     random_ = casting::Random::forReading();
+    if (recorded_) {
+        drawn_ = recorded_->first;
+        return;
+    }
     // Pending window events run, but input waits until the reading is shown.
     drawn_ = casting::draw(n, deck_, arcana(), random_,
                            [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });

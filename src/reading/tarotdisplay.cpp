@@ -9,6 +9,7 @@
 #include "app/units.h"
 #include "help/modHelp.h"
 #include "imaging/modRotate.h"
+#include "journal/keeper.h"
 #include "reading/frmTarotDisplay.h"
 #include "reading/report.h"
 #include "spreads/MDIForm1.h"
@@ -103,6 +104,9 @@ void frmSpreadSelection::TarotDisplay()
     store::OpenRecordset(cards, deckCn, QStringLiteral("Select * from tblCards"));
 
     report::spreadHeading(writer, readingName_, description);
+    journal::Keeper keeper(readingName_, isBuiltin, description, deckName(), question(), castWay_, arcana(),
+                           reverseAllowed());
+    report::readingDetails(writer, keeper.entry().when, deckName(), question());
     write();
 
     drawCards(n);
@@ -120,7 +124,8 @@ void frmSpreadSelection::TarotDisplay()
         // an empty box and empty fields.
         const int row = drawn_.value(i);
         const bool found = row >= 1 && cards.Move(row - 1);
-        const bool reversed = casting::castReversed(reverseAllowed(), random_);
+        const bool reversed =
+            recorded_ ? recorded_->second.value(i) : casting::castReversed(reverseAllowed(), random_);
         reversed_ << reversed;
 
         box->setAutoSize(true);
@@ -163,6 +168,7 @@ void frmSpreadSelection::TarotDisplay()
         else
             report::customPosition(writer, i + 1, card, reversed);
         write();
+        keeper.position(i + 1, hasRow ? &positions : nullptr, found ? &cards : nullptr, reversed, box);
         positions.MoveNext();
     }
 
@@ -179,4 +185,5 @@ void frmSpreadSelection::TarotDisplay()
     sub->move(0, 0);
     frame->show();
     hide();
+    keeper.keep();
 }
