@@ -2,6 +2,7 @@
 // report painted (without the fixed pause), against merely decoding the ten stored pictures of the
 // same cards, measured alternately in the same run. The steps of a reading are timed on their own
 // too, to show where the time goes. Prints medians and ratios.
+#include "benchutil.h"
 #include "app/forms.h"
 #include "app/paths.h"
 #include "app/picturebox.h"
@@ -35,25 +36,9 @@
 
 namespace {
 
-double timeMs(const std::function<void()> &f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using benchutil::flushDeletes;
+using benchutil::median;
+using benchutil::timeMs;
 
 const builtin::Spread &celticCross() { return builtin::spreads().front(); }
 

@@ -9,6 +9,7 @@
 #include "app/widgets.h"
 #include "journal/frmJournalEntry.h"
 #include "journal/frmJournalStats.h"
+#include "journal/keeper.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -194,6 +195,7 @@ frmJournal *frmJournal::open(Opener opener)
 
 void frmJournal::formLoad()
 {
+    journal::waitForKeeping();
     journal_ = std::make_unique<journal::Journal>(journal::defaultPath());
     if (!journal_->notice().isEmpty())
         MsgBox(journal_->notice(), MsgButtons::OK, MsgIcon::Exclamation);

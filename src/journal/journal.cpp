@@ -69,7 +69,9 @@ const char *const kMigrations[] = {
     " x REAL, y REAL, w REAL, h REAL,"
     " PRIMARY KEY(entry_id, number)) WITHOUT ROWID;"
     "CREATE INDEX position_face ON position(face_id);"
-    "CREATE VIRTUAL TABLE entry_text USING fts5(question, notes, cards, tokenize='unicode61 remove_diacritics 2');",
+    // Prefix indexes answer the first letters typed in the search box without scanning every term.
+    "CREATE VIRTUAL TABLE entry_text USING fts5(question, notes, cards, tokenize='unicode61 remove_diacritics 2',"
+    " prefix='1 2 3');",
 };
 static_assert(std::size(kMigrations) == Journal::kSchemaVersion);
 

@@ -4,9 +4,20 @@
 #include "app/picturebox.h"
 #include "store/recordset.h"
 
+#include <QCoreApplication>
+#include <QThreadPool>
+
 namespace journal {
 
 namespace {
+// One writer, so readings are kept in the order they were shown.
+QThreadPool &keepingPool()
+{
+    static QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    return pool;
+}
+
 QString arcanaName(casting::Arcana a)
 {
     switch (a) {
@@ -56,23 +67,28 @@ void Keeper::position(int number, const store::Recordset *positionRow, const sto
         const QImage shown = box->picture();
         p.turned = shown.width() > shown.height();
         p.place = QRectF(box->geometry());
-        p.picture = smallPicture(shown);
     }
+    shown_ << (box ? box->picture() : QImage());
     entry_.positions << p;
 }
 
-qint64 Keeper::keep()
+void Keeper::keep()
 {
-    Journal journal(defaultPath());
-    const qint64 id = journal.add(entry_);
-    if (!journal.notice().isEmpty())
-        MsgBox(journal.notice(), MsgButtons::OK, MsgIcon::Exclamation);
-    else if (!id)
-        MsgBox(QStringLiteral("This reading could not be kept in the reading journal."), MsgButtons::OK,
-               MsgIcon::Exclamation);
-    entry_.id = id;
-    return id;
+    keepingPool().start([entry = entry_, shown = shown_]() mutable {
+        for (int i = 0; i < entry.positions.size(); ++i)
+            entry.positions[i].picture = smallPicture(shown.value(i));
+        Journal journal(defaultPath());
+        QString message = journal.notice();
+        if (!journal.add(entry) && message.isEmpty())
+            message = QStringLiteral("This reading could not be kept in the reading journal.");
+        if (!message.isEmpty() && QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [message] { MsgBox(message, MsgButtons::OK, MsgIcon::Exclamation); },
+                Qt::QueuedConnection);
+    });
 }
+
+void waitForKeeping() { keepingPool().waitForDone(); }
 
 QVector<report::Run> reportOf(const Entry &e, const QString &forumAddress)
 {

@@ -4,6 +4,8 @@
 #include "reading/casting.h"
 #include "reading/report.h"
 
+#include <QImage>
+
 class PictureBox;
 namespace store {
 class Recordset;
@@ -24,13 +26,18 @@ public:
     void position(int number, const store::Recordset *positionRow, const store::Recordset *cardRow, bool reversed,
                   const PictureBox *box);
 
-    // Writes the entry to the journal of the data folder. A journal that had to be set aside or cannot
-    // be written is said in a message; the reading itself is never held up.
-    qint64 keep();
+    // Writes the entry to the journal of the data folder, in the background so the reading shows at
+    // once. A journal that had to be set aside or cannot be written is said in a message; the reading
+    // itself is never held up.
+    void keep();
 
 private:
     Entry entry_;
+    QList<QImage> shown_; // the cards as they lay, made small and stored in the background
 };
+
+// Waits until every reading handed to the background has been written (before reading the journal).
+void waitForKeeping();
 
 // The report of a kept reading, written by the same blocks as when it was cast.
 QVector<report::Run> reportOf(const Entry &entry, const QString &forumAddress);

@@ -145,6 +145,8 @@ private slots:
         const QString deckFile = setup->deckFile();
         const QStringList cards = deckCards(deckFile);
         cast(setup, Way(way), cards);
+        journal::waitForKeeping();
+        QCoreApplication::processEvents();
         QVERIFY(messages.texts().isEmpty());
 
         const QString shownReport = forms::loaded<MDIForm1>()->RTB()->toPlainText();
@@ -314,6 +316,8 @@ private slots:
         bad.write(QByteArray("scrambled").repeated(500));
         bad.close();
         cast(readySetup(QString()), Way::AutoCast, {});
+        journal::waitForKeeping();
+        QCoreApplication::processEvents();
         QVERIFY(forms::loaded<MDIForm1>()->RTB()->toPlainText().contains("Spread Type - Celtic Cross"));
         QVERIFY(!forms::loaded<MDIForm1>()->RTB()->toPlainText().contains("Question:"));
         QCOMPARE(messages.shown().size(), 1);
