@@ -99,10 +99,7 @@ void frmRecordCards::formLoad()
     deckCards_ = columnTexts(paths::deckFile(setup->deckFile()), QStringLiteral("tblCards"),
                              [](const store::Recordset &rs) { return rs.text(QStringLiteral("card")); });
     int count = 0;
-    if (builtin::isBuiltin(setup->spreadName())) {
-        const builtin::Spread *spread = setup->selectedBuiltin();
-        if (!spread)
-            spread = builtin::byName(setup->spreadName());
+    if (const builtin::Spread *spread = setup->readingBuiltin()) {
         count = spread->cards;
         positions_ = columnTexts(paths::builtinSpreadsFile(), spread->table, [](const store::Recordset &rs) {
             return rs.text(QStringLiteral("Position")) + QStringLiteral(": ") + rs.text(QStringLiteral("meaning"));
