@@ -74,10 +74,10 @@ void Keeper::position(int number, const store::Recordset *positionRow, const sto
 
 void Keeper::keep()
 {
-    keepingPool().start([entry = entry_, shown = shown_]() mutable {
+    keepingPool().start([entry = entry_, shown = shown_, path = defaultPath()]() mutable {
         for (int i = 0; i < entry.positions.size(); ++i)
             entry.positions[i].picture = smallPicture(shown.value(i));
-        Journal journal(defaultPath());
+        Journal journal(path);
         QString message = journal.notice();
         if (!journal.add(entry) && message.isEmpty())
             message = QStringLiteral("This reading could not be kept in the reading journal.");
