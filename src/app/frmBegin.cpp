@@ -10,6 +10,7 @@
 #include "decks/frmMain.h"
 #include "exchange/frmImportExportDeck.h"
 #include "help/modHelp.h"
+#include "journal/frmJournal.h"
 #include "reading/frmSpreadSelection.h"
 #include "spreads/frmSpreadMain.h"
 
@@ -28,6 +29,7 @@ frmBegin::frmBegin(QWidget *parent) : QMainWindow(parent), ui(new Ui::frmBegin)
     connect(ui->cmdTarot, &QPushButton::clicked, this, &frmBegin::cmdTarot_Click);
     connect(ui->cmdImport, &QPushButton::clicked, this, &frmBegin::cmdImport_Click);
     connect(ui->cmdExit, &QPushButton::clicked, this, &frmBegin::cmdExit_Click);
+    connect(ui->cmdJournal, &QPushButton::clicked, this, &frmBegin::cmdJournal_Click);
     connect(ui->Label1, &QLabel::linkActivated, this, [] { modHelp::OpenMoreDecksPage(); });
     connect(ui->Label61, &QLabel::linkActivated, this, [] { modHelp::VisitUsOnline(); });
 }
@@ -71,6 +73,8 @@ void frmBegin::cmdImport_Click()
 {
     frmImportExportDeck::open(frmImportExportDeck::Opener::StartScreen, frmImportExportDeck::Mode::Import);
 }
+
+void frmBegin::cmdJournal_Click() { frmJournal::open(frmJournal::Opener::StartScreen); }
 
 void frmBegin::cmdExit_Click() { UnloadAllForms(); }
 

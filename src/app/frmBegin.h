@@ -22,6 +22,7 @@ public slots:
     void cmdSpread_Click();
     void cmdTarot_Click();
     void cmdImport_Click();
+    void cmdJournal_Click();
     void cmdExit_Click();
 
 protected:

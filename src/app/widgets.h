@@ -20,6 +20,14 @@ void setupReportList(QTreeWidget *list, const QString &heading);
 QTreeWidgetItem *addEntry(QTreeWidget *list, const QString &text, int row = -1, const QColor &color = QColor());
 int entryRow(const QTreeWidgetItem *item);
 
+// A control built in code, given its objectName and the name assistive technology reads out.
+template<class W> W *named(W *w, const char *objectName, const QString &accessibleName)
+{
+    w->setObjectName(QLatin1String(objectName));
+    w->setAccessibleName(accessibleName);
+    return w;
+}
+
 // Lets only the digits 0-9 into the box (typing, pasting and deleting as usual).
 void acceptDigitsOnly(QLineEdit *edit);
 

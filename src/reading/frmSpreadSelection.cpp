@@ -10,6 +10,8 @@
 #include "app/widgets.h"
 #include "frame/MDIForm1.h"
 #include "help/helpmenu.h"
+#include "journal/journal.h"
+#include "reading/frmRecordCards.h"
 #include "reading/frmManual.h"
 #include "reading/waitpanel.h"
 #include "spreads/spreadcatalogue.h"
@@ -79,6 +81,7 @@ frmSpreadSelection::frmSpreadSelection(QWidget *parent) : QMainWindow(parent), u
     connect(ui->chkMinorArcana, &QCheckBox::toggled, this, &frmSpreadSelection::chkMinorArcana_Click);
     connect(ui->cmdAutoCast, &QPushButton::clicked, this, &frmSpreadSelection::cmdAutoCast_Click);
     connect(ui->cmdManual, &QPushButton::clicked, this, &frmSpreadSelection::cmdManual_Click);
+    connect(ui->cmdRecord, &QPushButton::clicked, this, &frmSpreadSelection::cmdRecord_Click);
     connect(ui->cmdBack, &QPushButton::clicked, this, &frmSpreadSelection::cmdBack_Click);
     connect(ui->cmdExit, &QPushButton::clicked, this, &frmSpreadSelection::cmdExit_Click);
     connect(ui->mnuBack1, &QAction::triggered, this, &frmSpreadSelection::cmdBack_Click);
@@ -284,6 +287,7 @@ void frmSpreadSelection::cmdAutoCast_Click()
     waiting_ = true;
     ui->picMessage->showAndWait();
     waiting_ = false;
+    castWay_ = journal::kAutoCast;
     TarotDisplay();
 }
 
@@ -303,9 +307,29 @@ void frmSpreadSelection::cmdManual_Click()
     if (waiting_ || !choiceFits(true))
         return;
     readyFrame();
+    castWay_ = journal::kManual;
     forms::get<frmManual>()->show();
     hide();
 }
+
+void frmSpreadSelection::cmdRecord_Click()
+{
+    if (waiting_ || !choiceFits(true))
+        return;
+    readyFrame();
+    forms::get<frmRecordCards>()->show();
+    hide();
+}
+
+void frmSpreadSelection::castRecorded(const QList<int> &rows, const QList<bool> &reversed)
+{
+    castWay_ = journal::kRecorded;
+    recorded_ = qMakePair(rows, reversed);
+    TarotDisplay();
+    recorded_.reset();
+}
+
+QString frmSpreadSelection::question() const { return ui->txtQuestion->text().trimmed(); }
 
 // The reading will show in the frame, without the designer's tool panel.
 void frmSpreadSelection::readyFrame() { forms::get<MDIForm1>()->picTop()->hide(); }
@@ -313,6 +337,10 @@ void frmSpreadSelection::readyFrame() { forms::get<MDIForm1>()->picTop()->hide()
 void frmSpreadSelection::drawCards(int n)
 {
     random_ = casting::Random::forReading();
+    if (recorded_) {
+        drawn_ = recorded_->first;
+        return;
+    }
     // Pending window events run, but input waits until the reading is shown.
     drawn_ = casting::draw(n, deck_, arcana(), random_,
                            [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });

@@ -4,6 +4,9 @@
 #include "reading/casting.h"
 
 #include <QImage>
+#include <QPair>
+
+#include <optional>
 #include <QMainWindow>
 
 class PictureBox;
@@ -61,6 +64,13 @@ public:
     // Reads the deck and spread lists from the catalogue again, keeping what they show.
     void refreshLists();
 
+    // The question the user asked, trimmed; may be empty.
+    QString question() const;
+    // How the cards of the current reading were chosen (the journal's cast names).
+    QString castWay() const { return castWay_; }
+    // Runs a reading with cards the user drew from a real deck: 1-based deck rows and their reversals.
+    void castRecorded(const QList<int> &rows, const QList<bool> &reversed);
+
     // Which positions of the reading shown lie reversed.
     const QList<bool> &reversedCards() const { return reversed_; }
 
@@ -73,6 +83,7 @@ public slots:
     void chkMinorArcana_Click();
     void cmdAutoCast_Click();
     void cmdManual_Click();
+    void cmdRecord_Click();
     void cmdBack_Click();
     void cmdExit_Click();
 
@@ -104,6 +115,8 @@ private:
     bool waiting_ = false;
     QString readingName_;
     QList<bool> reversed_;
+    QString castWay_;
+    std::optional<QPair<QList<int>, QList<bool>>> recorded_; // set while a recorded reading is laid out
     QImage workPicture_;          // the picture RotateImage turns
     bool cancelRotation_ = false; // nothing sets it: a quarter turn always finishes
 };

@@ -9,21 +9,18 @@
 #include "app/units.h"
 #include "app/version.h"
 #include "help/helpmenu.h"
-#include "reading/frmSpreadSelection.h"
-#include "reading/readingexport.h"
 #include "frame/MDIForm1.h"
+#include "journal/frmJournal.h"
+#include "reading/frmSpreadSelection.h"
+#include "reading/readingactions.h"
 
 #include <QCloseEvent>
-#include <QDate>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -38,23 +35,6 @@ namespace {
 const QColor kCloth(0xe9, 0xe3, 0xd3);
 // The cloth shown around the outermost cards, at full size.
 constexpr int kMarginPx = 8;
-
-// Where the user is offered to keep a reading: the home folder, named after the spread and the day.
-QString suggestedName(const QString &spreadName, const QString &suffix)
-{
-    QString name = spreadName.trimmed();
-    name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
-    if (name.isEmpty())
-        name = QStringLiteral("Reading");
-    return QDir::home().filePath(name + QLatin1Char(' ') + QDate::currentDate().toString(Qt::ISODate) + suffix);
-}
-
-void cannotWrite(const QString &what)
-{
-    MsgBox(msgLines({what + QStringLiteral(" could not be written."),
-                     QStringLiteral("Please check that the folder exists and can be written to.")}),
-           MsgButtons::OK, MsgIcon::Exclamation);
-}
 } // namespace
 
 frmTarotDisplay::frmTarotDisplay(QWidget *parent) : QWidget(parent), ui(new Ui::frmTarotDisplay)
@@ -130,6 +110,9 @@ frmTarotDisplay::frmTarotDisplay(QWidget *parent) : QWidget(parent), ui(new Ui::
     add(file, "mnuSaveReport", QStringLiteral("Save Report..."), &frmTarotDisplay::mnuSaveReport_Click);
     add(file, "mnuPrint", QStringLiteral("Print..."), &frmTarotDisplay::mnuPrint_Click);
     add(file, "mnuExportPdf", QStringLiteral("Export as PDF..."), &frmTarotDisplay::mnuExportPdf_Click);
+    file->addSeparator();
+    file->addAction(QStringLiteral("Reading &Journal..."), this, [] { frmJournal::open(frmJournal::Opener::Reading); })
+        ->setObjectName(QStringLiteral("mnuJournal"));
     file->addSeparator();
     add(file, "mnuExit", QStringLiteral("Exi&t"), &frmTarotDisplay::mnuExit_Click);
     QMenu *view = menubar_->addMenu(QStringLiteral("&View"));
@@ -402,49 +385,18 @@ void frmTarotDisplay::mnuExit_Click()
 
 void frmTarotDisplay::mnuSaveReport_Click()
 {
-    MDIForm1 *frame = forms::loaded<MDIForm1>();
-    if (!frame)
-        return;
-    QString filter = readingexport::saveFilter().section(QStringLiteral(";;"), 0, 0);
-    QString path = modal::chooseSaveFile(frame, QStringLiteral("Save Report"),
-                                         suggestedName(readingName_, QStringLiteral(".html")),
-                                         readingexport::saveFilter(), &filter);
-    if (path.isEmpty())
-        return;
-    const auto format = readingexport::formatFor(path, filter);
-    if (!readingexport::saveReport(path, format, *frame->RTB()->document(), cardsPicture()))
-        cannotWrite(QStringLiteral("The report"));
+    if (MDIForm1 *frame = forms::loaded<MDIForm1>())
+        readingactions::saveReport(frame, readingName_, *frame->RTB()->document(), cardsPicture());
 }
 
 void frmTarotDisplay::mnuPrint_Click()
 {
-    MDIForm1 *frame = forms::loaded<MDIForm1>();
-    if (!frame)
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, frame);
-    if (modal::exec(&dialog) != QDialog::Accepted)
-        return;
-    if (!readingexport::printReading(printer, *frame->RTB()->document(), cardsPicture()))
-        MsgBox(QStringLiteral("The reading could not be printed."), MsgButtons::OK, MsgIcon::Exclamation);
+    if (MDIForm1 *frame = forms::loaded<MDIForm1>())
+        readingactions::print(frame, *frame->RTB()->document(), cardsPicture());
 }
 
 void frmTarotDisplay::mnuExportPdf_Click()
 {
-    MDIForm1 *frame = forms::loaded<MDIForm1>();
-    if (!frame)
-        return;
-    QString path = modal::chooseSaveFile(frame, QStringLiteral("Export as PDF"),
-                                         suggestedName(readingName_, QStringLiteral(".pdf")),
-                                         QStringLiteral("PDF document (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
-        path += QStringLiteral(".pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setDocName(readingName_);
-    if (!readingexport::printReading(printer, *frame->RTB()->document(), cardsPicture()) || QFileInfo(path).size() == 0)
-        cannotWrite(QStringLiteral("The PDF file"));
+    if (MDIForm1 *frame = forms::loaded<MDIForm1>())
+        readingactions::exportPdf(frame, readingName_, *frame->RTB()->document(), cardsPicture());
 }

@@ -66,6 +66,22 @@ void spreadHeading(Writer &w, const QString &spreadName, const QString &descript
     closeBlock(w);
 }
 
+void readingDetails(Writer &w, const QDateTime &when, const QString &deckName, const QString &question)
+{
+    const auto line = [&w](const QString &label, const QString &value) {
+        w.bold(true);
+        w.insert(kLineBreak + label);
+        w.bold(false);
+        w.insert(value);
+    };
+    w.align(Align::Left);
+    line(QStringLiteral("Cast on: "), when.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    line(QStringLiteral("Deck: "), deckName);
+    if (!question.trimmed().isEmpty())
+        line(QStringLiteral("Question: "), question.trimmed());
+    closeBlock(w);
+}
+
 void builtinPosition(Writer &w, const QString &position, const QString &meaning, const Card &card, bool reversed)
 {
     w.bold(true);

@@ -10,6 +10,7 @@
 #include "frame/MDIForm1.h"
 #include "help/modHelp.h"
 #include "imaging/modRotate.h"
+#include "journal/keeper.h"
 #include "reading/frmTarotDisplay.h"
 #include "reading/report.h"
 #include "store/picturestore.h"
@@ -102,6 +103,9 @@ void frmSpreadSelection::TarotDisplay()
     store::OpenRecordset(cards, deckCn, QStringLiteral("Select * from tblCards"));
 
     report::spreadHeading(writer, readingName_, description);
+    journal::Keeper keeper(readingName_, isBuiltin, description, deckName(), question(), castWay_, arcana(),
+                           reverseAllowed());
+    report::readingDetails(writer, keeper.entry().when, deckName(), question());
     write();
 
     drawCards(n);
@@ -119,7 +123,8 @@ void frmSpreadSelection::TarotDisplay()
         // an empty box and empty fields.
         const int row = drawn_.value(i);
         const bool found = row >= 1 && cards.Move(row - 1);
-        const bool reversed = casting::castReversed(reverseAllowed(), random_);
+        const bool reversed =
+            recorded_ ? recorded_->second.value(i) : casting::castReversed(reverseAllowed(), random_);
         reversed_ << reversed;
 
         if (!found || !LoadPictureFromDB(box, cards, QStringLiteral("Picture")))
@@ -168,6 +173,7 @@ void frmSpreadSelection::TarotDisplay()
         }
         display->placeCard(i, twipsPoint(left, top), shown);
         write();
+        keeper.position(i + 1, hasRow ? &positions : nullptr, found ? &cards : nullptr, reversed, box);
         positions.MoveNext();
     }
 
@@ -185,4 +191,5 @@ void frmSpreadSelection::TarotDisplay()
     if (PictureBox *first = display->picCard(0))
         first->setFocus(Qt::OtherFocusReason);
     hide();
+    keeper.keep();
 }

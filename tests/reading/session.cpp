@@ -1,6 +1,7 @@
 #include "reading/session.h"
 
 #include "app/forms.h"
+#include "journal/keeper.h"
 #include "reading/fixtures.h"
 #include "reading/waitpanel.h"
 
@@ -12,6 +13,8 @@ Session::Session()
 
 Session::~Session()
 {
+    // A reading still being kept must not write into the next test's data folder.
+    journal::waitForKeeping();
     UnloadAllForms();
     flushDeletes();
 }

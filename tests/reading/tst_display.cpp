@@ -692,7 +692,7 @@ private slots:
         QCOMPARE(text.count("Spread Type - "), 1);
         QVERIFY(text.contains("Spread Type - One Card"));
         QVERIFY(!text.contains("Celtic Cross"));
-        QCOMPARE(text.count(kSeparator), 3);
+        QCOMPARE(text.count(kSeparator), 4);
     }
 
     void manualCastingEndsInTheReading()

@@ -119,6 +119,15 @@ private slots:
         report::spreadHeading(w, "Celtic Cross", "The mot common spread.");
         compareRuns(w.take(), {bold(br + "Spread Type - Celtic Cross"), plain(br + "The mot common spread." + br + sep + br)});
 
+        // The reading's details: the question only when one was asked.
+        const QDateTime when(QDate(2026, 3, 1), QTime(21, 5));
+        report::readingDetails(w, when, "Moon Deck", "  Will it rain?  ");
+        compareRuns(w.take(), {bold(br + "Cast on: "), plain("2026-03-01 21:05"), bold(br + "Deck: "), plain("Moon Deck"),
+                               bold(br + "Question: "), plain("Will it rain?" + br + sep + br)});
+        report::readingDetails(w, when, "Moon Deck", " ");
+        compareRuns(w.take(), {bold(br + "Cast on: "), plain("2026-03-01 21:05"), bold(br + "Deck: "),
+                               plain("Moon Deck" + br + sep + br)});
+
         report::closingBlock(w, forum);
         compareRuns(w.take(), {bold(br + "Thank You for using Vesperine. Come spend some time with us online at ", Align::Centre),
                                bold(br + forum + ".", Align::Centre, blue),

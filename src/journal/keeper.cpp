@@ -1,0 +1,110 @@
+#include "journal/keeper.h"
+
+#include "app/msgbox.h"
+#include "app/picturebox.h"
+#include "store/recordset.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
+
+namespace journal {
+
+namespace {
+// One writer, so readings are kept in the order they were shown.
+QThreadPool &keepingPool()
+{
+    static QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    return pool;
+}
+
+QString arcanaName(casting::Arcana a)
+{
+    switch (a) {
+    case casting::Arcana::Major: return QStringLiteral("Major Arcana");
+    case casting::Arcana::Minor: return QStringLiteral("Minor Arcana");
+    case casting::Arcana::Whole: break;
+    }
+    return QStringLiteral("Whole deck");
+}
+} // namespace
+
+Keeper::Keeper(const QString &spread, bool builtinSpread, const QString &description, const QString &deck,
+               const QString &question, const QString &cast, casting::Arcana arcana, bool reverseAllowed)
+{
+    entry_.when = QDateTime::currentDateTime();
+    entry_.spread = spread;
+    entry_.builtinSpread = builtinSpread;
+    entry_.spreadDescription = description;
+    entry_.deck = deck;
+    entry_.question = question.trimmed();
+    entry_.cast = cast;
+    entry_.arcana = arcanaName(arcana);
+    entry_.reverseAllowed = reverseAllowed;
+}
+
+void Keeper::position(int number, const store::Recordset *positionRow, const store::Recordset *cardRow,
+                      bool reversed, const PictureBox *box)
+{
+    Position p;
+    p.number = number;
+    if (entry_.builtinSpread) {
+        p.title = positionRow ? positionRow->text(QStringLiteral("Position")) : QString();
+        p.meaning = positionRow ? positionRow->text(QStringLiteral("meaning")) : QString();
+    } else {
+        p.title = QStringLiteral("Card %1").arg(number);
+        p.meaning = positionRow ? positionRow->text(QStringLiteral("positionmeaning")) : QString();
+    }
+    if (cardRow) {
+        p.card = cardRow->text(QStringLiteral("card"));
+        p.keyword = cardRow->text(QStringLiteral("keyword"));
+        p.text = cardRow->text(reversed ? QStringLiteral("reversedesc") : QStringLiteral("normaldesc"));
+        p.major = cardRow->yes(QStringLiteral("ismajorarcana"));
+        p.suit = p.major ? QString() : suitOf(p.card);
+    }
+    p.reversed = reversed;
+    if (box) {
+        const QImage shown = box->picture();
+        p.turned = shown.width() > shown.height();
+        p.place = QRectF(box->geometry());
+    }
+    shown_ << (box ? box->picture() : QImage());
+    entry_.positions << p;
+}
+
+void Keeper::keep()
+{
+    keepingPool().start([entry = entry_, shown = shown_, path = defaultPath()]() mutable {
+        for (int i = 0; i < entry.positions.size(); ++i)
+            entry.positions[i].picture = smallPicture(shown.value(i));
+        Journal journal(path);
+        QString message = journal.notice();
+        if (!journal.add(entry) && message.isEmpty())
+            message = QStringLiteral("This reading could not be kept in the reading journal.");
+        if (!message.isEmpty() && QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [message] { MsgBox(message, MsgButtons::OK, MsgIcon::Exclamation); },
+                Qt::QueuedConnection);
+    });
+}
+
+void waitForKeeping() { keepingPool().waitForDone(); }
+
+QVector<report::Run> reportOf(const Entry &e, const QString &forumAddress)
+{
+    report::Writer w;
+    report::openingBlock(w, forumAddress);
+    report::spreadHeading(w, e.spread, e.spreadDescription);
+    report::readingDetails(w, e.when, e.deck, e.question);
+    for (const Position &p : e.positions) {
+        const report::Card card{p.card, p.keyword, p.text, p.text};
+        if (e.builtinSpread)
+            report::builtinPosition(w, p.title, p.meaning, card, p.reversed);
+        else
+            report::customPosition(w, p.number, card, p.reversed);
+    }
+    report::closingBlock(w, forumAddress);
+    return w.runs();
+}
+
+} // namespace journal

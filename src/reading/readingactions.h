@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QTextDocument;
+class QWidget;
+
+// What the user does with a reading shown: save its report, print it, write it as PDF. Each asks for
+// the file or printer, and says so in a message when writing fails.
+namespace readingactions {
+
+void saveReport(QWidget *parent, const QString &readingName, const QTextDocument &report, const QImage &cards);
+void print(QWidget *parent, const QTextDocument &report, const QImage &cards);
+void exportPdf(QWidget *parent, const QString &readingName, const QTextDocument &report, const QImage &cards);
+
+} // namespace readingactions

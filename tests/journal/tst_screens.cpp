@@ -1,0 +1,330 @@
+#include "common/support.h"
+#include "common/testmain.h"
+
+#include "app/forms.h"
+#include "app/modal.h"
+#include "app/paths.h"
+#include "app/picturebox.h"
+#include "help/modHelp.h"
+#include "journal/frmJournal.h"
+#include "journal/frmJournalEntry.h"
+#include "journal/frmJournalStats.h"
+#include "journal/journalcards.h"
+#include "journal/keeper.h"
+#include "reading/frmManual.h"
+#include "reading/frmRecordCards.h"
+#include "reading/frmSpreadSelection.h"
+#include "reading/waitpanel.h"
+#include "frame/MDIForm1.h"
+#include "store/recordset.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTreeView>
+
+namespace {
+
+QStringList deckCards(const QString &deckFile)
+{
+    QStringList names;
+    store::Connection cn;
+    store::OpenConnection(cn, paths::deckFile(deckFile));
+    store::Recordset rs;
+    if (store::OpenRecordset(rs, cn, "Select * from tblCards") && rs.RecordCount() > 0)
+        for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext())
+            names << rs.text("card");
+    return names;
+}
+
+QString reportText(const journal::Entry &e)
+{
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    report::render(journal::reportOf(e, modHelp::address(modHelp::Page::Forum)), cursor);
+    return doc.toPlainText();
+}
+
+// Saves a screen's picture where the developer looks at it, when asked to.
+void shoot(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("VESPERINE_JOURNAL_SHOTS");
+    if (!dir.isEmpty())
+        w->grab().save(QDir(dir).filePath(name + ".png"));
+}
+
+template<class T> T *child(QWidget *w, const char *name)
+{
+    T *c = w->findChild<T *>(QLatin1String(name));
+    if (!c)
+        qWarning("no control %s", name);
+    return c;
+}
+
+enum class Way { AutoCast, Manual, Recorded };
+
+// The Celtic Cross on the installed deck with reversed cards allowed and a question asked.
+frmSpreadSelection *readySetup(const QString &question)
+{
+    auto *setup = forms::get<frmSpreadSelection>();
+    setup->show();
+    child<QComboBox>(setup, "cboSelectDeck")->setCurrentIndex(0);
+    setup->cboSelectDeck_Click();
+    setup->lstSpreads_Click();
+    child<QCheckBox>(setup, "chkReverse")->setChecked(true);
+    QTest::keyClicks(child<QLineEdit>(setup, "txtQuestion"), question);
+    return setup;
+}
+
+void cast(frmSpreadSelection *setup, Way way, const QStringList &cards)
+{
+    switch (way) {
+    case Way::AutoCast:
+        QTest::mouseClick(child<QPushButton>(setup, "cmdAutoCast"), Qt::LeftButton);
+        break;
+    case Way::Manual: {
+        QTest::mouseClick(child<QPushButton>(setup, "cmdManual"), Qt::LeftButton);
+        auto *manual = forms::loaded<frmManual>();
+        const QList<PictureBox *> backs = manual->findChildren<PictureBox *>("p");
+        for (int i = 0; i <= setup->spreadCardCount(); ++i)
+            QTest::mouseClick(backs[i], Qt::LeftButton);
+        break;
+    }
+    case Way::Recorded: {
+        QTest::mouseClick(child<QPushButton>(setup, "cmdRecord"), Qt::LeftButton);
+        auto *record = forms::loaded<frmRecordCards>();
+        for (int i = 0; i < setup->spreadCardCount(); ++i) {
+            // Typing narrows the list to the one card.
+            QTest::keyClicks(child<QLineEdit>(record, "txtFilter"), cards[i * 7]);
+            QCOMPARE(child<QListWidget>(record, "lstCards")->currentItem()->text(), cards[i * 7]);
+            child<QCheckBox>(record, "chkReversed")->setChecked(i % 3 == 0);
+            QTest::mouseClick(child<QPushButton>(record, "cmdNext"), Qt::LeftButton);
+        }
+        break;
+    }
+    }
+}
+
+} // namespace
+
+class TestJournalScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { WaitPanel::setPauseMs(1); }
+    void cleanup()
+    {
+        UnloadAllForms();
+        flushDeletes();
+    }
+
+    void everyWayOfCastingIsKeptAndReopensAsItWas_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("castName");
+        QTest::newRow("AutoCast") << int(Way::AutoCast) << journal::kAutoCast;
+        QTest::newRow("by hand") << int(Way::Manual) << journal::kManual;
+        QTest::newRow("real cards") << int(Way::Recorded) << journal::kRecorded;
+    }
+    void everyWayOfCastingIsKeptAndReopensAsItWas()
+    {
+        QFETCH(int, way);
+        QFETCH(QString, castName);
+        TempDataFolder data;
+        MessageRecorder messages;
+        ExitCatcher exit;
+        frmSpreadSelection *setup = readySetup("Where does the path lead?");
+        const QString deckFile = setup->deckFile();
+        const QStringList cards = deckCards(deckFile);
+        cast(setup, Way(way), cards);
+        journal::waitForKeeping();
+        QCoreApplication::processEvents();
+        QVERIFY(messages.texts().isEmpty());
+
+        const QString shownReport = forms::loaded<MDIForm1>()->RTB()->toPlainText();
+        QVERIFY(shownReport.contains("Question: Where does the path lead?"));
+        QVERIFY(shownReport.contains("Deck: " + setup->deckName()));
+        const QList<int> drawn = setup->drawnCards();
+        const QList<bool> reversed = setup->reversedCards();
+        QCOMPARE(drawn.size(), 10);
+        if (Way(way) == Way::Recorded)
+            for (int i = 0; i < 10; ++i) {
+                QCOMPARE(drawn[i], i * 7 + 1);
+                QCOMPARE(reversed[i], i % 3 == 0);
+            }
+
+        // The deck goes; the reading stays as it was.
+        QVERIFY(QFile::remove(paths::deckFile(deckFile)));
+        journal::Journal j(journal::defaultPath());
+        QCOMPARE(j.count({}), 1);
+        const auto kept = j.entry(j.list({}, 0, 1).first().id);
+        QCOMPARE(kept->cast, castName);
+        QCOMPARE(kept->question, QString("Where does the path lead?"));
+        QCOMPARE(kept->spread, QString("Celtic Cross"));
+        QCOMPARE(kept->positions.size(), 10);
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(kept->positions[i].card, cards[drawn[i] - 1]);
+            QCOMPARE(kept->positions[i].reversed, reversed[i]);
+            QVERIFY(!QImage::fromData(kept->positions[i].picture).isNull());
+        }
+        // The crossing card lies crosswise.
+        QVERIFY(kept->positions[1].turned);
+        QVERIFY(!kept->positions[0].turned);
+        QCOMPARE(reportText(*kept), shownReport);
+
+        frmJournal *screen = frmJournal::open(frmJournal::Opener::Reading);
+        QCOMPARE(screen->model()->rowCount(), 1);
+        QTest::mouseClick(child<QPushButton>(screen, "cmdOpen"), Qt::LeftButton);
+        auto *entry = forms::loaded<frmJournalEntry>();
+        QVERIFY(entry);
+        QCOMPARE(child<QTextBrowser>(entry, "rtbReport")->toPlainText(), shownReport);
+        QVERIFY(!entry->cardsPicture().isNull());
+        shoot(entry, QStringLiteral("entry-") + QTest::currentDataTag());
+    }
+
+    void journalScreenFindsOpensAnnotatesAndDeletes()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        ExitCatcher exit;
+        {
+            journal::Journal j(journal::defaultPath());
+            for (int i = 0; i < 130; ++i) {
+                journal::Entry e;
+                e.when = QDateTime(QDate(2026, 1, 1), QTime(9, 0)).addSecs(3600 * i);
+                e.deck = i % 2 ? "Rider" : "Moon Deck";
+                e.spread = i % 3 ? "Three Cards" : "One Card";
+                e.question = i == 42 ? "A journey over the sea" : QString("Question %1").arg(i);
+                for (int n = 1; n <= (i % 3 ? 3 : 1); ++n)
+                    e.positions << journal::Position{n, QString("Position %1").arg(n), "meaning",
+                                                     n == 1 ? "The Fool" : QString("%1 of Cups").arg(n), "key",
+                                                     "text", n == 1, n == 1 ? "" : "Cups", n == 2, false,
+                                                     QRectF(60 * n, 10, 50, 80), {}};
+                QVERIFY(j.add(e));
+            }
+        }
+        {
+            // The first page, newest first, and more as the list scrolls.
+            journal::Journal j(journal::defaultPath());
+            JournalModel model;
+            model.show(&j, {});
+            QCOMPARE(model.rowCount(), JournalModel::kPage);
+            QVERIFY(model.canFetchMore({}));
+            model.fetchMore({});
+            QCOMPARE(model.rowCount(), 130);
+            QVERIFY(!model.canFetchMore({}));
+        }
+        frmJournal *screen = frmJournal::open(frmJournal::Opener::StartScreen);
+        auto *list = child<QTreeView>(screen, "lstEntries");
+        QCOMPARE(screen->model()->total(), 130);
+        QCOMPARE(screen->model()->index(0, JournalModel::Question).data().toString(), QString("Question 129"));
+        shoot(screen, "journal");
+
+        QTest::keyClicks(child<QLineEdit>(screen, "txtSearch"), "journ");
+        QCOMPARE(screen->model()->rowCount(), 1);
+        QCOMPARE(list->currentIndex().siblingAtColumn(JournalModel::Question).data().toString(),
+                 QString("A journey over the sea"));
+        child<QLineEdit>(screen, "txtSearch")->clear();
+        auto *decks = child<QComboBox>(screen, "cboDeck");
+        decks->setCurrentIndex(decks->findText("Rider"));
+        QCOMPARE(screen->model()->total(), 65);
+
+        frmJournalStats *stats = nullptr;
+        QTest::mouseClick(child<QPushButton>(screen, "cmdStatistics"), Qt::LeftButton);
+        stats = forms::loaded<frmJournalStats>();
+        QCOMPARE(stats->statistics().readings, 65);
+        child<QComboBox>(stats, "cboStatSpread")->setCurrentIndex(
+            child<QComboBox>(stats, "cboStatSpread")->findText("Three Cards"));
+        child<QComboBox>(stats, "cboStatPosition")->setCurrentIndex(1);
+        QCOMPARE(stats->positionCounts().size(), 1);
+        QCOMPARE(stats->positionCounts().first().first, QString("2 of Cups"));
+        stats->resize(1000, 820);
+        shoot(stats, "statistics");
+        decks->setCurrentIndex(0);
+
+        list->setCurrentIndex(screen->model()->index(0, 0));
+        const qint64 id = screen->model()->idAt(0);
+        QTest::mouseClick(child<QPushButton>(screen, "cmdOpen"), Qt::LeftButton);
+        auto *entry = forms::loaded<frmJournalEntry>();
+        QCOMPARE(entry->entryId(), id);
+        QTest::keyClicks(child<QPlainTextEdit>(entry, "txtNotes"), "It came to pass");
+        shoot(entry, "entry");
+        // Closing keeps what was typed.
+        QTest::mouseClick(child<QPushButton>(entry, "cmdClose"), Qt::LeftButton);
+        flushDeletes();
+        QCOMPARE(journal::Journal(journal::defaultPath()).entry(id)->notes, QString("It came to pass"));
+        QTest::keyClicks(child<QLineEdit>(screen, "txtSearch"), "came pass");
+        QCOMPARE(screen->model()->idAt(0), id);
+
+        messages.answerNext(MsgAnswer::No);
+        QTest::mouseClick(child<QPushButton>(screen, "cmdDelete"), Qt::LeftButton);
+        QCOMPARE(messages.shown().last().icon, MsgIcon::Question);
+        QCOMPARE(screen->model()->total(), 1);
+        messages.answerNext(MsgAnswer::Yes);
+        QTest::mouseClick(child<QPushButton>(screen, "cmdDelete"), Qt::LeftButton);
+        QCOMPARE(screen->model()->total(), 0);
+        QVERIFY(!journal::Journal(journal::defaultPath()).entry(id));
+    }
+
+    void exportAndImportGoThroughFiles()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        ExitCatcher exit;
+        QTemporaryDir out;
+        {
+            journal::Journal j(journal::defaultPath());
+            journal::Entry e;
+            e.spread = "One Card";
+            e.positions << journal::Position{1, "Here", "meaning", "The Fool", "key", "text", true, "", false, false,
+                                             QRectF(0, 0, 50, 80), {}};
+            QVERIFY(j.add(e));
+        }
+        frmJournal *screen = frmJournal::open(frmJournal::Opener::StartScreen);
+        const QString file = out.filePath("backup.json");
+        modal::setFileChooser([&](const QString &, const QString &, const QString &) { return QStringList{file}; });
+        QTest::mouseClick(child<QPushButton>(screen, "cmdExport"), Qt::LeftButton);
+        QVERIFY(QFile::exists(file));
+        QTest::mouseClick(child<QPushButton>(screen, "cmdImport"), Qt::LeftButton);
+        QCOMPARE(messages.last(), QString("0 readings were added; 1 were already in the journal."));
+        QFile other(out.filePath("other.json"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(R"({"deck": "not a journal"})");
+        other.close();
+        modal::setFileChooser([&](const QString &, const QString &, const QString &) { return QStringList{other.fileName()}; });
+        QTest::mouseClick(child<QPushButton>(screen, "cmdImport"), Qt::LeftButton);
+        QCOMPARE(messages.last(), QString("This file is not a reading journal export, so nothing was imported."));
+        QCOMPARE(screen->model()->total(), 1);
+        modal::setFileChooser({});
+    }
+
+    void damagedJournalNeverStopsAReading()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        ExitCatcher exit;
+        QFile bad(journal::defaultPath());
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(QByteArray("scrambled").repeated(500));
+        bad.close();
+        cast(readySetup(QString()), Way::AutoCast, {});
+        journal::waitForKeeping();
+        QCoreApplication::processEvents();
+        QVERIFY(forms::loaded<MDIForm1>()->RTB()->toPlainText().contains("Spread Type - Celtic Cross"));
+        QVERIFY(!forms::loaded<MDIForm1>()->RTB()->toPlainText().contains("Question:"));
+        QCOMPARE(messages.shown().size(), 1);
+        QVERIFY(messages.last().contains("set aside"));
+        QCOMPARE(journal::Journal(journal::defaultPath()).count({}), 1);
+    }
+};
+
+VESPERINE_TEST(TestJournalScreens)
+#include "tst_screens.moc"
