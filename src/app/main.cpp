@@ -4,6 +4,7 @@
 #include "app/memory.h"
 #include "app/paths.h"
 #include "app/programicon.h"
+#include "app/readability.h"
 #include "app/version.h"
 #include "deckfolder/commandline.h"
 
@@ -59,6 +60,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral("1.85"));
     QGuiApplication::setDesktopFileName(app::appId());
     QApplication::setWindowIcon(app::programIcon());
+    readability::watchApplicationPalette();
     // Screens hide and show each other; only UnloadAllForms ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

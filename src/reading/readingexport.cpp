@@ -2,6 +2,7 @@
 
 #include "help/modHelp.h"
 #include "reading/modRTBAutoUrlDetect.h"
+#include "reading/report.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -77,6 +78,8 @@ std::unique_ptr<QTextDocument> readingDocument(const QTextDocument &report, cons
 {
     std::unique_ptr<QTextDocument> doc(report.clone());
     doc->setDefaultFont(report.defaultFont());
+    // Paper and web pages are white, whatever the screen's palette.
+    report::recolour(*doc, Qt::white);
     markLinks(*doc);
     if (cards.isNull())
         return doc;
