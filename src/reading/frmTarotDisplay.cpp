@@ -82,14 +82,17 @@ frmTarotDisplay::frmTarotDisplay(QWidget *parent) : QWidget(parent), ui(new Ui::
     menubar_->hide();
     QMenu *file = menubar_->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    const auto add = [this, file](const char *name, const QString &text, void (frmTarotDisplay::*slot)()) {
+    const auto add = [this, file](const char *name, const QString &text, void (frmTarotDisplay::*slot)(),
+                                  const QKeySequence &key = QKeySequence()) {
         QAction *a = file->addAction(text, this, slot);
         a->setObjectName(QLatin1String(name));
+        a->setShortcut(key);
     };
     add("mnuStart", QStringLiteral("&Srtart Again"), &frmTarotDisplay::mnuStart_Click);
     file->addSeparator();
-    add("mnuSaveReport", QStringLiteral("Save Report..."), &frmTarotDisplay::mnuSaveReport_Click);
-    add("mnuPrint", QStringLiteral("Print..."), &frmTarotDisplay::mnuPrint_Click);
+    add("mnuSaveReport", QStringLiteral("Save Report..."), &frmTarotDisplay::mnuSaveReport_Click,
+        QKeySequence(Qt::CTRL | Qt::Key_S));
+    add("mnuPrint", QStringLiteral("Print..."), &frmTarotDisplay::mnuPrint_Click, QKeySequence(Qt::CTRL | Qt::Key_P));
     add("mnuExportPdf", QStringLiteral("Export as PDF..."), &frmTarotDisplay::mnuExportPdf_Click);
     file->addSeparator();
     add("mnuExit", QStringLiteral("Exi&t"), &frmTarotDisplay::mnuExit_Click);

@@ -72,7 +72,8 @@ void frmSpreadSelection::TarotDisplay()
     QTextCursor cursor(frame->RTB()->document());
     cursor.movePosition(QTextCursor::End);
     report::Writer writer;
-    const auto write = [&] { report::render(writer.take(), cursor); };
+    const QColor paper = frame->RTB()->palette().color(QPalette::Base);
+    const auto write = [&] { report::render(writer.take(), cursor, paper); };
     const QString forum = modHelp::address(modHelp::Page::Forum);
 
     report::openingBlock(writer, forum);
@@ -157,6 +158,7 @@ void frmSpreadSelection::TarotDisplay()
             box->setPicture(box->picture().mirrored(true, true));
 
         const report::Card card = cardFields(cards, found);
+        box->setAccessibleName(report::cardAlternative(i + 1, card.card, reversed));
         if (isBuiltin)
             report::builtinPosition(writer, hasRow ? positions.text(QStringLiteral("Position")) : QString(),
                                     hasRow ? positions.text(QStringLiteral("meaning")) : QString(), card, reversed);
