@@ -19,6 +19,8 @@ void setupReportList(QTreeWidget *list, const QString &heading);
 // so that hidden rows in between never shift the match.
 QTreeWidgetItem *addEntry(QTreeWidget *list, const QString &text, int row = -1, const QColor &color = QColor());
 int entryRow(const QTreeWidgetItem *item);
+// An entry's colour as shown in `list`: as given on a light list, lightened until it reads on a dark one.
+QColor entryColour(const QTreeWidget *list, const QColor &color);
 
 // Lets only the digits 0-9 into the box (typing, pasting and deleting as usual).
 void acceptDigitsOnly(QLineEdit *edit);

@@ -5,6 +5,7 @@
 #include "app/forms.h"
 #include "app/frmBegin.h"
 #include "app/readability.h"
+#include "app/widgets.h"
 #include "decks/frmMain.h"
 #include "help/modHelp.h"
 #include "reading/frmSpreadSelection.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -54,6 +56,19 @@ private slots:
         QCOMPARE(title->palette().color(QPalette::WindowText) == QColor(0x2b, 0x1e, 0x4a), !dark);
         UnloadAllForms();
         flushDeletes();
+    }
+
+    void listMarksReadOnLightAndDark()
+    {
+        for (const QColor &mark : {widgets::kSaved, widgets::kUnsaved}) {
+            QTreeWidget light;
+            QCOMPARE(widgets::addEntry(&light, "Card 1", 0, mark)->foreground(0).color(), mark);
+            PaletteScope scope(darkPalette());
+            QTreeWidget dark;
+            const QColor shown = widgets::addEntry(&dark, "Card 1", 0, mark)->foreground(0).color();
+            QVERIFY(readability::contrast(shown, dark.palette().color(QPalette::Base)) >= readability::kTextContrast);
+            QCOMPARE(shown.hslHue(), mark.hslHue());
+        }
     }
 
     void programKeysOnEveryScreen_data()
