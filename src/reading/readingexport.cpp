@@ -1,5 +1,6 @@
 #include "reading/readingexport.h"
 
+#include "app/readability.h"
 #include "help/modHelp.h"
 #include "reading/modRTBAutoUrlDetect.h"
 #include "reading/report.h"
@@ -53,7 +54,7 @@ void markLinks(QTextDocument &doc)
         f.setAnchor(true);
         f.setAnchorHref(link.url.toString(QUrl::FullyEncoded));
         f.setFontUnderline(true);
-        f.setForeground(QColor(0, 0, 255));
+        f.setForeground(readability::blueOn(Qt::white));
         c.mergeCharFormat(f);
     }
 }
