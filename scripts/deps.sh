@@ -9,7 +9,7 @@ VESPERINE_PACKAGES=(
   fonts-dejavu-core
   xvfb xauth
   libbenchmark-dev imagemagick sqlite3 strace
-  desktop-file-utils appstream
+  desktop-file-utils appstream dpkg-dev file groff-base
 )
 
 ensure_packages() {

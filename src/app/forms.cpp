@@ -1,5 +1,7 @@
 #include "app/forms.h"
 
+#include "app/keys.h"
+
 #include <QCoreApplication>
 #include <QMetaMethod>
 
@@ -33,7 +35,11 @@ QWidget *find(std::type_index type)
     return it->second;
 }
 
-void remember(std::type_index type, QWidget *w) { reg().screens[type] = w; }
+void remember(std::type_index type, QWidget *w)
+{
+    reg().screens[type] = w;
+    keys::addProgramKeys(w);
+}
 
 QList<QWidget *> loaded()
 {

@@ -5,6 +5,7 @@
 #include "app/msgbox.h"
 #include "app/paths.h"
 #include "app/programicon.h"
+#include "app/readability.h"
 #include "app/startupcheck.h"
 #include "app/version.h"
 #include "decks/frmMain.h"
@@ -23,6 +24,8 @@ frmBegin::frmBegin(QWidget *parent) : QMainWindow(parent), ui(new Ui::frmBegin)
     setWindowIcon(app::programIcon());
     ui->picEmblem->setPicture(app::programEmblem(192));
     ui->picEmblem->setFit(PictureBox::Fit::Contain);
+    // The emblem's purple where it reads, lighter on a dark desktop.
+    readability::keepColour(ui->lblTitle, QColor(0x2b, 0x1e, 0x4a));
 
     connect(ui->cmdDeck, &QPushButton::clicked, this, &frmBegin::cmdDeck_Click);
     connect(ui->cmdSpread, &QPushButton::clicked, this, &frmBegin::cmdSpread_Click);

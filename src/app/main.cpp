@@ -1,8 +1,11 @@
 #include "app/forms.h"
 #include "app/frmBegin.h"
+#include "app/instancelock.h"
 #include "app/memory.h"
 #include "app/paths.h"
 #include "app/programicon.h"
+#include "app/readability.h"
+#include "app/version.h"
 #include "deckfolder/commandline.h"
 
 #include <QApplication>
@@ -55,7 +58,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vesperine"));
     QApplication::setApplicationVersion(QStringLiteral("1.85"));
+    QGuiApplication::setDesktopFileName(app::appId());
     QApplication::setWindowIcon(app::programIcon());
+    readability::watchApplicationPalette();
     // Screens hide and show each other; only UnloadAllForms ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -79,6 +84,9 @@ int main(int argc, char **argv)
         return 1;
     }
     paths::setProgramFolder(folder);
+    app::DataFolderLock lock;
+    if (!lock.claim(folder))
+        return 1;
 
     auto *begin = forms::get<frmBegin>();
     if (forms::ended())

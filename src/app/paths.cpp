@@ -51,9 +51,18 @@ static QString inside(const QString &folder, const QString &name)
 QString deckFile(const QString &dbName) { return inside(decksFolder(), dbName); }
 QString spreadFile(const QString &dbName) { return inside(spreadsFolder(), dbName); }
 
+#ifndef VESPERINE_DATA_FROM_BIN
+#define VESPERINE_DATA_FROM_BIN "../share/vesperine"
+#endif
+
 QString pristineFolder()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pristine"));
+    // A build keeps the data beside the program; an installation keeps it under share/.
+    const QDir bin(QCoreApplication::applicationDirPath());
+    const QString built = bin.filePath(QStringLiteral("pristine"));
+    if (QFileInfo(built).isDir())
+        return built;
+    return QDir::cleanPath(bin.filePath(QStringLiteral(VESPERINE_DATA_FROM_BIN)));
 }
 
 QString defaultDataFolder()

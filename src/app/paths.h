@@ -22,7 +22,8 @@ QString builtinSpreadsFile(); // spreads/oldspreads.vsq
 QString deckFile(const QString &dbName);
 QString spreadFile(const QString &dbName);
 
-// The folder the build or installation ships the untouched data in (next to the executable).
+// The folder the build (pristine/ beside the program) or the installation (share/vesperine/) ships
+// the untouched data in.
 QString pristineFolder();
 // The per-user data folder used when no --data-dir is given.
 QString defaultDataFolder();

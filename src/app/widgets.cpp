@@ -1,5 +1,7 @@
 #include "app/widgets.h"
 
+#include "app/readability.h"
+
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -26,8 +28,14 @@ QTreeWidgetItem *addEntry(QTreeWidget *list, const QString &text, int row, const
     auto *item = new QTreeWidgetItem(list, {text});
     item->setData(0, Qt::UserRole, row);
     if (color.isValid())
-        item->setForeground(0, color);
+        item->setForeground(0, entryColour(list, color));
     return item;
+}
+
+QColor entryColour(const QTreeWidget *list, const QColor &color)
+{
+    const QColor base = list->palette().color(QPalette::Base);
+    return base.lightnessF() < 0.5 ? readability::readableOn(color, base) : color;
 }
 
 int entryRow(const QTreeWidgetItem *item)

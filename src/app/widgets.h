@@ -19,6 +19,8 @@ void setupReportList(QTreeWidget *list, const QString &heading);
 // so that hidden rows in between never shift the match.
 QTreeWidgetItem *addEntry(QTreeWidget *list, const QString &text, int row = -1, const QColor &color = QColor());
 int entryRow(const QTreeWidgetItem *item);
+// An entry's colour as shown in `list`: as given on a light list, lightened until it reads on a dark one.
+QColor entryColour(const QTreeWidget *list, const QColor &color);
 
 // A control built in code, given its objectName and the name assistive technology reads out.
 template<class W> W *named(W *w, const char *objectName, const QString &accessibleName)

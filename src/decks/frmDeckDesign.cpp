@@ -83,7 +83,7 @@ void frmDeckDesign::fillCardList(const QVector<bool> &saved)
 void frmDeckDesign::markCard(int index, bool saved)
 {
     if (QTreeWidgetItem *item = ui->lstPictures->topLevelItem(index - 1))
-        item->setForeground(0, saved ? widgets::kSaved : widgets::kUnsaved);
+        item->setForeground(0, widgets::entryColour(ui->lstPictures, saved ? widgets::kSaved : widgets::kUnsaved));
 }
 
 void frmDeckDesign::showPreview(const QImage &picture) { ui->picCard->setPicture(picture); }

@@ -13,6 +13,7 @@
 #include "journal/frmJournal.h"
 #include "reading/frmSpreadSelection.h"
 #include "reading/readingactions.h"
+#include "reading/report.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -107,8 +108,9 @@ frmTarotDisplay::frmTarotDisplay(QWidget *parent) : QWidget(parent), ui(new Ui::
     add(file, "mnuCastAgain", QStringLiteral("&Cast Again"), &frmTarotDisplay::mnuCastAgain_Click,
         {QKeySequence(Qt::CTRL | Qt::Key_R)});
     file->addSeparator();
-    add(file, "mnuSaveReport", QStringLiteral("Save Report..."), &frmTarotDisplay::mnuSaveReport_Click);
-    add(file, "mnuPrint", QStringLiteral("Print..."), &frmTarotDisplay::mnuPrint_Click);
+    add(file, "mnuSaveReport", QStringLiteral("Save Report..."), &frmTarotDisplay::mnuSaveReport_Click,
+        {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    add(file, "mnuPrint", QStringLiteral("Print..."), &frmTarotDisplay::mnuPrint_Click, {QKeySequence(Qt::CTRL | Qt::Key_P)});
     add(file, "mnuExportPdf", QStringLiteral("Export as PDF..."), &frmTarotDisplay::mnuExportPdf_Click);
     file->addSeparator();
     file->addAction(QStringLiteral("Reading &Journal..."), this, [] { frmJournal::open(frmJournal::Opener::Reading); })
@@ -169,9 +171,7 @@ void frmTarotDisplay::placeCard(int index, QPoint topLeft, const ShownCard &card
         return;
     places_[index] = QRect(topLeft, QSize());
     shown_[index] = card;
-    cards_[index]->setAccessibleName(QStringLiteral("Card %1: %2%3")
-                                         .arg(card.number)
-                                         .arg(card.name, card.reversed ? QStringLiteral(", reversed") : QString()));
+    cards_[index]->setAccessibleName(report::cardAlternative(card.number, card.name, card.reversed));
 }
 
 void frmTarotDisplay::arrange()

@@ -1,5 +1,6 @@
 #include "reading/modRTBAutoUrlDetect.h"
 
+#include "app/readability.h"
 #include "help/modHelp.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -42,7 +43,7 @@ public:
             s.cursor = QTextCursor(box_->document());
             s.cursor.setPosition(l.start);
             s.cursor.setPosition(l.start + l.length, QTextCursor::KeepAnchor);
-            s.format.setForeground(QColor(0, 0, 255));
+            s.format.setForeground(readability::blueOn(box_->palette().color(QPalette::Base)));
             s.format.setFontUnderline(true);
             marks << s;
         }

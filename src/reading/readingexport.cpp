@@ -1,7 +1,9 @@
 #include "reading/readingexport.h"
 
+#include "app/readability.h"
 #include "help/modHelp.h"
 #include "reading/modRTBAutoUrlDetect.h"
+#include "reading/report.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -52,7 +54,7 @@ void markLinks(QTextDocument &doc)
         f.setAnchor(true);
         f.setAnchorHref(link.url.toString(QUrl::FullyEncoded));
         f.setFontUnderline(true);
-        f.setForeground(QColor(0, 0, 255));
+        f.setForeground(readability::blueOn(Qt::white));
         c.mergeCharFormat(f);
     }
 }
@@ -77,6 +79,8 @@ std::unique_ptr<QTextDocument> readingDocument(const QTextDocument &report, cons
 {
     std::unique_ptr<QTextDocument> doc(report.clone());
     doc->setDefaultFont(report.defaultFont());
+    // Paper and web pages are white, whatever the screen's palette.
+    report::recolour(*doc, Qt::white);
     markLinks(*doc);
     if (cards.isNull())
         return doc;

@@ -1,8 +1,11 @@
 #include "reading/report.h"
 
+#include "app/readability.h"
 #include "help/modHelp.h"
 
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -127,6 +130,14 @@ void closingBlock(Writer &w, const QString &forumAddress)
     w.bold(false);
 }
 
+QString cardAlternative(int position, const QString &cardName, bool reversed)
+{
+    const QString card = QStringLiteral("Card %1").arg(position);
+    if (cardName.trimmed().isEmpty())
+        return card;
+    return QStringLiteral("%1: %2, %3").arg(card, cardName.trimmed(), reversed ? QStringLiteral("reversed") : QStringLiteral("upright"));
+}
+
 QString plainText(const QVector<Run> &runs)
 {
     QString out;
@@ -150,7 +161,12 @@ QVector<Run> merged(const QVector<Run> &runs)
     return out;
 }
 
-void render(const QVector<Run> &runs, QTextCursor &cursor)
+namespace {
+// Marks the report's blue text, so that it can take another blue for another background.
+constexpr int kBlueProperty = QTextFormat::UserProperty + 1;
+} // namespace
+
+void render(const QVector<Run> &runs, QTextCursor &cursor, const QColor &background)
 {
     // Texts from deck files may break their lines any way.
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
@@ -161,7 +177,12 @@ void render(const QVector<Run> &runs, QTextCursor &cursor)
         cursor.mergeBlockFormat(block);
         QTextCharFormat chars;
         chars.setFontWeight(r.bold ? QFont::Bold : QFont::Normal);
-        chars.setForeground(r.colour);
+        if (r.colour == kBlue) {
+            chars.setForeground(readability::blueOn(background));
+            chars.setProperty(kBlueProperty, true);
+        } else if (r.colour != kBlack) {
+            chars.setForeground(r.colour);
+        }
         if (!r.href.isEmpty()) {
             chars.setAnchor(true);
             chars.setAnchorHref(r.href);
@@ -175,6 +196,23 @@ void render(const QVector<Run> &runs, QTextCursor &cursor)
         }
     }
     cursor.endEditBlock();
+}
+
+void recolour(QTextDocument &doc, const QColor &background)
+{
+    QVector<QPair<int, int>> spans;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().boolProperty(kBlueProperty))
+                spans.push_back({it.fragment().position(), it.fragment().length()});
+    QTextCharFormat blue;
+    blue.setForeground(readability::blueOn(background));
+    for (const auto &[at, length] : spans) {
+        QTextCursor c(&doc);
+        c.setPosition(at);
+        c.setPosition(at + length, QTextCursor::KeepAnchor);
+        c.mergeCharFormat(blue);
+    }
 }
 
 } // namespace report

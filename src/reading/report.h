@@ -6,6 +6,7 @@
 #include <QVector>
 
 class QTextCursor;
+class QTextDocument;
 
 // The written report of a reading. It is built only by appending, with the four operations a rich
 // text box offers (insert, bold, colour, paragraph alignment), into a list of runs that tests read
@@ -71,6 +72,9 @@ void builtinPosition(Writer &w, const QString &position, const QString &meaning,
 void customPosition(Writer &w, int number, const Card &card, bool reversed);
 void closingBlock(Writer &w, const QString &forumAddress);
 
+// What a card laid in a reading says to someone who cannot see it: "Card 3: The Tower, reversed".
+QString cardAlternative(int position, const QString &cardName, bool reversed);
+
 // The promotion sentence of the opening block, naming the forum as `shownForum`.
 QString promotion(const QString &shownForum);
 
@@ -80,7 +84,10 @@ QString plainText(const QVector<Run> &runs);
 QVector<Run> merged(const QVector<Run> &runs);
 
 // Appends the runs at the cursor: every line break starts a new paragraph, which takes the alignment
-// in force.
-void render(const QVector<Run> &runs, QTextCursor &cursor);
+// in force. Black text takes the text colour of the box it is shown in, and blue is made a blue that
+// reads on `background`, the box's base colour.
+void render(const QVector<Run> &runs, QTextCursor &cursor, const QColor &background = Qt::white);
+// Gives the blue text of a rendered report the blue that reads on `background` (paper is white).
+void recolour(QTextDocument &doc, const QColor &background);
 
 } // namespace report

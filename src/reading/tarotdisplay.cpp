@@ -72,7 +72,8 @@ void frmSpreadSelection::TarotDisplay()
     QTextCursor cursor(frame->RTB()->document());
     cursor.movePosition(QTextCursor::End);
     report::Writer writer;
-    const auto write = [&] { report::render(writer.take(), cursor); };
+    const QColor paper = frame->RTB()->palette().color(QPalette::Base);
+    const auto write = [&] { report::render(writer.take(), cursor, paper); };
     const QString forum = modHelp::address(modHelp::Page::Forum);
 
     report::openingBlock(writer, forum);

@@ -80,14 +80,13 @@ private slots:
         DeckFixture f;
         const QString db = DeckFixture::makeDeck("Broken", 2);
         DeckFixture::givePictures(db, {2});
-        setCard(db, 1, {{"Picture", stored}});
+        DeckFixture::setCard(db, 1, {{"Picture", stored}});
         Editor e("Broken");
         QVERIFY(e.w);
         auto *box = e.get<PictureBox>("picCard");
         e.pick(1);
         QVERIFY(!box->hasPicture());
         QCOMPARE(box->notice(), QStringLiteral("The picture of this card could not be shown."));
-        box->grab().save("/tmp/i15-unreadable-picture.png");
         e.pick(2);
         QVERIFY(box->hasPicture());
         QVERIFY(box->notice().isEmpty());

@@ -1,0 +1,39 @@
+#include "app/instancelock.h"
+
+#include "app/msgbox.h"
+
+#include <QDir>
+#include <QLockFile>
+
+namespace app {
+
+DataFolderLock::DataFolderLock() = default;
+DataFolderLock::~DataFolderLock() = default;
+
+QString DataFolderLock::fileName() { return QStringLiteral("vesperine.lock"); }
+
+bool DataFolderLock::held() const { return lock_ && lock_->isLocked(); }
+
+bool DataFolderLock::claim(const QString &folder)
+{
+    lock_ = std::make_unique<QLockFile>(QDir(folder).filePath(fileName()));
+    // No age makes a lock stale: a long session is still a session. A lock whose program has ended
+    // is recognised by its process and removed by tryLock.
+    lock_->setStaleLockTime(0);
+    if (lock_->tryLock(0))
+        return true;
+    const QString shown = QDir::toNativeSeparators(QDir(folder).absolutePath());
+    if (lock_->error() == QLockFile::LockFailedError)
+        MsgBox(msgLines({QStringLiteral("Vesperine is already running with the data folder %1.").arg(shown),
+                         QStringLiteral("Only one copy can use a data folder at a time: please switch to the "
+                                        "Vesperine window that is open.")}),
+               MsgButtons::OK, MsgIcon::Exclamation);
+    else
+        MsgBox(msgLines({QStringLiteral("The data folder %1 cannot be written to.").arg(shown),
+                         QStringLiteral("Please check that it exists and that you may change it.")}),
+               MsgButtons::OK, MsgIcon::Critical);
+    lock_.reset();
+    return false;
+}
+
+} // namespace app

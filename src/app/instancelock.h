@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QLockFile;
+
+namespace app {
+
+// One program per data folder: two copies writing the same catalogue and deck files would undo each
+// other's changes. The lock is a file in the data folder; a lock left by a program that no longer
+// runs is taken over.
+class DataFolderLock {
+public:
+    DataFolderLock();
+    ~DataFolderLock();
+    // Takes the lock of `folder`, or tells the user why not and returns false.
+    bool claim(const QString &folder);
+    bool held() const;
+
+    static QString fileName(); // the lock's name inside the data folder
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+};
+
+} // namespace app

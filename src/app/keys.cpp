@@ -1,0 +1,29 @@
+#include "app/keys.h"
+
+#include "app/forms.h"
+#include "help/modHelp.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+
+namespace keys {
+
+namespace {
+// A window that holds another screen (the frame and its card window) has the key twice; Qt then
+// calls it ambiguous, which here means the same thing.
+void bind(QWidget *screen, const QKeySequence &key, void (*what)())
+{
+    auto *s = new QShortcut(key, screen);
+    s->setObjectName(QStringLiteral("key") + key.toString(QKeySequence::PortableText));
+    QObject::connect(s, &QShortcut::activated, screen, what);
+    QObject::connect(s, &QShortcut::activatedAmbiguously, screen, what);
+}
+} // namespace
+
+void addProgramKeys(QWidget *screen)
+{
+    bind(screen, QKeySequence(Qt::Key_F1), [] { modHelp::OpenOnlineHelp(); });
+    bind(screen, QKeySequence(Qt::CTRL | Qt::Key_Q), [] { UnloadAllForms(); });
+}
+
+} // namespace keys

@@ -1,0 +1,129 @@
+#include "app/readability.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPalette>
+
+#include <cmath>
+
+namespace readability {
+
+namespace {
+double channel(double c)
+{
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor &c)
+{
+    const QColor rgb = c.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+class LabelColour : public QObject {
+public:
+    LabelColour(QLabel *label, const QColor &wanted) : QObject(label), label_(label), wanted_(wanted)
+    {
+        label->installEventFilter(this);
+        apply();
+    }
+
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::PaletteChange)
+            apply();
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        QPalette p = label_->palette();
+        const QColor c = readableOn(wanted_, p.color(label_->backgroundRole()));
+        // Setting the same colour again changes nothing and sends no further palette change.
+        if (p.color(label_->foregroundRole()) == c && p.isBrushSet(QPalette::Active, label_->foregroundRole()))
+            return;
+        p.setColor(label_->foregroundRole(), c);
+        label_->setPalette(p);
+    }
+
+    QLabel *label_;
+    QColor wanted_;
+};
+
+class PaletteWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == qApp && e->type() == QEvent::ApplicationPaletteChange)
+            adjust();
+        return false;
+    }
+    static void adjust()
+    {
+        const QPalette now = QApplication::palette();
+        const QPalette readable = withReadableLinks(now);
+        if (readable != now)
+            QApplication::setPalette(readable);
+    }
+};
+} // namespace
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableOn(const QColor &wanted, const QColor &background)
+{
+    if (contrast(wanted, background) >= kTextContrast)
+        return wanted;
+    // Towards white on a dark background, towards black on a light one; the least change that reads.
+    const bool lighten = luminance(background) < 0.18;
+    const QColor hsl = wanted.toHsl();
+    // Judged as drawn, in 8 bits a channel.
+    const auto at = [&](double lightness) {
+        const QColor c = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), lightness).toRgb();
+        return QColor(c.red(), c.green(), c.blue(), wanted.alpha());
+    };
+    double lo = hsl.lightnessF(), hi = lighten ? 1.0 : 0.0;
+    for (int i = 0; i < 24; ++i) {
+        const double mid = (lo + hi) / 2;
+        (contrast(at(mid), background) >= kTextContrast ? hi : lo) = mid;
+    }
+    return at(hi);
+}
+
+QColor blueOn(const QColor &background) { return readableOn(QColor(0, 0, 255), background); }
+
+void keepColour(QLabel *label, const QColor &wanted) { new LabelColour(label, wanted); }
+
+QPalette withReadableLinks(const QPalette &palette)
+{
+    QPalette p = palette;
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (auto role : {QPalette::Link, QPalette::LinkVisited}) {
+            QColor c = p.color(group, role);
+            c = readableOn(c, p.color(group, QPalette::Window));
+            c = readableOn(c, p.color(group, QPalette::Base));
+            if (c != p.color(group, role))
+                p.setColor(group, role, c);
+        }
+    }
+    return p;
+}
+
+void watchApplicationPalette()
+{
+    static PaletteWatch *watch = nullptr;
+    if (!watch) {
+        watch = new PaletteWatch(qApp);
+        qApp->installEventFilter(watch);
+    }
+    PaletteWatch::adjust();
+}
+
+} // namespace readability

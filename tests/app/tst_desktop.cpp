@@ -1,0 +1,109 @@
+#include "common/desktop.h"
+#include "common/support.h"
+#include "common/testmain.h"
+
+#include "app/forms.h"
+#include "app/frmBegin.h"
+#include "app/readability.h"
+#include "app/widgets.h"
+#include "decks/frmMain.h"
+#include "help/modHelp.h"
+#include "reading/frmSpreadSelection.h"
+#include "spreads/frmSpreadMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(std::function<QWidget *()>)
+
+// The program on a light or a dark desktop, and the keys every screen answers to.
+class TestDesktop : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { readability::watchApplicationPalette(); }
+
+    void startScreenReadsOnLightAndDark_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void startScreenReadsOnLightAndDark()
+    {
+        QFETCH(bool, dark);
+        PaletteScope scope(dark ? darkPalette() : QApplication::palette());
+        // the desktop's link blue is made one that reads on its windows and text boxes
+        const QPalette p = QApplication::palette();
+        for (auto bg : {QPalette::Window, QPalette::Base})
+            QVERIFY(readability::contrast(p.color(QPalette::Link), p.color(bg)) >= readability::kTextContrast);
+
+        TempDataFolder data;
+        MessageRecorder messages;
+        ExitCatcher exit;
+        auto *begin = forms::get<frmBegin>();
+        begin->resize(760, 560);
+        begin->show();
+        QVERIFY(QTest::qWaitForWindowExposed(begin));
+        begin->grab().save(QDir::temp().filePath(dark ? "vesperine-start-dark.png" : "vesperine-start-light.png"));
+        const QStringList unreadable = unreadableLabels(begin);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(", ")));
+        auto *title = begin->findChild<QLabel *>("lblTitle");
+        QCOMPARE(title->palette().color(QPalette::WindowText) == QColor(0x2b, 0x1e, 0x4a), !dark);
+        UnloadAllForms();
+        flushDeletes();
+    }
+
+    void listMarksReadOnLightAndDark()
+    {
+        for (const QColor &mark : {widgets::kSaved, widgets::kUnsaved}) {
+            QTreeWidget light;
+            QCOMPARE(widgets::addEntry(&light, "Card 1", 0, mark)->foreground(0).color(), mark);
+            PaletteScope scope(darkPalette());
+            QTreeWidget dark;
+            const QColor shown = widgets::addEntry(&dark, "Card 1", 0, mark)->foreground(0).color();
+            QVERIFY(readability::contrast(shown, dark.palette().color(QPalette::Base)) >= readability::kTextContrast);
+            QCOMPARE(shown.hslHue(), mark.hslHue());
+        }
+    }
+
+    void programKeysOnEveryScreen_data()
+    {
+        QTest::addColumn<std::function<QWidget *()>>("open");
+        QTest::newRow("frmBegin") << std::function<QWidget *()>([] { return forms::get<frmBegin>(); });
+        QTest::newRow("frmMain") << std::function<QWidget *()>([] { return forms::get<frmMain>(); });
+        QTest::newRow("frmSpreadMain") << std::function<QWidget *()>([] { return forms::get<frmSpreadMain>(); });
+        QTest::newRow("frmSpreadSelection")
+            << std::function<QWidget *()>([] { return forms::get<frmSpreadSelection>(); });
+    }
+    void programKeysOnEveryScreen()
+    {
+        QFETCH(std::function<QWidget *()>, open);
+        TempDataFolder data;
+        MessageRecorder messages;
+        ExitCatcher exit;
+        UrlRecorder urls;
+        QWidget *screen = open();
+        screen->show();
+        screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen));
+
+        QTest::keyClick(screen, Qt::Key_F1);
+        QCOMPARE(urls.opened.size(), 1);
+        QCOMPARE(urls.opened.first(), modHelp::url(modHelp::Page::OnlineHelp));
+        QVERIFY(!exit.ended());
+
+        QTest::keyClick(screen, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(exit.ended());
+        QCOMPARE(exit.status(), 0);
+        QVERIFY(forms::loaded().isEmpty());
+        flushDeletes();
+    }
+};
+
+VESPERINE_TEST(TestDesktop)
+#include "tst_desktop.moc"

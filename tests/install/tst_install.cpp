@@ -1,0 +1,298 @@
+#include "common/support.h"
+#include "common/testmain.h"
+
+#include "app/instancelock.h"
+#include "app/startupcheck.h"
+#include "app/version.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QLockFile>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    bool finished = false;
+    QString output;
+};
+
+Run run(const QString &program, const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(),
+        int timeoutMs = 120000)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    Run r;
+    r.finished = p.waitForFinished(timeoutMs);
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.output = QString::fromLocal8Bit(p.readAll());
+    return r;
+}
+
+QProcessEnvironment offscreen()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+// The files an installation consists of, relative to the prefix /usr.
+QStringList installedFiles()
+{
+    const QString id = app::appId();
+    QStringList files{QStringLiteral("bin/vesperine"),
+                      QStringLiteral("share/applications/%1.desktop").arg(id),
+                      QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id),
+                      QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(id),
+                      QStringLiteral("share/man/man1/vesperine.1.gz")};
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+        files << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(id);
+    for (const QString &entry : startup::requiredEntries())
+        if (!entry.endsWith(QLatin1Char('/')))
+            files << QStringLiteral("share/vesperine/") + entry;
+    return files;
+}
+
+// Draws an icon file written by the generator (paths of M, L, C and Z only) at its own size.
+QImage drawSvg(QIODevice &file)
+{
+    QXmlStreamReader xml(&file);
+    QImage img;
+    QPainter p;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = xml.attributes();
+        if (xml.name() == QLatin1String("svg")) {
+            img = QImage(a.value("width").toInt(), a.value("height").toInt(), QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::transparent);
+            p.begin(&img);
+            p.setRenderHint(QPainter::Antialiasing);
+        } else if (xml.name() == QLatin1String("path") && p.isActive()) {
+            QPainterPath path;
+            path.setFillRule(a.value("fill-rule") == QLatin1String("evenodd") ? Qt::OddEvenFill : Qt::WindingFill);
+            static const QRegularExpression command(QStringLiteral("([MLCZ])"));
+            const QStringList tokens = a.value("d").toString().replace(command, QStringLiteral(" \\1 ")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (qsizetype i = 0; i < tokens.size();) {
+                const QString op = tokens[i++];
+                const auto pt = [&] {
+                    const QPointF q(tokens.value(i).toDouble(), tokens.value(i + 1).toDouble());
+                    i += 2;
+                    return q;
+                };
+                if (op == QLatin1String("M"))
+                    path.moveTo(pt());
+                else if (op == QLatin1String("L"))
+                    path.lineTo(pt());
+                else if (op == QLatin1String("C")) {
+                    const QPointF c1 = pt(), c2 = pt(), end = pt();
+                    path.cubicTo(c1, c2, end);
+                } else if (op == QLatin1String("Z"))
+                    path.closeSubpath();
+                else
+                    return QImage();
+            }
+            p.setBrush(QColor(a.value("fill").toString()));
+            p.setPen(a.hasAttribute("stroke") ? QPen(QColor(a.value("stroke").toString()), a.value("stroke-width").toDouble())
+                                              : QPen(Qt::NoPen));
+            p.drawPath(path);
+        }
+    }
+    return xml.hasError() ? QImage() : img;
+}
+
+// The share of pixels that differ visibly between two pictures of one size.
+double differing(const QImage &a, const QImage &b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q))
+                    + std::abs(qAlpha(p) - qAlpha(q)) > 64)
+                ++n;
+        }
+    return double(n) / (a.width() * a.height());
+}
+
+} // namespace
+
+// Installs the build into a scratch root the way a package would, and checks what lands there.
+class TestInstall : public QObject {
+    Q_OBJECT
+    QTemporaryDir root_;
+    QString usr_;
+
+    QString installed(const QString &relative) const { return QDir(usr_).filePath(relative); }
+    QString program() const { return installed(QStringLiteral("bin/vesperine")); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(root_.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DESTDIR"), root_.path());
+        const Run r = run(QStringLiteral(VESPERINE_CMAKE),
+                          {QStringLiteral("--install"), QStringLiteral(VESPERINE_BINARY_DIR), QStringLiteral("--prefix"),
+                           QStringLiteral("/usr")},
+                          env);
+        QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.output));
+        usr_ = QDir(root_.path()).filePath(QStringLiteral("usr"));
+    }
+
+    void everyFileIsInPlace()
+    {
+        for (const QString &f : installedFiles())
+            QVERIFY2(QFileInfo(installed(f)).isFile(), qPrintable(f));
+        QVERIFY(QFileInfo(program()).isExecutable());
+        QCOMPARE(QString(VESPERINE_APP_ID_CMAKE), app::appId());
+    }
+
+    void iconsAreDrawnAtTheirSizes()
+    {
+        const QString hicolor = installed(QStringLiteral("share/icons/hicolor"));
+        QDirIterator it(hicolor, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const int size = QFileInfo(file).dir().absolutePath().section(QLatin1Char('/'), -2, -2).section(QLatin1Char('x'), 0, 0).toInt();
+            const QImage img(file);
+            QCOMPARE(img.size(), QSize(size, size));
+            // the emblem, not an empty square: its middle is the card's colour
+            QVERIFY(qAlpha(img.pixel(size / 2, size / 4)) > 200);
+        }
+        // The scalable icon draws the same emblem as the pixel ones.
+        QFile svg(installed(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(app::appId())));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QImage drawn = drawSvg(svg);
+        const QImage png(installed(QStringLiteral("share/icons/hicolor/256x256/apps/%1.png").arg(app::appId())));
+        QCOMPARE(drawn.size(), png.size());
+        drawn.save(QDir::temp().filePath(QStringLiteral("vesperine-icon-svg.png")));
+        QVERIFY2(differing(drawn, png) < 0.01, qPrintable(QString::number(differing(drawn, png))));
+    }
+
+    void desktopFilesPassTheirValidators_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QStringList>("args");
+        const QString id = app::appId();
+        QTest::newRow("desktop entry") << "desktop-file-validate"
+                                       << QStringList{installed(QStringLiteral("share/applications/%1.desktop").arg(id))};
+        QTest::newRow("metainfo") << "appstreamcli"
+                                  << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                                 installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id))};
+        QTest::newRow("manual page") << "sh"
+                                     << QStringList{QStringLiteral("-c"),
+                                                    QStringLiteral("zcat '%1' | groff -man -Tutf8 -ww -z")
+                                                        .arg(installed(QStringLiteral("share/man/man1/vesperine.1.gz")))};
+    }
+    void desktopFilesPassTheirValidators()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QStringList, args);
+        const Run r = run(tool, args);
+        QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.output));
+        // desktop-file-validate and groff speak only of problems
+        if (tool != QLatin1String("appstreamcli"))
+            QVERIFY2(r.output.trimmed().isEmpty(), qPrintable(r.output));
+    }
+
+    void installedProgramStartsOnAFreshDataFolder()
+    {
+        QTemporaryDir home;
+        const QString data = home.filePath(QStringLiteral("data"));
+        const Run r = run(program(), {QStringLiteral("--data-dir"), data, QStringLiteral("--quit-when-shown")}, offscreen());
+        QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.output));
+        QVERIFY(startup::missingEntries(data).isEmpty());
+        // the lock goes with the program
+        QVERIFY(!QFileInfo::exists(QDir(data).filePath(app::DataFolderLock::fileName())));
+    }
+
+    void oneProgramPerDataFolder()
+    {
+        QTemporaryDir home;
+        const QString data = home.filePath(QStringLiteral("data"));
+        const QString lockFile = QDir(data).filePath(app::DataFolderLock::fileName());
+        QProcess first;
+        first.setProcessEnvironment(offscreen());
+        first.start(program(), {QStringLiteral("--data-dir"), data});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lockFile), 60000);
+
+        {
+            MessageRecorder messages;
+            app::DataFolderLock second;
+            QVERIFY(!second.claim(data));
+            QVERIFY(!second.held());
+            QCOMPARE(messages.shown().size(), 1);
+            QVERIFY2(messages.last().startsWith(QStringLiteral("Vesperine is already running with the data folder ")
+                                                + QDir::toNativeSeparators(data)),
+                     qPrintable(messages.last()));
+            QCOMPARE(messages.shown().first().icon, MsgIcon::Exclamation);
+        }
+
+        // A program that dies leaves its lock behind; the next start takes it over.
+        first.kill();
+        QVERIFY(first.waitForFinished());
+        QVERIFY(QFileInfo::exists(lockFile));
+        MessageRecorder messages;
+        {
+            app::DataFolderLock next;
+            QVERIFY(next.claim(data));
+            QVERIFY(next.held());
+        }
+        const Run r = run(program(), {QStringLiteral("--data-dir"), data, QStringLiteral("--quit-when-shown")}, offscreen());
+        QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.output));
+        QVERIFY(messages.shown().isEmpty());
+    }
+
+    void aFolderThatCannotHoldTheLockIsSaidSo()
+    {
+        QTemporaryDir home;
+        const QString notAFolder = home.filePath(QStringLiteral("plain-file"));
+        QFile f(notAFolder);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        MessageRecorder messages;
+        app::DataFolderLock lock;
+        QVERIFY(!lock.claim(notAFolder));
+        QCOMPARE(messages.shown().size(), 1);
+        QVERIFY2(messages.last().contains(QStringLiteral("cannot be written to")), qPrintable(messages.last()));
+        QCOMPARE(messages.shown().first().icon, MsgIcon::Critical);
+    }
+
+    void thePackageHoldsTheInstallation()
+    {
+        QTemporaryDir out;
+        const Run r = run(QStringLiteral(VESPERINE_CPACK),
+                          {QStringLiteral("--config"), QDir(QStringLiteral(VESPERINE_BINARY_DIR)).filePath(QStringLiteral("CPackConfig.cmake")),
+                           QStringLiteral("-B"), out.path()},
+                          QProcessEnvironment::systemEnvironment(), 600000);
+        QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.output));
+        const QStringList debs = QDir(out.path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
+        QCOMPARE(debs.size(), 1);
+        const QString deb = QDir(out.path()).filePath(debs.first());
+
+        const Run contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb});
+        QVERIFY2(contents.exitCode == 0, qPrintable(contents.output));
+        for (const QString &f : installedFiles())
+            QVERIFY2(contents.output.contains(QStringLiteral(" ./usr/") + f + QLatin1Char('\n')), qPrintable(f));
+
+        const Run depends = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")});
+        for (const char *lib : {"libqt6widgets6", "libqt6printsupport6", "libsqlite3-0", "libsodium23"})
+            QVERIFY2(depends.output.contains(QLatin1String(lib)), qPrintable(depends.output));
+    }
+};
+
+VESPERINE_TEST(TestInstall)
+#include "tst_install.moc"
