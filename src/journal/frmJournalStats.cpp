@@ -30,6 +30,7 @@ QChartView *chartView(QWidget *parent, const char *name, const QString &title)
     auto *view = widgets::named(new QChartView(chart, parent), name, title);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumHeight(220);
+    view->viewport()->setAccessibleName(title);
     return view;
 }
 
@@ -86,7 +87,8 @@ frmJournalStats::frmJournalStats(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmJournalStats"));
     setWindowTitle(app::caption() + QStringLiteral(" - Journal Statistics"));
     setWindowIcon(app::programIcon());
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = widgets::named(new QScrollArea(this), "scrStatistics", QStringLiteral("Statistics"));
+    scroll->viewport()->setAccessibleName(QStringLiteral("Statistics"));
     scroll->setWidgetResizable(true);
     auto *area = new QWidget(scroll);
     auto *layout = new QVBoxLayout(area);

@@ -68,6 +68,7 @@ frmTarotDisplay::frmTarotDisplay(QWidget *parent) : QWidget(parent), ui(new Ui::
     ui->picCard->setGeometry(twipsRect(120, 90, kCardBoxWidthTwips, kCardBoxHeightTwips));
     ui->picCard->setFocusPolicy(Qt::StrongFocus);
     ui->picCard->setCursor(Qt::PointingHandCursor);
+    ui->picCard->setAccessibleName(report::cardAlternative(1, QString(), false));
     ui->lblCardPosition->setProperty("index", 0);
     ui->lblCardPosition->setGeometry(twipsRect(0, 0, 210, 405));
     // Two-digit numbers widen the label; it never gets narrower than its design.

@@ -75,7 +75,9 @@ QStringList unreadableLabels(QWidget *window)
     const qreal dpr = shot.devicePixelRatio();
     QStringList out;
     for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->isVisibleTo(window) || !label->isEnabled() || label->text().trimmed().isEmpty())
+        // A label scrolled out of sight is not drawn, so there is nothing to measure.
+        if (!label->isVisibleTo(window) || !label->isEnabled() || label->text().trimmed().isEmpty()
+            || label->visibleRegion().isEmpty())
             continue;
         const bool ownColour = label->palette().isBrushSet(QPalette::Active, label->foregroundRole())
             || label->styleSheet().contains(QLatin1String("color")) || label->text().contains(QLatin1String("<a "));

@@ -12,7 +12,7 @@
 #include "reading/frmTarotDisplay.h"
 #include "reading/readingexport.h"
 #include "reading/report.h"
-#include "spreads/MDIForm1.h"
+#include "frame/MDIForm1.h"
 
 #include <QApplication>
 #include <QComboBox>
