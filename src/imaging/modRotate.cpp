@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -282,10 +283,13 @@ public:
                 pieces(s, bx, by, i, batch);
                 // Points on the picture's border see empty pixels beyond it; the others read directly.
                 if (line && above && i >= 1 && i + count <= w_) {
+                    // The fourth byte counts as opaque everywhere, so it never changes inside.
+                    v4 left = colour(line + i - 1);
                     spread(s, batch, i, count, [&](int k, v4 &down, v4 &across) {
-                        const v4 here = unpack(line[k] | 0xff000000u);
-                        down = here - unpack(line[k - 1] | 0xff000000u);
-                        across = unpack(above[k] | 0xff000000u) - here;
+                        const v4 here = colour(line + k);
+                        down = rgbOnly(here - left);
+                        across = rgbOnly(colour(above + k) - here);
+                        left = here;
                     });
                 } else {
                     const auto pixel = [&](const quint32 *l, int k) {
@@ -339,6 +343,20 @@ private:
         }
     };
 
+    // Blue, green, red and the fourth byte as floats, read straight from the pixel.
+    __attribute__((always_inline)) static v4 colour(const quint32 *p)
+    {
+        using u8x4 = unsigned char __attribute__((vector_size(4)));
+        u8x4 bytes;
+        std::memcpy(&bytes, p, sizeof bytes);
+        return __builtin_convertvector(bytes, v4);
+    }
+    __attribute__((always_inline)) static v4 rgbOnly(v4 v)
+    {
+        using v4i = int __attribute__((vector_size(16)));
+        return v4(v4i(v) & v4i{-1, -1, -1, 0});
+    }
+
     // Lattice points are taken kBatch at a time along a row of the lattice, one point per lane.
     static constexpr int kBatch = 8;
     using v8 = float __attribute__((vector_size(32)));
@@ -348,10 +366,10 @@ private:
 
     // Every point's two edges are split at the row border they may cross, giving four pieces:
     // 0 and 2 the upper and lower piece of the edge down the column, 1 and 3 those of the edge
-    // along the row. Each piece adds to three neighbouring cells of its row, from cell[piece].
+    // along the row. Each piece adds to three neighbouring cells of its row, from offset[piece].
     struct Batch {
         alignas(32) float c[4][3][kBatch];
-        alignas(32) int cell[4][kBatch];
+        alignas(32) int offset[4][kBatch]; // in bytes from the strip's cells
     };
 
     __attribute__((always_inline)) static v8 vmin(v8 a, v8 b) { return a < b ? a : b; } // as minps: b when equal
@@ -389,15 +407,15 @@ private:
             const v8 upper = border - yl;
             const v8 xc = vmin(vmax(xl + upper * f.slope, vmin(xl, xh)), vmax(xl, xh));
             const v8i row = (qi - 4 + rowBase) * s.stride + px;
-            piece(xl, xc, upper, f.steep, row, out.c[e], out.cell[e]);
-            piece(xc, xh, yh - border, f.steep, row + s.stride, out.c[e + 2], out.cell[e + 2]);
+            piece(xl, xc, upper, f.steep, row, out.c[e], out.offset[e]);
+            piece(xc, xh, yh - border, f.steep, row + s.stride, out.c[e + 2], out.offset[e + 2]);
         }
     }
 
     // Of a piece falling dy, the cell it starts in gets the part of its width right of the
     // piece, the next cells the rest of dy.
     __attribute__((always_inline)) static void piece(v8 xa, v8 xb, v8 dy, float steep, v8i row, float (*c)[kBatch],
-                                                     int *cell)
+                                                     int *offset)
     {
         const v8 lo = vmin(xa, xb), hi = vmax(xa, xb);
         const v8i ki = trunc4(lo);
@@ -409,7 +427,7 @@ private:
         *reinterpret_cast<v8 *>(c[0]) = inLeft;
         *reinterpret_cast<v8 *>(c[1]) = dyLeft - inLeft + inRight;
         *reinterpret_cast<v8 *>(c[2]) = dyRight - inRight;
-        *reinterpret_cast<v8i *>(cell) = row + ki - 4;
+        *reinterpret_cast<v8i *>(offset) = (row + ki - 4) * int(sizeof(v4));
     }
 
     // Adds the batch's first count points, in order, each weighted by the change of colour
@@ -422,14 +440,19 @@ private:
             weights(i + p, down, across);
             down *= signDown_;
             across *= signAcross_;
-            for (int piece = 0; piece < 4; ++piece) {
-                v4 *at = s.cells + b.cell[piece][p];
-                const v4 w = piece % 2 ? across : down;
-                at[0] += w * b.c[piece][0][p];
-                at[1] += w * b.c[piece][1][p];
-                at[2] += w * b.c[piece][2][p];
-            }
+            add(s, b, 0, p, down);
+            add(s, b, 1, p, across);
+            add(s, b, 2, p, down);
+            add(s, b, 3, p, across);
         }
+    }
+
+    __attribute__((always_inline)) static void add(const Strip &s, const Batch &b, int piece, int p, v4 w)
+    {
+        v4 *at = reinterpret_cast<v4 *>(reinterpret_cast<char *>(s.cells) + b.offset[piece][p]);
+        at[0] += w * b.c[piece][0][p];
+        at[1] += w * b.c[piece][1][p];
+        at[2] += w * b.c[piece][2][p];
     }
 
     // Pixels [first, last] of output row y that the picture may reach; first > last for none.
