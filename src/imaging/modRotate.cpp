@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -11,11 +12,17 @@
 #include <emmintrin.h>
 #endif
 
+// Chosen by what the processor can do, not by its model name. AVX2 alone brings no fused
+// multiply-add, which would round differently.
 #if defined(__x86_64__) && defined(__GNUC__)
-#define VESPERINE_WITH_AVX2 __attribute__((target_clones("arch=haswell", "default")))
+#define VESPERINE_WITH_AVX2 __attribute__((target_clones("avx2", "default")))
 #else
 #define VESPERINE_WITH_AVX2
 #endif
+
+// The wide vectors live only inside inlined code, so the note on their calling convention does
+// not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace modRotate {
 
@@ -224,16 +231,9 @@ public:
     AreaSampler(const QImage &src, const Frame &fr, QImage &out, QRgb background)
         : out_(out), w_(src.width()), h_(src.height()), wOut_(out.width()), hOut_(out.height()),
           stride_(size_t(kPadLeft + wOut_ + kPadRight)), background_(background),
-          fr_(fr)
+          fr_(fr), family_{Family(Step(fr.fx, fr.fy)), Family(Step(fr.ex, fr.ey))}
     {
         const Step down(fr.fx, fr.fy), across(fr.ex, fr.ey);
-        geo_ = {v4{float(down.startX), float(across.startX), float(down.startX), float(across.startX)},
-                v4{float(down.startY), float(across.startY), float(down.startY), float(across.startY)},
-                v4{float(down.downX), float(across.downX), float(down.downX), float(across.downX)},
-                v4{float(down.downY), float(across.downY), float(down.downY), float(across.downY)},
-                v4{float(down.slope), float(across.slope), float(down.slope), float(across.slope)},
-                v4{float(down.steep), float(across.steep), float(down.steep), float(across.steep)},
-                v4{0, 0, 1, 1}};
         signDown_ = v4{1, 1, 1, 1} * down.sign;
         signAcross_ = v4{1, 1, 1, 1} * across.sign;
         lines_.reserve(size_t(h_));
@@ -249,7 +249,8 @@ public:
     int strips() const { return (hOut_ + kStripRows - 1) / kStripRows; }
 
     // Fills the output rows of strip n. acc is the caller's scratch space, zero where it is read.
-    // Processors with AVX2 and FMA get a build of their own: about a quarter fewer instructions.
+    // Processors with AVX2 get a build of their own with twice as wide vectors; fused
+    // multiply-adds stay out of every build, so that all processors give the same picture.
     VESPERINE_WITH_AVX2 void strip(int n, std::vector<v4> &acc) const
     {
         const int y0 = n * kStripRows, y1 = std::min(hOut_, y0 + kStripRows);
@@ -261,7 +262,6 @@ public:
         // row of the lattice, and the edge along its row to the next column. Both edges of every
         // point whose edges can reach the strip are added.
         const double reachTop = y0 - 1.0, reachBottom = y1 + 1.0;
-        const v4 signDown = signDown_, signAcross = signAcross_;
         for (int j = 0; j <= h_; ++j) {
             const double bx = fr_.ox + j * fr_.fx, by = fr_.oy + j * fr_.fy;
             double a = 0, b = w_;
@@ -275,33 +275,33 @@ public:
             }
             const int first = int(std::floor(std::clamp(a, -1.0, w_ + 1.0))) + 1;
             const int last = std::min(w_, int(std::ceil(std::clamp(b, -1.0, w_ + 1.0))));
-            if (first > last)
-                continue;
             const quint32 *line = j < h_ ? lines_[size_t(j)] : nullptr;
             const quint32 *above = j > 0 ? lines_[size_t(j - 1)] : nullptr;
-            // Points on the picture's border see empty pixels beyond it; the others read directly.
-            const auto pixel = [&](const quint32 *l, int i) {
-                return l && i >= 0 && i < w_ ? unpack(l[i] | 0xff000000u) : v4{0, 0, 0, 0};
-            };
-            const auto border = [&](int i) {
-                const v4 here = pixel(line, i);
-                point(s, bx + i * fr_.ex, by + i * fr_.ey, (here - pixel(line, i - 1)) * signDown,
-                      (pixel(above, i) - here) * signAcross);
-            };
-            int i = first;
-            if (line && above) {
-                for (; i <= last && i < 1; ++i)
-                    border(i);
-                v4 left = unpack(line[i - 1] | 0xff000000u);
-                double t = i;
-                for (const int end = std::min(last, w_ - 1); i <= end; ++i, t += 1.0) {
-                    const v4 here = unpack(line[i] | 0xff000000u), up = unpack(above[i] | 0xff000000u);
-                    point(s, bx + t * fr_.ex, by + t * fr_.ey, (here - left) * signDown, (up - here) * signAcross);
-                    left = here;
+            for (int i = first; i <= last; i += kBatch) {
+                const int count = std::min(kBatch, last - i + 1);
+                Batch batch;
+                pieces(s, bx, by, i, batch);
+                // Points on the picture's border see empty pixels beyond it; the others read directly.
+                if (line && above && i >= 1 && i + count <= w_) {
+                    // The fourth byte counts as opaque everywhere, so it never changes inside.
+                    v4 left = colour(line + i - 1);
+                    spread(s, batch, i, count, [&](int k, v4 &down, v4 &across) {
+                        const v4 here = colour(line + k);
+                        down = rgbOnly(here - left);
+                        across = rgbOnly(colour(above + k) - here);
+                        left = here;
+                    });
+                } else {
+                    const auto pixel = [&](const quint32 *l, int k) {
+                        return l && k >= 0 && k < w_ ? unpack(l[k] | 0xff000000u) : v4{0, 0, 0, 0};
+                    };
+                    spread(s, batch, i, count, [&](int k, v4 &down, v4 &across) {
+                        const v4 here = pixel(line, k);
+                        down = here - pixel(line, k - 1);
+                        across = pixel(above, k) - here;
+                    });
                 }
             }
-            for (; i <= last; ++i)
-                border(i);
         }
         for (int y = y0; y < y1; ++y)
             compose(s, y);
@@ -333,59 +333,126 @@ private:
         {
         }
     };
+    // The same in floats, for the geometry relative to a point's pixel.
+    struct Family {
+        float startX, startY, downX, downY, slope, steep;
+        explicit Family(const Step &s)
+            : startX(float(s.startX)), startY(float(s.startY)), downX(float(s.downX)), downY(float(s.downY)),
+              slope(float(s.slope)), steep(float(s.steep))
+        {
+        }
+    };
 
-    using v4i = int __attribute__((vector_size(16)));
-#if defined(__SSE2__)
-    static v4 vmin(v4 a, v4 b) { return v4(_mm_min_ps(__m128(a), __m128(b))); }
-    static v4 vmax(v4 a, v4 b) { return v4(_mm_max_ps(__m128(a), __m128(b))); }
-#else
-    static v4 vmin(v4 a, v4 b) { return a < b ? a : b; }
-    static v4 vmax(v4 a, v4 b) { return a < b ? b : a; }
-#endif
-    // Floor of values above -4.
-    static v4 floor4(v4 v) { return __builtin_convertvector(__builtin_convertvector(v + 4.0f, v4i), v4) - 4.0f; }
-    template<int lane> static v4 broadcast(v4 v) { return __builtin_shufflevector(v, v, lane, lane, lane, lane); }
-
-    // The two edges from lattice point (x, y): down its column and along its row, each split at
-    // the row border it may cross, giving four pieces in the lanes (down, along, down, along),
-    // upper pieces first. All four are added, some perhaps empty: which way a unit edge falls is
-    // as good as random, so branching would mostly mispredict. The geometry runs in floats
-    // relative to the point's pixel, good there to about 1e-7 of a pixel.
-    __attribute__((always_inline)) void point(const Strip &s, double x, double y, v4 wDown, v4 wAcross) const
+    // Blue, green, red and the fourth byte as floats, read straight from the pixel.
+    __attribute__((always_inline)) static v4 colour(const quint32 *p)
     {
-        const int px = int(x + 4) - 4, py = int(y + 4) - 4; // lattice points lie above -1e-9
-        const float fx = float(x - px), fy = float(y - py);
-        const v4 xl = fx + geo_.startX, yl = fy + geo_.startY;
-        const v4 xh = xl + geo_.downX, yh = yl + geo_.downY;
-        const v4 q = floor4(yl);
-        const v4 border = vmin(yh, q + 1.0f);
-        const v4 xc = vmin(vmax(xl + (border - yl) * geo_.slope, vmin(xl, xh)), vmax(xl, xh));
-        const v4 xa = __builtin_shufflevector(xl, xc, 0, 1, 4, 5);
-        const v4 xb = __builtin_shufflevector(xc, xh, 0, 1, 4, 5);
-        const v4 dy = __builtin_shufflevector(border - yl, yh - border, 0, 1, 4, 5);
-        const v4 row = q + geo_.lowerRow + float(py - s.top);
-
-        const v4 lo = vmin(xa, xb), hi = vmax(xa, xb);
-        const v4 k = floor4(lo), edge = k + 1.0f;
-        const v4 mid = vmin(hi, edge), far = vmax(hi, edge);
-        const v4 dyRight = vmin(dy, (far - edge) * geo_.steep), dyLeft = dy - dyRight;
-        const v4 inLeft = dyLeft * (edge - 0.5f * (lo + mid));
-        const v4 inRight = dyRight * (1.0f - 0.5f * (far - edge));
-        const v4 c0 = inLeft, c1 = dyLeft - inLeft + inRight, c2 = dyRight - inRight;
-        // Cell numbers stay far below 2^24, so they are exact in floats.
-        const v4i cell = __builtin_convertvector(row * float(s.stride) + k + float(px), v4i);
-        add<0>(s.cells + cell[0], wDown, c0, c1, c2);
-        add<1>(s.cells + cell[1], wAcross, c0, c1, c2);
-        add<2>(s.cells + cell[2], wDown, c0, c1, c2);
-        add<3>(s.cells + cell[3], wAcross, c0, c1, c2);
+        using u8x4 = unsigned char __attribute__((vector_size(4)));
+        u8x4 bytes;
+        std::memcpy(&bytes, p, sizeof bytes);
+        return __builtin_convertvector(bytes, v4);
+    }
+    __attribute__((always_inline)) static v4 rgbOnly(v4 v)
+    {
+        using v4i = int __attribute__((vector_size(16)));
+        return v4(v4i(v) & v4i{-1, -1, -1, 0});
     }
 
-    // Cell k gets the part of its width right of the piece, the next cells the rest of dy.
-    template<int lane> __attribute__((always_inline)) static void add(v4 *at, v4 w, v4 c0, v4 c1, v4 c2)
+    // Lattice points are taken kBatch at a time along a row of the lattice, one point per lane.
+    static constexpr int kBatch = 8;
+    using v8 = float __attribute__((vector_size(32)));
+    using v8i = int __attribute__((vector_size(32)));
+    using v4d = double __attribute__((vector_size(32)));
+    using v4i = int __attribute__((vector_size(16)));
+
+    // Every point's two edges are split at the row border they may cross, giving four pieces:
+    // 0 and 2 the upper and lower piece of the edge down the column, 1 and 3 those of the edge
+    // along the row. Each piece adds to three neighbouring cells of its row, from offset[piece].
+    struct Batch {
+        alignas(32) float c[4][3][kBatch];
+        alignas(32) int offset[4][kBatch]; // in bytes from the strip's cells
+    };
+
+    __attribute__((always_inline)) static v8 vmin(v8 a, v8 b) { return a < b ? a : b; } // as minps: b when equal
+    __attribute__((always_inline)) static v8 vmax(v8 a, v8 b) { return a > b ? a : b; } // as maxps: b when equal
+    // Truncated (floor for values above -4), and as a float.
+    __attribute__((always_inline)) static v8i trunc4(v8 v) { return __builtin_convertvector(v + 4.0f, v8i); }
+    __attribute__((always_inline)) static v8 asFloat(v8i v) { return __builtin_convertvector(v, v8) - 4.0f; }
+
+    // The geometry of the batch of points starting at (bx, by) + i e. All pieces are worked out,
+    // some perhaps empty: which way a unit edge falls is as good as random, so branching would
+    // mostly mispredict. It runs in floats relative to each point's pixel, good there to about
+    // 1e-7 of a pixel.
+    __attribute__((always_inline)) void pieces(const Strip &s, double bx, double by, int i, Batch &out) const
     {
-        at[0] += w * broadcast<lane>(c0);
-        at[1] += w * broadcast<lane>(c1);
-        at[2] += w * broadcast<lane>(c2);
+        const v4d t0 = v4d{0, 1, 2, 3} + double(i), t1 = t0 + 4.0;
+        const v4d x0 = bx + t0 * fr_.ex, x1 = bx + t1 * fr_.ex;
+        const v4d y0 = by + t0 * fr_.ey, y1 = by + t1 * fr_.ey;
+        // Lattice points lie above -1e-9, so truncation is the floor.
+        const v4i px0 = __builtin_convertvector(x0 + 4.0, v4i) - 4, px1 = __builtin_convertvector(x1 + 4.0, v4i) - 4;
+        const v4i py0 = __builtin_convertvector(y0 + 4.0, v4i) - 4, py1 = __builtin_convertvector(y1 + 4.0, v4i) - 4;
+        const auto join = [](auto lo, auto hi) { return __builtin_shufflevector(lo, hi, 0, 1, 2, 3, 4, 5, 6, 7); };
+        using v4f = float __attribute__((vector_size(16)));
+        const v8 fx = join(__builtin_convertvector(x0 - __builtin_convertvector(px0, v4d), v4f),
+                           __builtin_convertvector(x1 - __builtin_convertvector(px1, v4d), v4f));
+        const v8 fy = join(__builtin_convertvector(y0 - __builtin_convertvector(py0, v4d), v4f),
+                           __builtin_convertvector(y1 - __builtin_convertvector(py1, v4d), v4f));
+        const v8i px = join(px0, px1), rowBase = join(py0, py1) - s.top;
+        for (int e = 0; e < 2; ++e) {
+            const Family &f = family_[e];
+            const v8 xl = fx + f.startX, yl = fy + f.startY;
+            const v8 xh = xl + f.downX, yh = yl + f.downY;
+            const v8i qi = trunc4(yl);
+            const v8 q = asFloat(qi);
+            const v8 border = vmin(yh, q + 1.0f);
+            const v8 upper = border - yl;
+            const v8 xc = vmin(vmax(xl + upper * f.slope, vmin(xl, xh)), vmax(xl, xh));
+            const v8i row = (qi - 4 + rowBase) * s.stride + px;
+            piece(xl, xc, upper, f.steep, row, out.c[e], out.offset[e]);
+            piece(xc, xh, yh - border, f.steep, row + s.stride, out.c[e + 2], out.offset[e + 2]);
+        }
+    }
+
+    // Of a piece falling dy, the cell it starts in gets the part of its width right of the
+    // piece, the next cells the rest of dy.
+    __attribute__((always_inline)) static void piece(v8 xa, v8 xb, v8 dy, float steep, v8i row, float (*c)[kBatch],
+                                                     int *offset)
+    {
+        const v8 lo = vmin(xa, xb), hi = vmax(xa, xb);
+        const v8i ki = trunc4(lo);
+        const v8 k = asFloat(ki), edge = k + 1.0f;
+        const v8 mid = vmin(hi, edge), far = vmax(hi, edge);
+        const v8 dyRight = vmin(dy, (far - edge) * steep), dyLeft = dy - dyRight;
+        const v8 inLeft = dyLeft * (edge - 0.5f * (lo + mid));
+        const v8 inRight = dyRight * (1.0f - 0.5f * (far - edge));
+        *reinterpret_cast<v8 *>(c[0]) = inLeft;
+        *reinterpret_cast<v8 *>(c[1]) = dyLeft - inLeft + inRight;
+        *reinterpret_cast<v8 *>(c[2]) = dyRight - inRight;
+        *reinterpret_cast<v8i *>(offset) = (row + ki - 4) * int(sizeof(v4));
+    }
+
+    // Adds the batch's first count points, in order, each weighted by the change of colour
+    // across its edges as weights(point, down, across) gives it.
+    template<typename Weights>
+    __attribute__((always_inline)) void spread(const Strip &s, const Batch &b, int i, int count, const Weights &weights) const
+    {
+        for (int p = 0; p < count; ++p) {
+            v4 down, across;
+            weights(i + p, down, across);
+            down *= signDown_;
+            across *= signAcross_;
+            add(s, b, 0, p, down);
+            add(s, b, 1, p, across);
+            add(s, b, 2, p, down);
+            add(s, b, 3, p, across);
+        }
+    }
+
+    __attribute__((always_inline)) static void add(const Strip &s, const Batch &b, int piece, int p, v4 w)
+    {
+        v4 *at = reinterpret_cast<v4 *>(reinterpret_cast<char *>(s.cells) + b.offset[piece][p]);
+        at[0] += w * b.c[piece][0][p];
+        at[1] += w * b.c[piece][1][p];
+        at[2] += w * b.c[piece][2][p];
     }
 
     // Pixels [first, last] of output row y that the picture may reach; first > last for none.
@@ -455,9 +522,7 @@ private:
     size_t stride_;
     QRgb background_;
     Frame fr_;
-    struct {
-        v4 startX, startY, downX, downY, slope, steep, lowerRow;
-    } geo_;
+    Family family_[2]; // down the columns, along the rows
     v4 signDown_, signAcross_;
     std::vector<const quint32 *> lines_;
     double cornerX_[4], cornerY_[4];
