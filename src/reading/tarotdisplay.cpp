@@ -128,8 +128,12 @@ void frmSpreadSelection::TarotDisplay()
             recorded_ ? recorded_->second.value(i) : casting::castReversed(reverseAllowed(), random_);
         reversed_ << reversed;
 
-        if (!found || !LoadPictureFromDB(box, cards, QStringLiteral("Picture")))
+        if (!found || !LoadPictureFromDB(box, cards, QStringLiteral("Picture"))) {
             box->clear();
+            // Stored bytes that cannot be decoded are said so on the card, not left as an empty box.
+            if (found && !cards.bytes(QStringLiteral("Picture")).isEmpty())
+                box->setNotice(QStringLiteral("The picture of this card could not be shown."));
+        }
         // The face as drawn, for the card seen up close: upright, or upside down when reversed.
         const QImage face = reversed ? box->picture().mirrored(true, true) : box->picture();
         const bool hasRow = !positions.isEOF() && !positions.isBOF();

@@ -388,6 +388,18 @@ private slots:
     }
 
 
+    void anUndecodablePictureIsSaidSoOnItsCard()
+    {
+        Session s;
+        QVERIFY(runSql(paths::deckFile(kDeckFile), "UPDATE tblCards SET Picture = X'89504E470D0A1A0A0000000D49484452FFFF'"));
+        frmTarotDisplay *d = autoCast(chooseReading(builtinEntry(1), false));
+        QVERIFY(d);
+        for (PictureBox *box : shownBoxes(d)) {
+            QVERIFY(!box->hasPicture());
+            QCOMPARE(box->notice(), QStringLiteral("The picture of this card could not be shown."));
+        }
+    }
+
     // Every built-in spread, a custom spread of 78 positions, a one-card spread and a place stored far
     // beyond its canvas: the whole spread shows in the default frame and after the frame is resized.
     void theWholeSpreadFitsTheWindow_data()
