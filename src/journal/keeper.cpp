@@ -72,6 +72,12 @@ void Keeper::position(int number, const store::Recordset *positionRow, const sto
     entry_.positions << p;
 }
 
+void Keeper::setPlace(int index, const QRectF &place)
+{
+    if (index >= 0 && index < entry_.positions.size())
+        entry_.positions[index].place = place;
+}
+
 void Keeper::keep()
 {
     keepingPool().start([entry = entry_, shown = shown_, path = defaultPath()]() mutable {

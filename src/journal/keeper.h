@@ -25,6 +25,9 @@ public:
     // when there was none; `box` holds the card as shown, turned and reversed, in its place.
     void position(int number, const store::Recordset *positionRow, const store::Recordset *cardRow, bool reversed,
                   const PictureBox *box);
+    // Where the card of position `index` lies at full size, known once the display has laid the cards
+    // out (the box's own geometry follows the zoom).
+    void setPlace(int index, const QRectF &place);
 
     // Writes the entry to the journal of the data folder, in the background so the reading shows at
     // once. A journal that had to be set aside or cannot be written is said in a message; the reading

@@ -193,6 +193,8 @@ void frmSpreadSelection::TarotDisplay()
     frame->showReading(display, display->menus());
     frame->show();
     display->arrange();
+    for (int i = 0; i < n; ++i)
+        keeper.setPlace(i, display->cardPlace(i));
     if (PictureBox *first = display->picCard(0))
         first->setFocus(Qt::OtherFocusReason);
     hide();

@@ -24,6 +24,10 @@
 #include "reading/frmTarotDisplay.h"
 #include "reading/waitpanel.h"
 #include "frame/MDIForm1.h"
+#include "journal/frmJournal.h"
+#include "journal/frmJournalEntry.h"
+#include "journal/journal.h"
+#include "journal/keeper.h"
 #include "spreads/frmSpread.h"
 #include "spreads/frmSpreadMain.h"
 #include "store/picturestore.h"
@@ -44,6 +48,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -686,6 +691,40 @@ private slots:
         shot(forms::loaded<MDIForm1>(), "reading-manual");
         STEP(startAgain(true));
         QVERIFY(messages.shown().isEmpty());
+    }
+
+    // Both readings are in the journal; the newest reopens and takes a note that is kept.
+    void theJournalKeepsTheReadings()
+    {
+        journal::waitForKeeping();
+        press(forms::loaded<frmBegin>(), "cmdJournal");
+        auto *screen = forms::loaded<frmJournal>();
+        QVERIFY(screen && inFront(screen));
+        QCOMPARE(screen->model()->total(), 2);
+        QCOMPARE(screen->model()->index(0, JournalModel::Deck).data().toString(), kDeckName);
+        shot(screen, "journal");
+        auto *list = control<QTreeView>(screen, "lstEntries");
+        list->setCurrentIndex(screen->model()->index(0, 0));
+        const qint64 id = screen->model()->idAt(0);
+        press(screen, "cmdOpen");
+        auto *entry = forms::loaded<frmJournalEntry>();
+        QVERIFY(entry);
+        QCOMPARE(entry->entryId(), id);
+        QTest::keyClicks(control<QPlainTextEdit>(entry, "txtNotes"), "The journey came to pass");
+        shot(entry, "journal-entry");
+        press(entry, "cmdClose");
+        flushDeletes();
+        const auto kept = journal::Journal(journal::defaultPath()).entry(id);
+        QCOMPARE(kept->notes, QStringLiteral("The journey came to pass"));
+        // Every card kept where it lay at full size, as the reading showed it.
+        QCOMPARE(kept->positions.size(), 3);
+        for (const journal::Position &p : kept->positions)
+            QCOMPARE(p.place.size(), kept->positions[0].place.size());
+        QVERIFY(kept->positions[0].place.width() > 100);
+        QVERIFY(kept->positions[0].place.topLeft() != kept->positions[1].place.topLeft());
+        press(screen, "cmdClose");
+        flushDeletes();
+        QVERIFY(inFront(forms::loaded<frmBegin>()));
     }
 
     void deckAndSpreadAreExported()
