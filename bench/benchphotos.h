@@ -1,7 +1,9 @@
 #pragma once
 
-// What the picture benchmarks share: photograph-like JPEGs made in code, the processor clock, and
+// What the picture benchmarks share: photograph-like JPEGs made in code, a fresh data folder, and
 // the picture loader's Save timed on a fresh deck.
+#include "fairness.h"
+
 #include "app/paths.h"
 #include "decks/cardpictures.h"
 #include "decks/deckfiles.h"
@@ -11,8 +13,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QtConcurrent/QtConcurrentMap>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -49,25 +49,7 @@ QImage makePhoto(int seed)
     return img;
 }
 
-struct Timing {
-    double wallMs = -1;
-    double cpuMs = -1;
-};
-
-double cpuMs(int who)
-{
-    rusage u{};
-    getrusage(who, &u);
-    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-Timing timeLoader(const QStringList &files, qint64 *deckBytes)
+fair::Timing timeLoader(const QStringList &files, qint64 *deckBytes)
 {
     QString error;
     const decks::ListedDeck deck = decks::createDeck({QStringLiteral("Bench"), QString::number(kCards), QString(), QString()}, &error);
@@ -75,11 +57,11 @@ Timing timeLoader(const QStringList &files, qint64 *deckBytes)
         std::fprintf(stderr, "cannot make the deck: %s\n", qPrintable(error));
         return {};
     }
-    const double cpu = cpuMs(RUSAGE_SELF);
-    QElapsedTimer t;
-    t.start();
-    const decks::PlaceReport report = decks::placePictures(deck.dbName, files);
-    const Timing timing{double(t.nsecsElapsed()) / 1e6, cpuMs(RUSAGE_SELF) - cpu};
+    decks::PlaceReport report;
+    const fair::Timing timing = fair::timeHere([&] {
+        report = decks::placePictures(deck.dbName, files);
+        return true;
+    });
     if (!report.unusable.isEmpty()) {
         std::fprintf(stderr, "%d pictures were not stored\n", int(report.unusable.size()));
         return {};
@@ -119,33 +101,6 @@ inline bool useFreshDataFolder(const QString &work)
         return false;
     }
     paths::setProgramFolder(data);
-    return true;
-}
-
-// Medians of two contenders measured `rounds` times each in the same run.
-struct Medians {
-    double aWall = -1, aCpu = -1, bWall = -1, bCpu = -1;
-};
-// Runs `a` and `b` in turn, alternating which goes first so that neither always meets a cold or a
-// warm file cache; wall times below zero stand for a failure, which ends the run.
-inline bool alternate(int rounds, const std::function<Timing()> &a, const std::function<Timing()> &b, Medians &out)
-{
-    std::vector<double> aw, ac, bw, bc;
-    for (int r = 0; r < rounds; ++r) {
-        Timing ta, tb;
-        if (r % 2 == 0)
-            ta = a();
-        tb = b();
-        if (r % 2 != 0)
-            ta = a();
-        if (ta.wallMs < 0 || tb.wallMs < 0)
-            return false;
-        aw.push_back(ta.wallMs);
-        ac.push_back(ta.cpuMs);
-        bw.push_back(tb.wallMs);
-        bc.push_back(tb.cpuMs);
-    }
-    out = {median(aw), median(ac), median(bw), median(bc)};
     return true;
 }
 
