@@ -108,10 +108,17 @@ private:
     QSet<QObject *> painted_;
 };
 
+// The card window is painted once every card in it is: the window itself lies under its card area
+// and gets no paint of its own.
 void waitForPaint()
 {
     static FirstPaint paint;
-    paint.waitFor({forms::loaded<frmTarotDisplay>(), forms::loaded<MDIForm1>()->RTB()->viewport()});
+    auto *display = forms::loaded<frmTarotDisplay>();
+    QList<QObject *> widgets{forms::loaded<MDIForm1>()->RTB()->viewport()};
+    for (int i = 0; i < display->count(); ++i)
+        if (display->picCard(i)->isVisible())
+            widgets << display->picCard(i);
+    paint.waitFor(widgets);
 }
 
 // One reading from the click to its first paint; the frame is left shown.

@@ -47,6 +47,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
+    // Where the picture is drawn within the box.
+    QRect target() const;
+    bool needsScaling(qreal dpr) const;
+    // Scales this box and every sibling box that shows and needs it, side by side.
+    void scaleShownBoxes(qreal dpr);
+
     QImage image_;
     QString notice_;
     QPixmap scaled_; // image_ at the size and density it was last painted at

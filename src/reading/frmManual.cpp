@@ -152,9 +152,12 @@ void frmManual::p_Click(PictureBox *back)
     }
     starting_ = true;
     ui->fraPictures->setEnabled(false);
+    frmSpreadSelection *setup = forms::loaded<frmSpreadSelection>();
+    if (setup)
+        setup->beginCast();
     ui->picMessage->showAndWait();
     counter_ = 0;
-    if (frmSpreadSelection *setup = forms::loaded<frmSpreadSelection>())
+    if ((setup = forms::loaded<frmSpreadSelection>()))
         setup->TarotDisplay();
     forms::unload(this);
 }

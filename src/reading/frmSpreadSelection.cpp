@@ -283,6 +283,8 @@ void frmSpreadSelection::cmdAutoCast_Click()
 {
     if (waiting_ || !choiceFits(false))
         return;
+    // The pictures decode while the frame is made and the pause shows.
+    beginCast();
     readyFrame();
     waiting_ = true;
     ui->picMessage->showAndWait();
@@ -296,6 +298,7 @@ void frmSpreadSelection::castAgain(QWidget *over)
     if (waiting_ || !choiceFits(false))
         return;
     waiting_ = true;
+    beginCast();
     WaitPanel pause(over);
     pause.showAndWait();
     waiting_ = false;

@@ -2,12 +2,17 @@
 
 #include "reading/builtinspreads.h"
 #include "reading/casting.h"
+#include "store/recordset.h"
+
+#include <QFuture>
 
 #include <QImage>
 #include <QPair>
 
-#include <optional>
 #include <QMainWindow>
+
+#include <memory>
+#include <optional>
 
 class PictureBox;
 
@@ -52,6 +57,9 @@ public:
     // The generator of the current reading; the display takes the reversals from it.
     casting::Random &readingRandom() { return random_; }
 
+    // Draws the cards of a reading and starts decoding their pictures, so that the decoding runs
+    // during the pause in front of the reading; TarotDisplay begins the cast itself when it was not.
+    void beginCast();
     // Runs one reading with the current choice and shows it in the frame.
     void TarotDisplay();
     // AutoCast again from a reading shown: the same choice, checked afresh, the pause shown in front
@@ -102,7 +110,16 @@ private:
     void drawCards(int n);
     void turnCard(PictureBox *box);
 
+    // A cast begun: the deck open, the cards drawn, their pictures decoding, position by position.
+    struct Cast {
+        store::Connection deckCn;
+        store::Recordset cards;
+        QList<bool> found;
+        QList<QFuture<QImage>> pictures;
+    };
+
     Ui::frmSpreadSelection *ui;
+    std::unique_ptr<Cast> cast_;
     const builtin::Spread *chosenBuiltin_ = nullptr;
     bool customChosen_ = false;
     QString customFile_;

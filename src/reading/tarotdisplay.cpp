@@ -17,6 +17,8 @@
 #include "store/recordset.h"
 
 #include <QCoreApplication>
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QLabel>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -59,6 +61,25 @@ void frmSpreadSelection::turnCard(PictureBox *box)
     box->setPicture(ui->Img->picture());
 }
 
+void frmSpreadSelection::beginCast()
+{
+    cast_ = std::make_unique<Cast>();
+    const builtin::Spread *spread = readingBuiltin();
+    const int n = spread ? spread->cards : customCount_;
+    store::OpenConnection(cast_->deckCn, paths::deckFile(deckFile_));
+    store::OpenRecordset(cast_->cards, cast_->deckCn, QStringLiteral("Select * from tblCards"));
+    drawCards(n);
+    for (int i = 0; i < n; ++i) {
+        // A value the deck has no row for (a broken file, or a draw that could not be made) shows
+        // an empty box and empty fields.
+        const int row = drawn_.value(i);
+        const bool found = row >= 1 && cast_->cards.Move(row - 1);
+        cast_->found << found;
+        cast_->pictures << QtConcurrent::run(pictures::workers(), pictures::decode,
+                                             found ? cast_->cards.bytes(QStringLiteral("Picture")) : QByteArray());
+    }
+}
+
 void frmSpreadSelection::TarotDisplay()
 {
     MDIForm1 *frame = forms::get<MDIForm1>();
@@ -69,15 +90,10 @@ void frmSpreadSelection::TarotDisplay()
         frame->RTB()->clear();
     }
     frmTarotDisplay *display = forms::get<frmTarotDisplay>();
-    QTextCursor cursor(frame->RTB()->document());
-    cursor.movePosition(QTextCursor::End);
     report::Writer writer;
-    const QColor paper = frame->RTB()->palette().color(QPalette::Base);
-    const auto write = [&] { report::render(writer.take(), cursor, paper); };
     const QString forum = modHelp::address(modHelp::Page::Forum);
 
     report::openingBlock(writer, forum);
-    write();
 
     store::Connection spreadCn;
     store::Recordset positions;
@@ -98,18 +114,15 @@ void frmSpreadSelection::TarotDisplay()
         store::OpenConnection(spreadCn, paths::spreadFile(customFile_));
         store::OpenRecordset(positions, spreadCn, QStringLiteral("Select * from tblSpreadCards"));
     }
-    store::Connection deckCn;
-    store::Recordset cards;
-    store::OpenConnection(deckCn, paths::deckFile(deckFile_));
-    store::OpenRecordset(cards, deckCn, QStringLiteral("Select * from tblCards"));
+    if (!cast_)
+        beginCast();
+    const std::unique_ptr<Cast> cast = std::move(cast_);
+    store::Recordset &cards = cast->cards;
 
     report::spreadHeading(writer, readingName_, description);
     journal::Keeper keeper(readingName_, isBuiltin, description, deckName(), question(), castWay_, arcana(),
                            reverseAllowed());
     report::readingDetails(writer, keeper.entry().when, deckName(), question());
-    write();
-
-    drawCards(n);
 
     while (display->count() < n)
         display->loadCard();
@@ -120,16 +133,15 @@ void frmSpreadSelection::TarotDisplay()
     for (int i = 0; i < n; ++i) {
         PictureBox *box = display->picCard(i);
         QLabel *label = display->lblCardPosition(i);
-        // A value the deck has no row for (a broken file, or a draw that could not be made) shows
-        // an empty box and empty fields.
-        const int row = drawn_.value(i);
-        const bool found = row >= 1 && cards.Move(row - 1);
+        const bool found = cast->found.value(i);
+        if (found)
+            cards.Move(drawn_.value(i) - 1);
         const bool reversed =
             recorded_ ? recorded_->second.value(i) : casting::castReversed(reverseAllowed(), random_);
         reversed_ << reversed;
 
-        if (!found || !LoadPictureFromDB(box, cards, QStringLiteral("Picture"))) {
-            box->clear();
+        box->setPicture(cast->pictures.value(i).result());
+        if (!box->hasPicture()) {
             // Stored bytes that cannot be decoded are said so on the card, not left as an empty box.
             if (found && !cards.bytes(QStringLiteral("Picture")).isEmpty())
                 box->setNotice(QStringLiteral("The picture of this card could not be shown."));
@@ -177,21 +189,23 @@ void frmSpreadSelection::TarotDisplay()
             report::customPosition(writer, i + 1, card, reversed);
         }
         display->placeCard(i, twipsPoint(left, top), shown);
-        write();
         keeper.position(i + 1, hasRow ? &positions : nullptr, found ? &cards : nullptr, reversed, box);
         positions.MoveNext();
     }
 
     report::closingBlock(writer, forum);
-    write();
-    // The report is read from its beginning.
-    frame->RTB()->moveCursor(QTextCursor::Start);
 
     // The card window fills the room beside the report, and the spread is fitted to it.
     display->setReadingName(readingName_);
     display->setWindowTitle(readingName_);
     frame->showReading(display, display->menus());
     frame->show();
+    // The report is written once the frame shows, so that it is laid out once, at the width it
+    // shows at; it is read from its beginning.
+    QTextCursor cursor(frame->RTB()->document());
+    cursor.movePosition(QTextCursor::End);
+    report::render(writer.take(), cursor, frame->RTB()->palette().color(QPalette::Base));
+    frame->RTB()->moveCursor(QTextCursor::Start);
     display->arrange();
     for (int i = 0; i < n; ++i)
         keeper.setPlace(i, display->cardPlace(i));

@@ -83,8 +83,8 @@ void WaitPanel::showAndWait()
     centre();
     show();
     raise();
-    if (QWidget *w = window())
-        w->repaint();
+    // Only the panel needs painting now; the rest of the window is as it was.
+    repaint();
     QEventLoop loop;
     QTimer::singleShot(pauseLength(), &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);

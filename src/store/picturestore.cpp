@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +70,12 @@ bool recordsDensity(const QByteArray &head)
 
 QImage readFrom(QImageReader &reader, const QByteArray &head)
 {
-    QImageReader::setAllocationLimit(kAllocationLimitMb);
+    // Set once: pictures are decoded on several threads at a time.
+    static const bool limited = [] {
+        QImageReader::setAllocationLimit(kAllocationLimitMb);
+        return true;
+    }();
+    Q_UNUSED(limited);
     // Phone photographs record which way is up rather than turning their pixels.
     reader.setAutoTransform(true);
     QImage img;
@@ -84,6 +90,12 @@ QImage readFrom(QImageReader &reader, const QByteArray &head)
     return img;
 }
 } // namespace
+
+QThreadPool *workers()
+{
+    static QThreadPool pool;
+    return &pool;
+}
 
 void applyDensity(QImage &image)
 {

@@ -5,6 +5,7 @@
 #include <QString>
 
 class PictureBox;
+class QThreadPool;
 
 namespace store {
 class Recordset;
@@ -29,6 +30,9 @@ QImage readFile(const QString &path, QString *error = nullptr);
 const QStringList &readableSuffixes();
 // The file chooser filter for pictures: every readable format, WebP offered on its own as well.
 QString fileFilter();
+// Threads for decoding and scaling pictures side by side. Not Qt's global pool: Qt's own large image
+// conversions on the interface thread share that one and would wait behind the pictures.
+QThreadPool *workers();
 // Gives an image the device pixel ratio its recorded density stands for (96 dpi is 1).
 void applyDensity(QImage &image);
 

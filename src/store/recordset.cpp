@@ -218,7 +218,7 @@ bool OpenRecordset(Recordset &rs, Connection &cn, const QString &query)
     }
     QStringList select{QStringLiteral("rowid")};
     for (int c = 0; c < names.size(); ++c)
-        select << (longBinary[c] ? QStringLiteral("%1 IS NOT NULL").arg(quoted(names[c])) : quoted(names[c]));
+        select << (longBinary[c] ? QStringLiteral("typeof(%1) <> 'null'").arg(quoted(names[c])) : quoted(names[c]));
     sqlite3_stmt *st = nullptr;
     const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
                                .arg(select.join(QLatin1Char(',')), quoted(table))
