@@ -36,11 +36,16 @@ double Random::uniform()
 
 DeckComposition readDeck(const QString &deckPath)
 {
-    DeckComposition deck;
     store::Connection cn;
     store::OpenConnection(cn, deckPath);
-    store::Recordset header;
     store::Recordset cards;
+    return readDeck(cn, cards);
+}
+
+DeckComposition readDeck(store::Connection &cn, store::Recordset &cards)
+{
+    DeckComposition deck;
+    store::Recordset header;
     if (store::OpenRecordset(cards, cn, QStringLiteral("Select * from tblCards")) && cards.RecordCount() > 0) {
         deck.rows = cards.RecordCount();
         cards.MoveFirst();

@@ -8,6 +8,11 @@
 #include <random>
 
 // Which cards of a deck fall on the positions of a spread, and which of them lie reversed.
+namespace store {
+class Connection;
+class Recordset;
+} // namespace store
+
 namespace casting {
 
 // A uniform generator; one is seeded per reading and serves both the draw and the reversals.
@@ -40,6 +45,8 @@ struct DeckComposition {
 
 // A missing file or table gives an empty composition.
 DeckComposition readDeck(const QString &deckPath);
+// The same from a deck open on `cn`; `cards` is left holding its cards, for a reading cast from it.
+DeckComposition readDeck(store::Connection &cn, store::Recordset &cards);
 
 // How many cards the draw chooses from. The whole deck never counts cards the file does not have.
 int poolSize(const DeckComposition &deck, Arcana arcana);

@@ -229,7 +229,10 @@ bool frmSpreadSelection::readChosenDeck()
         ui->lblCardsInDeck->clear();
         return false;
     }
-    deck_ = casting::readDeck(path);
+    // Kept for a cast that follows the check at once, so the deck is not opened and read twice.
+    checkedDeck_ = std::make_unique<Cast>();
+    store::OpenConnection(checkedDeck_->deckCn, path);
+    deck_ = casting::readDeck(checkedDeck_->deckCn, checkedDeck_->cards);
     // The count the checks compare against is the pool of the whole deck, so a header that claims
     // more cards than the file holds can never let the draw wait for a card that is not there.
     ui->lblCardsInDeck->setText(QString::number(casting::poolSize(deck_, casting::Arcana::Whole)));
@@ -309,6 +312,8 @@ void frmSpreadSelection::cmdManual_Click()
 {
     if (waiting_ || !choiceFits(true))
         return;
+    // The cards are chosen later, from the deck as it is then.
+    checkedDeck_.reset();
     readyFrame();
     castWay_ = journal::kManual;
     forms::get<frmManual>()->show();
@@ -319,6 +324,8 @@ void frmSpreadSelection::cmdRecord_Click()
 {
     if (waiting_ || !choiceFits(true))
         return;
+    // The cards are chosen later, from the deck as it is then.
+    checkedDeck_.reset();
     readyFrame();
     forms::get<frmRecordCards>()->show();
     hide();

@@ -120,6 +120,7 @@ private:
 
     Ui::frmSpreadSelection *ui;
     std::unique_ptr<Cast> cast_;
+    std::unique_ptr<Cast> checkedDeck_; // the deck as the last check read it, with no cards drawn
     const builtin::Spread *chosenBuiltin_ = nullptr;
     bool customChosen_ = false;
     QString customFile_;

@@ -175,6 +175,11 @@ void frmTarotDisplay::placeCard(int index, QPoint topLeft, const ShownCard &card
     cards_[index]->setAccessibleName(report::cardAlternative(card.number, card.name, card.reversed));
 }
 
+QImage frmTarotDisplay::shownForm(const QImage &picture)
+{
+    return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 void frmTarotDisplay::arrange()
 {
     bounds_ = QRect();
@@ -183,9 +188,8 @@ void frmTarotDisplay::arrange()
         PictureBox *box = cards_[i];
         if (!box->isVisibleTo(this))
             continue;
-        // Scaling for each zoom step is quickest from the painter's own pixel format.
-        if (box->hasPicture() && box->picture().format() != QImage::Format_ARGB32_Premultiplied)
-            box->setPicture(box->picture().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        if (box->hasPicture() && box->picture().format() != shownForm(QImage()).format())
+            box->setPicture(shownForm(box->picture()));
         const QSize size = box->hasPicture() ? PictureBox::logicalSize(box->picture()) : empty;
         places_[i].setSize(size);
         // Every place counts, wherever it lies: a card stored far out still shows.

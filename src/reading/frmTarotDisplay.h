@@ -43,6 +43,10 @@ public:
     // Loads the next element of both arrays as hidden copies of element 0; returns its index.
     int loadCard();
 
+    // A card's picture in the form the window scales quickest at every zoom step (the painter's
+    // own pixel format); conversion is costly, so a reading makes it where it decodes.
+    static QImage shownForm(const QImage &picture);
+
     // Lays card `index` at `topLeft` (full size) with what the card view shows of it; arrange() then
     // takes its size from its picture.
     void placeCard(int index, QPoint topLeft, const ShownCard &card);

@@ -63,11 +63,15 @@ void frmSpreadSelection::turnCard(PictureBox *box)
 
 void frmSpreadSelection::beginCast()
 {
-    cast_ = std::make_unique<Cast>();
+    const QString path = paths::deckFile(deckFile_);
+    cast_ = std::move(checkedDeck_);
+    if (!cast_ || cast_->deckCn.path() != path) {
+        cast_ = std::make_unique<Cast>();
+        store::OpenConnection(cast_->deckCn, path);
+        store::OpenRecordset(cast_->cards, cast_->deckCn, QStringLiteral("Select * from tblCards"));
+    }
     const builtin::Spread *spread = readingBuiltin();
     const int n = spread ? spread->cards : customCount_;
-    store::OpenConnection(cast_->deckCn, paths::deckFile(deckFile_));
-    store::OpenRecordset(cast_->cards, cast_->deckCn, QStringLiteral("Select * from tblCards"));
     drawCards(n);
     for (int i = 0; i < n; ++i) {
         // A value the deck has no row for (a broken file, or a draw that could not be made) shows
@@ -75,8 +79,10 @@ void frmSpreadSelection::beginCast()
         const int row = drawn_.value(i);
         const bool found = row >= 1 && cast_->cards.Move(row - 1);
         cast_->found << found;
-        cast_->pictures << QtConcurrent::run(pictures::workers(), pictures::decode,
-                                             found ? cast_->cards.bytes(QStringLiteral("Picture")) : QByteArray());
+        cast_->pictures << QtConcurrent::run(
+            pictures::workers(),
+            [](const QByteArray &bytes) { return frmTarotDisplay::shownForm(pictures::decode(bytes)); },
+            found ? cast_->cards.bytes(QStringLiteral("Picture")) : QByteArray());
     }
 }
 
