@@ -328,13 +328,10 @@ int main(int argc, char **argv)
     std::printf("the same path in its parts\n");
     for (const char *step : {"frame", "panel", "display", "paint"})
         std::printf("  %-31s : %8.2f ms\n", step, fair::median(t[step]));
-    std::printf("steps of the display on their own\n");
-    double steps = 0;
-    for (const char *step : {"resolve", "draw", "decode", "rotate", "report"}) {
-        steps += fair::median(t[step]);
+    // The display decodes on every core while it lays out, so its steps overlap and do not add up.
+    std::printf("steps of the display, each on its own on one thread\n");
+    for (const char *step : {"resolve", "draw", "decode", "rotate", "report"})
         std::printf("  %-31s : %8.2f ms\n", step, fair::median(t[step]));
-    }
-    std::printf("  %-31s : %8.2f ms\n", "boxes, labels, frame shown", fair::median(t["display"]) - steps);
     std::printf("  display / decode                : %8.2f\n", fair::median(t["display"]) / decode);
     UnloadAllForms();
     flushDeletes();
