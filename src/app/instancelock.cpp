@@ -14,7 +14,7 @@ QString DataFolderLock::fileName() { return QStringLiteral("vesperine.lock"); }
 
 bool DataFolderLock::held() const { return lock_ && lock_->isLocked(); }
 
-bool DataFolderLock::claim(const QString &folder)
+bool DataFolderLock::take(const QString &folder, QString *why, bool *running)
 {
     lock_ = std::make_unique<QLockFile>(QDir(folder).filePath(fileName()));
     // No age makes a lock stale: a long session is still a session. A lock whose program has ended
@@ -23,17 +23,30 @@ bool DataFolderLock::claim(const QString &folder)
     if (lock_->tryLock(0))
         return true;
     const QString shown = QDir::toNativeSeparators(QDir(folder).absolutePath());
-    if (lock_->error() == QLockFile::LockFailedError)
-        MsgBox(msgLines({QStringLiteral("Vesperine is already running with the data folder %1.").arg(shown),
-                         QStringLiteral("Only one copy can use a data folder at a time: please switch to the "
-                                        "Vesperine window that is open.")}),
-               MsgButtons::OK, MsgIcon::Exclamation);
-    else
-        MsgBox(msgLines({QStringLiteral("The data folder %1 cannot be written to.").arg(shown),
-                         QStringLiteral("Please check that it exists and that you may change it.")}),
-               MsgButtons::OK, MsgIcon::Critical);
+    *running = lock_->error() == QLockFile::LockFailedError;
+    *why = *running ? msgLines({QStringLiteral("Vesperine is already running with the data folder %1.").arg(shown),
+                                QStringLiteral("Only one copy can use a data folder at a time: please switch to the "
+                                               "Vesperine window that is open.")})
+                    : msgLines({QStringLiteral("The data folder %1 cannot be written to.").arg(shown),
+                                QStringLiteral("Please check that it exists and that you may change it.")});
     lock_.reset();
     return false;
+}
+
+bool DataFolderLock::claim(const QString &folder)
+{
+    QString why;
+    bool running = false;
+    if (take(folder, &why, &running))
+        return true;
+    MsgBox(why, MsgButtons::OK, running ? MsgIcon::Exclamation : MsgIcon::Critical);
+    return false;
+}
+
+bool DataFolderLock::tryClaim(const QString &folder, QString *why)
+{
+    bool running = false;
+    return take(folder, why, &running);
 }
 
 } // namespace app

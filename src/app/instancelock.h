@@ -17,11 +17,15 @@ public:
     ~DataFolderLock();
     // Takes the lock of `folder`, or tells the user why not and returns false.
     bool claim(const QString &folder);
+    // The same without a window: false with the reason in `why`, as the user is told it.
+    bool tryClaim(const QString &folder, QString *why);
     bool held() const;
 
     static QString fileName(); // the lock's name inside the data folder
 
 private:
+    bool take(const QString &folder, QString *why, bool *running);
+
     std::unique_ptr<QLockFile> lock_;
 };
 

@@ -1,5 +1,6 @@
 #include "deckfolder/commandline.h"
 
+#include "app/instancelock.h"
 #include "app/paths.h"
 #include "deckfolder/deckimport.h"
 
@@ -116,6 +117,13 @@ int runCommandLine(int argc, char **argv)
         return 1;
     }
     paths::setProgramFolder(folder);
+    // An import writes the catalogue and the decks folder, which a program open on the same folder
+    // would write over.
+    app::DataFolderLock lock;
+    if (importing && !lock.tryClaim(folder, &error)) {
+        say(stderr, QStringLiteral("vesperine: ") + error.replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        return 1;
+    }
     return importing ? importFolder(parser.value(import), parser.value(name))
                      : exportFolder(parser.value(exportOption), parser.positionalArguments().constFirst());
 }

@@ -2,6 +2,7 @@
 #include "common/testmain.h"
 
 #include "app/forms.h"
+#include "app/instancelock.h"
 #include "app/modal.h"
 #include "app/paths.h"
 #include "app/units.h"
@@ -583,6 +584,7 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::newRow("import") << "import" << 0 << "Cards with a picture: 76 of 78";
         QTest::newRow("import of nothing") << "empty" << 1 << "No pictures of tarot cards";
+        QTest::newRow("import while the program runs") << "running" << 1 << "already running with the data folder";
         QTest::newRow("export") << "export" << 0 << "Pictures: 76";
         QTest::newRow("export of no deck") << "nodeck" << 1 << "there is no deck named";
     }
@@ -613,8 +615,13 @@ private slots:
         QString text;
         if (what == "export" || what == "nodeck")
             QCOMPARE(run({"--import-deck-folder", pictures, "--name", "Scripted"}, &text), 0);
+        // A program open on the data folder holds its lock.
+        app::DataFolderLock open;
+        if (what == "running")
+            QVERIFY(open.tryClaim(data, &text));
+        const int decks = int(QDir(data + "/decks").entryList(QDir::Files).size());
         int got = -1;
-        if (what == "import")
+        if (what == "import" || what == "running")
             got = run({"--import-deck-folder", pictures, "--name", "Scripted"}, &text);
         else if (what == "empty")
             got = run({"--import-deck-folder", work.filePath("empty")}, &text);
@@ -627,6 +634,8 @@ private slots:
         }
         if (what == "export")
             QVERIFY(QFile::exists(work.filePath("out/h482/major_arcana/02.png")));
+        if (what == "running")
+            QCOMPARE(QDir(data + "/decks").entryList(QDir::Files).size(), decks);
     }
 };
 
