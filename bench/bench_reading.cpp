@@ -131,11 +131,14 @@ double wholeReading(frmSpreadSelection *setup)
     });
 }
 
+// Back on the setup screen, painted, as the user sees it before the next click.
 void startAgain(frmSpreadSelection *setup)
 {
     forms::loaded<MDIForm1>()->findChild<QPushButton *>(QStringLiteral("cmdRestart"))->click();
     flushDeletes();
     setup->show();
+    static FirstPaint paint;
+    paint.waitFor({setup->findChild<QPushButton *>(QStringLiteral("cmdAutoCast"))});
 }
 
 struct DeckRows {
