@@ -270,6 +270,35 @@ private slots:
         QVERIFY2(child.exitCode() == 0, child.readAllStandardOutput().constData());
     }
 
+    // The first box of a group to paint scales its shown siblings on other threads; each must look
+    // exactly as if it had scaled itself, and a box moved or resized later must scale again.
+    void boxesShownTogetherScaleAsEachAlone()
+    {
+        QWidget cloth;
+        cloth.resize(420, 300);
+        const QList<QSize> sizes{{120, 200}, {97, 151}, {60, 60}};
+        QList<PictureBox *> boxes;
+        for (int i = 0; i < sizes.size(); ++i) {
+            auto *box = new PictureBox(&cloth);
+            box->setFit(PictureBox::Fit::Stretch);
+            box->setPicture(pattern(297 - 40 * i, 482 - 60 * i));
+            box->setGeometry(QRect(QPoint(10 + 135 * i, 10), sizes[i]));
+            boxes << box;
+        }
+        const auto shows = [&](int i) {
+            const QImage shot = cloth.grab(boxes[i]->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage alone = boxes[i]->picture().scaled(boxes[i]->size(), Qt::IgnoreAspectRatio,
+                                                            Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+            return shot == alone;
+        };
+        cloth.grab();
+        for (int i = 0; i < boxes.size(); ++i)
+            QVERIFY2(shows(i), qPrintable(QString::number(i)));
+        boxes[1]->setGeometry(QRect(QPoint(145, 20), QSize(125, 240)));
+        cloth.grab();
+        QVERIFY(shows(1));
+    }
+
     void noTemporaryFileIsMade()
     {
         QTemporaryDir tmp;
