@@ -32,7 +32,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     QTemporaryDir work;
-    if (!useFreshDataFolder(work.path()))
+    if (!benchutil::useFreshDataFolder(work.path()))
         return 1;
     const QString folder = QDir(work.path()).filePath(QStringLiteral("photos"));
     const QStringList files = writePhotos(folder, [](int i) { return QStringLiteral("%1.jpg").arg(i); });

@@ -128,12 +128,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("data"));
-    if (!paths::copyTree(QStringLiteral(VESPERINE_BINARY_DIR "/pristine"), folder)) {
-        std::fprintf(stderr, "cannot copy the installed data\n");
+    if (!benchutil::useFreshDataFolder(dir.path()))
         return 1;
-    }
-    paths::setProgramFolder(folder);
     WaitPanel::setPauseMs(0);
     const QString path = journal::defaultPath();
     constexpr int kReadings = 10000;

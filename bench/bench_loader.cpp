@@ -40,7 +40,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const int rounds = argc > 1 ? atoi(argv[1]) : 6;
     QTemporaryDir work;
-    if (!useFreshDataFolder(work.path()))
+    if (!benchutil::useFreshDataFolder(work.path()))
         return 1;
     const QStringList files = writePhotos(QDir(work.path()).filePath(QStringLiteral("photos")), [](int i) {
         return QStringLiteral("photo%1.jpg").arg(i + 1, 2, 10, QLatin1Char('0'));

@@ -3,6 +3,8 @@
 // measured alternately in the same run. Prints the medians of the typing itself, its ratio, how long
 // after the last keystroke the protected deck opens, and what checking every keystroke on the
 // interface thread would cost instead.
+#include "benchutil.h"
+
 #include "app/forms.h"
 #include "app/msgbox.h"
 #include "app/passwordcheck.h"
@@ -75,9 +77,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 11;
     QTemporaryDir data;
-    if (!paths::copyTree(QStringLiteral(VESPERINE_BINARY_DIR "/pristine"), data.path()))
+    if (!benchutil::useFreshDataFolder(data.path()))
         return 1;
-    paths::setProgramFolder(data.path());
     setMsgResponder([](const ShownMessage &) { return MsgAnswer::OK; });
     const QString lockedFile = decks::createDeck({QStringLiteral("Locked"), QStringLiteral("3"), QString(), kPassword}).dbName;
     if (lockedFile.isEmpty() || decks::createDeck({QStringLiteral("Open"), QStringLiteral("3"), QString(), QString()}).dbName.isEmpty())

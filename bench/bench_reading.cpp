@@ -4,6 +4,7 @@
 // to the next, so several processes each measure their pairs; the median and the worst process are
 // reported. The steps of a reading are timed on their own too, to show where the time goes.
 // `--glibc-defaults` leaves out the program's own allocator settings, for comparison.
+#include "benchutil.h"
 #include "fairness.h"
 
 #include "app/forms.h"
@@ -225,12 +226,8 @@ int main(int argc, char **argv)
     const int runs = fair::evenRounds(args.value(one + 1).toInt());
 
     QTemporaryDir data;
-    const QString folder = QDir(data.path()).filePath(QStringLiteral("Vesperine"));
-    if (!paths::copyTree(QStringLiteral(VESPERINE_BINARY_DIR "/pristine"), folder)) {
-        std::fprintf(stderr, "cannot copy the installed data from %s\n", VESPERINE_BINARY_DIR "/pristine");
+    if (!benchutil::useFreshDataFolder(data.path()))
         return 1;
-    }
-    paths::setProgramFolder(folder);
     forms::setExitHandler([](int) {});
     WaitPanel::setPauseMs(0);
     casting::Random::setFixedSeed(20240501);

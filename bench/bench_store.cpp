@@ -3,6 +3,7 @@
 // (the header, the cards and the catalogue row) in one transaction per action, measured alternately
 // in one run. Prints elapsed and processor times, the ratios of the pairs, and the disk syncs each
 // side asks for (counted with strace when it is installed).
+#include "benchutil.h"
 #include "fairness.h"
 
 #include "app/paths.h"
@@ -138,12 +139,8 @@ int main(int argc, char **argv)
     }
     const int rounds = fair::evenRounds(argc > 1 ? atoi(argv[1]) : 10);
     QTemporaryDir work;
-    const QString data = QDir(work.path()).filePath(QStringLiteral("data"));
-    if (!paths::copyTree(QStringLiteral(VESPERINE_BINARY_DIR "/pristine"), data)) {
-        std::fprintf(stderr, "no pristine data folder; build first\n");
+    if (!benchutil::useFreshDataFolder(work.path()))
         return 1;
-    }
-    paths::setProgramFolder(data);
     if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty()) {
         std::fprintf(stderr, "the sqlite3 shell is missing (scripts/deps.sh installs it)\n");
         return 1;
@@ -165,7 +162,7 @@ int main(int argc, char **argv)
     }
 
     const long ourSyncs = syncs(QCoreApplication::applicationFilePath(),
-                                {QStringLiteral("--program"), data, QString::number(rounds)});
+                                {QStringLiteral("--program"), paths::programFolder(), QString::number(rounds)});
     const QString peerFile = paths::deckFile(QStringLiteral("Peer%1.vsq").arg(rounds));
     long peerSyncs = -1;
     if (QFile::copy(paths::deckTemplate(), peerFile)) {

@@ -1,6 +1,8 @@
 // One zoom step of a shown Celtic Cross reading: the cards scaled and the frame repainted, against
 // repainting the same frame unchanged, measured alternately in the same run. A step should repaint
 // within one frame of a 60 Hz screen (16 ms). Prints medians and the ratio.
+#include "benchutil.h"
+
 #include "app/forms.h"
 #include "app/paths.h"
 #include "frame/MDIForm1.h"
@@ -45,12 +47,8 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 41;
 
     QTemporaryDir data;
-    const QString folder = QDir(data.path()).filePath(QStringLiteral("Vesperine"));
-    if (!paths::copyTree(QStringLiteral(VESPERINE_BINARY_DIR "/pristine"), folder)) {
-        std::fprintf(stderr, "cannot copy the installed data from %s\n", VESPERINE_BINARY_DIR "/pristine");
+    if (!benchutil::useFreshDataFolder(data.path()))
         return 1;
-    }
-    paths::setProgramFolder(folder);
     forms::setExitHandler([](int) {});
     WaitPanel::setPauseMs(0);
     casting::Random::setFixedSeed(20240501);

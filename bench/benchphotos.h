@@ -2,6 +2,7 @@
 
 // What the picture benchmarks share: photograph-like JPEGs made in code, a fresh data folder, and
 // the picture loader's Save timed on a fresh deck.
+#include "benchutil.h"
 #include "fairness.h"
 
 #include "app/paths.h"
@@ -92,16 +93,5 @@ inline qint64 totalSize(const QStringList &files)
     return bytes;
 }
 
-// A fresh copy of the built data folder inside `work`, made the program folder.
-inline bool useFreshDataFolder(const QString &work)
-{
-    const QString data = QDir(work).filePath(QStringLiteral("data"));
-    if (!paths::copyTree(QStringLiteral(VESPERINE_BINARY_DIR "/pristine"), data)) {
-        std::fprintf(stderr, "no pristine data folder; build first\n");
-        return false;
-    }
-    paths::setProgramFolder(data);
-    return true;
-}
 
 } // namespace
