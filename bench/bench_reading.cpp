@@ -13,6 +13,7 @@
 #include "app/picturebox.h"
 #include "help/modHelp.h"
 #include "imaging/modRotate.h"
+#include "journal/keeper.h"
 #include "reading/builtinspreads.h"
 #include "reading/casting.h"
 #include "reading/frmSpreadSelection.h"
@@ -82,26 +83,30 @@ frmSpreadSelection *readySetup()
     return setup;
 }
 
-// Runs pending events until the card window and the report have been painted once.
-class FirstPaint : public QObject {
+// Notes every widget painted from start() on, so that a widget painted while a click was still
+// being handled counts too.
+class Paints : public QObject {
 public:
+    void start()
+    {
+        painted_.clear();
+        qApp->installEventFilter(this);
+    }
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() == QEvent::Paint)
             painted_ << o;
         return false;
     }
+    // Runs pending events until every one of `widgets` has been painted.
     void waitFor(const QList<QObject *> &widgets)
     {
-        for (QObject *w : widgets)
-            w->installEventFilter(this);
         QElapsedTimer guard;
         guard.start();
         while (!std::all_of(widgets.begin(), widgets.end(), [this](QObject *w) { return painted_.contains(w); })
                && guard.elapsed() < 5000)
             QCoreApplication::processEvents();
-        for (QObject *w : widgets)
-            w->removeEventFilter(this);
+        qApp->removeEventFilter(this);
         painted_.clear();
     }
 
@@ -109,17 +114,22 @@ private:
     QSet<QObject *> painted_;
 };
 
+Paints &paints()
+{
+    static Paints p;
+    return p;
+}
+
 // The card window is painted once every card in it is: the window itself lies under its card area
-// and gets no paint of its own.
+// and gets no paint of its own. The report is painted with it.
 void waitForPaint()
 {
-    static FirstPaint paint;
     auto *display = forms::loaded<frmTarotDisplay>();
     QList<QObject *> widgets{forms::loaded<MDIForm1>()->RTB()->viewport()};
     for (int i = 0; i < display->count(); ++i)
         if (display->picCard(i)->isVisible())
             widgets << display->picCard(i);
-    paint.waitFor(widgets);
+    paints().waitFor(widgets);
 }
 
 // One reading from the click to its first paint; the frame is left shown.
@@ -127,6 +137,7 @@ double wholeReading(frmSpreadSelection *setup)
 {
     auto *autoCast = setup->findChild<QPushButton *>(QStringLiteral("cmdAutoCast"));
     return timeMs([&] {
+        paints().start();
         autoCast->click();
         waitForPaint();
     });
@@ -135,11 +146,14 @@ double wholeReading(frmSpreadSelection *setup)
 // Back on the setup screen, painted, as the user sees it before the next click.
 void startAgain(frmSpreadSelection *setup)
 {
+    paints().start();
     forms::loaded<MDIForm1>()->findChild<QPushButton *>(QStringLiteral("cmdRestart"))->click();
     flushDeletes();
+    // The reading is written to the journal in the background; neither side of the next pair
+    // shares the processor with it.
+    journal::waitForKeeping();
     setup->show();
-    static FirstPaint paint;
-    paint.waitFor({setup->findChild<QPushButton *>(QStringLiteral("cmdAutoCast"))});
+    paints().waitFor({setup->findChild<QPushButton *>(QStringLiteral("cmdAutoCast"))});
 }
 
 struct DeckRows {
@@ -266,6 +280,7 @@ int main(int argc, char **argv)
         // the reading laid out, and the first paint of the frame.
         t["frame"].push_back(timeMs([] { forms::get<MDIForm1>()->picTop()->hide(); }));
         t["panel"].push_back(timeMs([&] { panel->showAndWait(); }));
+        paints().start();
         t["display"].push_back(timeMs([&] { setup->TarotDisplay(); }));
         t["paint"].push_back(timeMs(waitForPaint));
         startAgain(setup);
