@@ -10,6 +10,10 @@
 #include <QVBoxLayout>
 
 namespace {
+const QColor kPanel(0xf7, 0xf3, 0xe8);
+const QColor kInk(0x2b, 0x1e, 0x4a);
+constexpr int kBorder = 2;
+
 int &pauseLength()
 {
     static int ms = 3000;
@@ -38,15 +42,22 @@ QPixmap fannedBacks()
 
 WaitPanel::WaitPanel(QWidget *parent) : QFrame(parent)
 {
-    setFrameShape(QFrame::Box);
-    setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("WaitPanel { background: #f7f3e8; border: 2px solid #2b1e4a; }"));
+    // Painted by the panel itself and opaque, so showing it repaints only the panel and not the
+    // screen behind it. Its own colours reach its labels through the palette, in any theme.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kPanel);
+    pal.setColor(QPalette::WindowText, kInk);
+    setPalette(pal);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(28, 18, 28, 18);
     layout->setSpacing(8);
     auto *label6 = new QLabel(QStringLiteral("Please Wait ..."), this);
     label6->setObjectName(QStringLiteral("Label6"));
-    label6->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold; color: #2b1e4a;"));
+    QFont title = label6->font();
+    title.setPointSize(16);
+    title.setBold(true);
+    label6->setFont(title);
     auto *label4 = new QLabel(this);
     label4->setObjectName(QStringLiteral("Label4"));
     label4->setPixmap(fannedBacks());
@@ -59,6 +70,13 @@ WaitPanel::WaitPanel(QWidget *parent) : QFrame(parent)
     hide();
     if (parent)
         parent->installEventFilter(this);
+}
+
+void WaitPanel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), kInk);
+    p.fillRect(rect().adjusted(kBorder, kBorder, -kBorder, -kBorder), kPanel);
 }
 
 int WaitPanel::pauseMs() { return pauseLength(); }
