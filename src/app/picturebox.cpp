@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <vector>
 
@@ -22,6 +23,7 @@ void PictureBox::setPicture(const QImage &image)
     image_ = image;
     notice_.clear();
     scaled_ = QPixmap();
+    ahead_ = QFuture<QImage>();
     if (autoSize_ && !image_.isNull()) {
         const int frame = border_ ? 2 : 0;
         resize(logicalSize(image_) + QSize(frame, frame));
@@ -84,12 +86,75 @@ QRect PictureBox::target() const
     return inner;
 }
 
+QSize PictureBox::deviceSize(qreal dpr) const { return (QSizeF(target().size()) * dpr).toSize(); }
+
 bool PictureBox::needsScaling(qreal dpr) const
 {
     if (image_.isNull())
         return false;
-    const QSize device = (QSizeF(target().size()) * dpr).toSize();
-    return scaled_.isNull() || scaled_.size() != device || scaledDpr_ != dpr;
+    return scaled_.isNull() || scaled_.size() != deviceSize(dpr) || scaledDpr_ != dpr;
+}
+
+bool PictureBox::aheadFits(qreal dpr) const
+{
+    return ahead_.isValid() && aheadDpr_ == dpr && aheadSize_ == deviceSize(dpr);
+}
+
+namespace {
+// Each 2 x 2 block of pixels averaged into one, channel by channel; an odd last row or column is left
+// out. Averaging premultiplied or opaque pixels is exact, so this is the smooth scaling's own filter
+// at a fixed half, at a fraction of its cost.
+QImage halved(const QImage &src)
+{
+    const int w = src.width() / 2, h = src.height() / 2;
+    QImage out(w, h, src.format());
+    if (out.isNull())
+        return out;
+    constexpr quint32 kEven = 0x00ff00ffu, kRound = 0x00020002u;
+    for (int y = 0; y < h; ++y) {
+        const auto *a = reinterpret_cast<const quint32 *>(src.constScanLine(2 * y));
+        const auto *b = reinterpret_cast<const quint32 *>(src.constScanLine(2 * y + 1));
+        auto *d = reinterpret_cast<quint32 *>(out.scanLine(y));
+        for (int x = 0; x < w; ++x, a += 2, b += 2) {
+            const quint32 rb = (a[0] & kEven) + (a[1] & kEven) + (b[0] & kEven) + (b[1] & kEven) + kRound;
+            const quint32 ag = ((a[0] >> 8) & kEven) + ((a[1] >> 8) & kEven) + ((b[0] >> 8) & kEven)
+                + ((b[1] >> 8) & kEven) + kRound;
+            d[x] = ((rb >> 2) & kEven) | (((ag >> 2) & kEven) << 8);
+        }
+    }
+    return out;
+}
+} // namespace
+
+QImage PictureBox::scaledTo(const QImage &image, QSize size)
+{
+    pictures::giveWay();
+    QImage from = image;
+    // A card shown at a third of its stored size is halved first, cheaply, and scaled the rest of
+    // the way.
+    const bool averageable =
+        from.format() == QImage::Format_RGB32 || from.format() == QImage::Format_ARGB32_Premultiplied;
+    while (averageable && from.width() >= 2 * size.width() && from.height() >= 2 * size.height())
+        from = halved(from);
+    return from.size() == size ? from : from.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void PictureBox::setScaledAhead(const QFuture<QImage> &scaled, QSize deviceSize, qreal dpr)
+{
+    ahead_ = scaled;
+    aheadSize_ = deviceSize;
+    aheadDpr_ = dpr;
+}
+
+void PictureBox::scaleAhead(const QList<PictureBox *> &boxes)
+{
+    for (PictureBox *box : boxes) {
+        const qreal dpr = box->devicePixelRatioF();
+        if (!box->isVisible() || !box->needsScaling(dpr) || box->aheadFits(dpr))
+            continue;
+        const QSize size = box->deviceSize(dpr);
+        box->setScaledAhead(QtConcurrent::run(pictures::workers(), &PictureBox::scaledTo, box->image_, size), size, dpr);
+    }
 }
 
 void PictureBox::scaleShownBoxes(qreal dpr)
@@ -102,17 +167,16 @@ void PictureBox::scaleShownBoxes(qreal dpr)
     };
     std::vector<Job> jobs;
     const auto add = [&](PictureBox *box) {
-        jobs.push_back({box, box->image_, (QSizeF(box->target().size()) * dpr).toSize(), {}});
+        jobs.push_back({box, box->image_, box->deviceSize(dpr), {}});
     };
     add(this);
     if (parentWidget())
         for (PictureBox *box : parentWidget()->findChildren<PictureBox *>(Qt::FindDirectChildrenOnly))
             if (box != this && box->isVisible() && box->devicePixelRatioF() == dpr && box->needsScaling(dpr)
-                && !box->visibleRegion().isEmpty())
+                && !box->aheadFits(dpr) && !box->visibleRegion().isEmpty())
                 add(box);
     QtConcurrent::blockingMap(pictures::workers(), jobs, [](Job &job) {
-        job.out = job.from.size() == job.size ? job.from
-                                               : job.from.scaled(job.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        job.out = scaledTo(job.from, job.size);
     });
     for (Job &job : jobs) {
         job.box->scaled_ = QPixmap::fromImage(job.out);
@@ -129,8 +193,16 @@ void PictureBox::paintEvent(QPaintEvent *)
         // picture is the costly part of a paint. The cards of a reading paint together, so the first
         // to paint scales all that show, on every core.
         const qreal dpr = devicePixelRatioF();
-        if (needsScaling(dpr))
-            scaleShownBoxes(dpr);
+        if (needsScaling(dpr)) {
+            if (aheadFits(dpr)) {
+                scaled_ = QPixmap::fromImage(ahead_.result());
+                scaled_.setDevicePixelRatio(dpr);
+                scaledDpr_ = dpr;
+            } else {
+                scaleShownBoxes(dpr);
+            }
+            ahead_ = QFuture<QImage>();
+        }
         p.drawPixmap(target().topLeft(), scaled_);
     } else if (!notice_.isEmpty()) {
         const int frame = border_ ? 1 : 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -39,6 +40,18 @@ public:
     // The size the picture shows at, in logical pixels.
     static QSize logicalSize(const QImage &image);
 
+    // Starts scaling the pictures of the shown boxes for their present sizes in the background, so
+    // that their first paint finds them ready; a box resized before then scales again when it paints.
+    static void scaleAhead(const QList<PictureBox *> &boxes);
+    // A scaling of this box's picture made or begun elsewhere, for the device size and density given;
+    // the box paints it if its picture is still to be shown at that size, and scales anew otherwise.
+    // Set after the picture, which clears it.
+    void setScaledAhead(const QFuture<QImage> &scaled, QSize deviceSize, qreal dpr);
+    // The size in device pixels the picture is drawn at.
+    QSize deviceSize(qreal dpr) const;
+    // A picture smoothly scaled to `size` device pixels, as a box paints it.
+    static QImage scaledTo(const QImage &image, QSize size);
+
 signals:
     void clicked();
 
@@ -52,11 +65,16 @@ private:
     bool needsScaling(qreal dpr) const;
     // Scales this box and every sibling box that shows and needs it, side by side.
     void scaleShownBoxes(qreal dpr);
+    bool aheadFits(qreal dpr) const;
 
     QImage image_;
     QString notice_;
     QPixmap scaled_; // image_ at the size and density it was last painted at
     qreal scaledDpr_ = 0;
+    // A scaling begun by scaleAhead, for the device size and density it was begun for.
+    QFuture<QImage> ahead_;
+    QSize aheadSize_;
+    qreal aheadDpr_ = 0;
     Fit fit_ = Fit::Natural;
     bool autoSize_ = false;
     bool border_ = false;

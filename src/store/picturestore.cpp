@@ -1,12 +1,14 @@
 #include "store/picturestore.h"
 
 #include "app/picturebox.h"
+#include "app/threads.h"
 #include "store/recordset.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -93,9 +95,18 @@ QImage readFrom(QImageReader &reader, const QByteArray &head)
 
 QThreadPool *workers()
 {
+    // One core is left to the interface thread, which lays out and paints while pictures decode,
+    // and takes up any picture no worker has begun once it waits for them.
     static QThreadPool pool;
+    static const bool sized = [] {
+        pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+        return true;
+    }();
+    Q_UNUSED(sized);
     return &pool;
 }
+
+void giveWay() { app::giveWayToInterface(5); }
 
 void applyDensity(QImage &image)
 {

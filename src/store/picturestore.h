@@ -31,8 +31,12 @@ const QStringList &readableSuffixes();
 // The file chooser filter for pictures: every readable format, WebP offered on its own as well.
 QString fileFilter();
 // Threads for decoding and scaling pictures side by side. Not Qt's global pool: Qt's own large image
-// conversions on the interface thread share that one and would wait behind the pictures.
+// conversions and fills on the interface thread share that one and would wait behind the pictures.
+// Every job run on them calls giveWay() first.
 QThreadPool *workers();
+// Puts the calling worker below the interface thread, so that a window laid out and painted while
+// pictures decode never waits for them.
+void giveWay();
 // Gives an image the device pixel ratio its recorded density stands for (96 dpi is 1).
 void applyDensity(QImage &image);
 

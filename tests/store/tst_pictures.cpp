@@ -8,9 +8,20 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
+#include <QPainter>
 #include <QProcess>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace store;
 
@@ -270,8 +281,9 @@ private slots:
         QVERIFY2(child.exitCode() == 0, child.readAllStandardOutput().constData());
     }
 
-    // The first box of a group to paint scales its shown siblings on other threads; each must look
-    // exactly as if it had scaled itself, and a box moved or resized later must scale again.
+    // The first box of a group to paint scales its shown siblings on other threads, and a reading
+    // scales its cards before they paint; each must look exactly as if it had scaled itself, and a
+    // box moved or resized later must scale again.
     void boxesShownTogetherScaleAsEachAlone()
     {
         QWidget cloth;
@@ -285,18 +297,124 @@ private slots:
             box->setGeometry(QRect(QPoint(10 + 135 * i, 10), sizes[i]));
             boxes << box;
         }
+        // Compared within one grab: a later grab would paint again and mend a box painted wrongly.
+        QImage whole;
+        const auto grab = [&] { whole = cloth.grab().toImage().convertToFormat(QImage::Format_RGB32); };
         const auto shows = [&](int i) {
-            const QImage shot = cloth.grab(boxes[i]->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
-            const QImage alone = boxes[i]->picture().scaled(boxes[i]->size(), Qt::IgnoreAspectRatio,
-                                                            Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+            const QImage shot = whole.copy(boxes[i]->geometry());
+            const QImage alone =
+                PictureBox::scaledTo(boxes[i]->picture(), boxes[i]->size()).convertToFormat(QImage::Format_RGB32);
             return shot == alone;
         };
-        cloth.grab();
+        grab();
         for (int i = 0; i < boxes.size(); ++i)
             QVERIFY2(shows(i), qPrintable(QString::number(i)));
         boxes[1]->setGeometry(QRect(QPoint(145, 20), QSize(125, 240)));
-        cloth.grab();
+        grab();
         QVERIFY(shows(1));
+
+        // New pictures scaled ahead of the paint, for the sizes the boxes have; one box is resized
+        // before it paints, and must not show the picture scaled for its old size.
+        cloth.show();
+        for (int i = 0; i < boxes.size(); ++i)
+            boxes[i]->setPicture(pattern(301 - 30 * i, 470 - 50 * i));
+        PictureBox::scaleAhead(boxes);
+        boxes[2]->resize(90, 70);
+        grab();
+        for (int i = 0; i < boxes.size(); ++i)
+            QVERIFY2(shows(i), qPrintable(QString::number(i)));
+    }
+
+    // A box shown at a third of its picture's size halves the picture before scaling it the rest of
+    // the way; what it shows must stay what Qt's smooth scaling gives, to within rounding, for opaque
+    // and for translucent pictures alike.
+    void quickScalingMatchesSmoothScaling_data()
+    {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<QSize>("to");
+        QTest::newRow("opaque, a third") << QImage::Format_RGB32 << QSize(97, 156);
+        QTest::newRow("opaque, a fifth") << QImage::Format_RGB32 << QSize(59, 96);
+        QTest::newRow("translucent, a third") << QImage::Format_ARGB32_Premultiplied << QSize(97, 156);
+        QTest::newRow("opaque, odd width, a third") << QImage::Format_RGB32 << QSize(99, 160);
+    }
+    void quickScalingMatchesSmoothScaling()
+    {
+        QFETCH(QImage::Format, format);
+        QFETCH(QSize, to);
+        // Soft shapes on a gradient, as painted cards are, and a translucent corner.
+        QImage picture(to.width() == 99 ? 299 : 297, 482, QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter p(&picture);
+            QLinearGradient sky(0, 0, 0, picture.height());
+            sky.setColorAt(0, QColor(40, 30, 90));
+            sky.setColorAt(1, QColor(230, 200, 120));
+            p.fillRect(picture.rect(), sky);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(QColor(250, 240, 210));
+            p.setPen(QPen(QColor(20, 20, 20), 3));
+            p.drawEllipse(QPointF(150, 170), 80, 80);
+            p.drawLine(20, 400, 280, 330);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.fillRect(QRect(0, 0, 60, 60), QColor(255, 0, 0, 90));
+        }
+        picture = picture.convertToFormat(format);
+        const QImage quick = PictureBox::scaledTo(picture, to).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage smooth = picture.scaled(to, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(quick.size(), to);
+        // Only along a hard edge may a pixel take a little more or less of either side.
+        int near = 0, total = 0;
+        double sum = 0;
+        for (int y = 0; y < to.height(); ++y)
+            for (int x = 0; x < to.width(); ++x) {
+                const QRgb a = quick.pixel(x, y), b = smooth.pixel(x, y);
+                for (int shift : {0, 8, 16, 24}) {
+                    const int d = std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff));
+                    near += d <= 4;
+                    sum += d;
+                    ++total;
+                }
+            }
+        QVERIFY2(sum / total < 1.0, qPrintable(QString::number(sum / total)));
+        QVERIFY2(near >= 0.95 * total, qPrintable(QString::number(double(near) / total)));
+    }
+
+    // Decoding workers run below the interface thread, which must keep its own priority even when
+    // it runs a queued decoding itself while waiting for it.
+    void workersGiveWayButNeverTheInterfaceThread()
+    {
+        const auto niceOfThisThread = [] { return getpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid))); };
+        const int interface = niceOfThisThread();
+        QThreadPool *pool = pictures::workers();
+        QSemaphore hold;
+        QList<QFuture<void>> busy;
+        for (int i = 0; i < pool->maxThreadCount(); ++i)
+            busy << QtConcurrent::run(pool, [&hold] { hold.acquire(); });
+        QThread *ranOn = nullptr;
+        QFuture<int> queued = QtConcurrent::run(pool, [&ranOn, &niceOfThisThread] {
+            pictures::giveWay();
+            ranOn = QThread::currentThread();
+            return niceOfThisThread();
+        });
+        // Every worker is held, so waiting runs the queued job here.
+        queued.waitForFinished();
+        hold.release(pool->maxThreadCount());
+        for (QFuture<void> &f : busy)
+            f.waitForFinished();
+        QCOMPARE(ranOn, QThread::currentThread());
+        QCOMPARE(queued.result(), interface);
+        QCOMPARE(niceOfThisThread(), interface);
+
+        // Waited for on a semaphore, not the future, so that a worker runs it.
+        int worker = 0;
+        QSemaphore done;
+        pool->start([&] {
+            pictures::giveWay();
+            worker = niceOfThisThread();
+            done.release();
+        });
+        done.acquire();
+        QCOMPARE(worker, std::min(19, interface + 5));
     }
 
     void noTemporaryFileIsMade()
