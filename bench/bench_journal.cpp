@@ -201,7 +201,8 @@ int main(int argc, char **argv)
             positions.MoveFirst();
             for (int i = 0; i < 10; ++i, positions.MoveNext()) {
                 cards.Move(setup->drawnCards()[i] - 1);
-                keeper.position(i + 1, &positions, &cards, setup->reversedCards()[i], display->picCard(i));
+                keeper.position(i + 1, &positions, &cards, setup->reversedCards()[i]);
+                keeper.setPicture(i, display->picCard(i)->picture());
             }
             keeper.keep();
         }));

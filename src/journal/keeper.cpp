@@ -1,7 +1,7 @@
 #include "journal/keeper.h"
 
 #include "app/msgbox.h"
-#include "app/picturebox.h"
+#include "app/threads.h"
 #include "store/recordset.h"
 
 #include <QCoreApplication>
@@ -44,7 +44,7 @@ Keeper::Keeper(const QString &spread, bool builtinSpread, const QString &descrip
 }
 
 void Keeper::position(int number, const store::Recordset *positionRow, const store::Recordset *cardRow,
-                      bool reversed, const PictureBox *box)
+                      bool reversed)
 {
     Position p;
     p.number = number;
@@ -63,13 +63,16 @@ void Keeper::position(int number, const store::Recordset *positionRow, const sto
         p.suit = p.major ? QString() : suitOf(p.card);
     }
     p.reversed = reversed;
-    if (box) {
-        const QImage shown = box->picture();
-        p.turned = shown.width() > shown.height();
-        p.place = QRectF(box->geometry());
-    }
-    shown_ << (box ? box->picture() : QImage());
+    shown_ << QImage();
     entry_.positions << p;
+}
+
+void Keeper::setPicture(int index, const QImage &shown)
+{
+    if (index < 0 || index >= entry_.positions.size())
+        return;
+    entry_.positions[index].turned = shown.width() > shown.height();
+    shown_[index] = shown;
 }
 
 void Keeper::setPlace(int index, const QRectF &place)
@@ -81,6 +84,7 @@ void Keeper::setPlace(int index, const QRectF &place)
 void Keeper::keep()
 {
     keepingPool().start([entry = entry_, shown = shown_, path = defaultPath()]() mutable {
+        app::giveWayToInterface(10);
         for (int i = 0; i < entry.positions.size(); ++i)
             entry.positions[i].picture = smallPicture(shown.value(i));
         Journal journal(path);

@@ -6,7 +6,6 @@
 
 #include <QImage>
 
-class PictureBox;
 namespace store {
 class Recordset;
 }
@@ -22,9 +21,10 @@ public:
     const Entry &entry() const { return entry_; }
 
     // One position as it lies: `positionRow` and `cardRow` are the rows it was laid from, or nullptr
-    // when there was none; `box` holds the card as shown, turned and reversed, in its place.
-    void position(int number, const store::Recordset *positionRow, const store::Recordset *cardRow, bool reversed,
-                  const PictureBox *box);
+    // when there was none.
+    void position(int number, const store::Recordset *positionRow, const store::Recordset *cardRow, bool reversed);
+    // The card of position `index` as shown, turned and reversed.
+    void setPicture(int index, const QImage &shown);
     // Where the card of position `index` lies at full size, known once the display has laid the cards
     // out (the box's own geometry follows the zoom).
     void setPlace(int index, const QRectF &place);

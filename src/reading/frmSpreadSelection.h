@@ -115,7 +115,8 @@ private:
         store::Connection deckCn;
         store::Recordset cards;
         QList<bool> found;
-        QList<QFuture<QImage>> pictures;
+        QList<bool> reversed;
+        QList<QFuture<QImage>> pictures; // each card's face as drawn, upright or reversed
     };
 
     Ui::frmSpreadSelection *ui;

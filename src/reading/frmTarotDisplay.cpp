@@ -175,8 +175,18 @@ void frmTarotDisplay::placeCard(int index, QPoint topLeft, const ShownCard &card
     cards_[index]->setAccessibleName(report::cardAlternative(card.number, card.name, card.reversed));
 }
 
+void frmTarotDisplay::setFace(int index, const QImage &face)
+{
+    if (index >= 0 && index < count())
+        shown_[index].face = face;
+}
+
 QImage frmTarotDisplay::shownForm(const QImage &picture)
 {
+    // An opaque picture stays as it is: the painter draws it without blending, and a card is turned
+    // without converting it first.
+    if (picture.format() == QImage::Format_RGB32)
+        return picture;
     return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
@@ -188,8 +198,11 @@ void frmTarotDisplay::arrange()
         PictureBox *box = cards_[i];
         if (!box->isVisibleTo(this))
             continue;
-        if (box->hasPicture() && box->picture().format() != shownForm(QImage()).format())
-            box->setPicture(shownForm(box->picture()));
+        if (box->hasPicture()) {
+            const QImage shown = shownForm(box->picture());
+            if (shown.format() != box->picture().format())
+                box->setPicture(shown);
+        }
         const QSize size = box->hasPicture() ? PictureBox::logicalSize(box->picture()) : empty;
         places_[i].setSize(size);
         // Every place counts, wherever it lies: a card stored far out still shows.
@@ -198,6 +211,8 @@ void frmTarotDisplay::arrange()
     if (bounds_.isValid())
         bounds_.adjust(-kMarginPx, -kMarginPx, kMarginPx, kMarginPx);
     fitToWindow();
+    // Scaled while the rest of the window paints.
+    PictureBox::scaleAhead(cards_);
 }
 
 QRect frmTarotDisplay::cardPlace(int index) const { return places_.value(index); }

@@ -44,12 +44,15 @@ public:
     int loadCard();
 
     // A card's picture in the form the window scales quickest at every zoom step (the painter's
-    // own pixel format); conversion is costly, so a reading makes it where it decodes.
+    // own pixel formats: opaque, or premultiplied); conversion is costly, so a reading makes it
+    // where it decodes.
     static QImage shownForm(const QImage &picture);
 
     // Lays card `index` at `topLeft` (full size) with what the card view shows of it; arrange() then
     // takes its size from its picture.
     void placeCard(int index, QPoint topLeft, const ShownCard &card);
+    // The face of card `index` as drawn, known once its picture is decoded.
+    void setFace(int index, const QImage &face);
     // Measures the laid-out cards and fits them to the window; the reading calls it once it is shown.
     void arrange();
     // Where card `index` lies at full size.

@@ -78,11 +78,20 @@ void frmSpreadSelection::beginCast()
         // an empty box and empty fields.
         const int row = drawn_.value(i);
         const bool found = row >= 1 && cast_->cards.Move(row - 1);
+        const bool reversed =
+            recorded_ ? recorded_->second.value(i) : casting::castReversed(reverseAllowed(), random_);
+        const QByteArray bytes = found ? cast_->cards.bytes(QStringLiteral("Picture")) : QByteArray();
         cast_->found << found;
+        cast_->reversed << reversed;
+        // The face as drawn: upright, or upside down (a point reflection) when reversed.
         cast_->pictures << QtConcurrent::run(
             pictures::workers(),
-            [](const QByteArray &bytes) { return frmTarotDisplay::shownForm(pictures::decode(bytes)); },
-            found ? cast_->cards.bytes(QStringLiteral("Picture")) : QByteArray());
+            [reversed](const QByteArray &bytes) {
+                pictures::giveWay();
+                const QImage picture = frmTarotDisplay::shownForm(pictures::decode(bytes));
+                return reversed ? picture.mirrored(true, true) : picture;
+            },
+            bytes);
     }
 }
 
@@ -136,31 +145,22 @@ void frmSpreadSelection::TarotDisplay()
     reversed_.clear();
     positions.MoveFirst();
     int unplaced = 0;
+    QList<int> turns;
+    // Everything but the pictures is laid out first, while they finish decoding.
     for (int i = 0; i < n; ++i) {
         PictureBox *box = display->picCard(i);
+        box->hide();
         QLabel *label = display->lblCardPosition(i);
         const bool found = cast->found.value(i);
         if (found)
             cards.Move(drawn_.value(i) - 1);
-        const bool reversed =
-            recorded_ ? recorded_->second.value(i) : casting::castReversed(reverseAllowed(), random_);
+        const bool reversed = cast->reversed.value(i);
         reversed_ << reversed;
 
-        box->setPicture(cast->pictures.value(i).result());
-        if (!box->hasPicture()) {
-            // Stored bytes that cannot be decoded are said so on the card, not left as an empty box.
-            if (found && !cards.bytes(QStringLiteral("Picture")).isEmpty())
-                box->setNotice(QStringLiteral("The picture of this card could not be shown."));
-        }
-        // The face as drawn, for the card seen up close: upright, or upside down when reversed.
-        const QImage face = reversed ? box->picture().mirrored(true, true) : box->picture();
         const bool hasRow = !positions.isEOF() && !positions.isBOF();
-        if (hasRow && positions.yes(QStringLiteral("isrotate")))
-            turnCard(box);
-        if (isBuiltin && readingName_ == QLatin1String("Celtic Cross") && i == 1)
-            turnCard(box);
+        turns << (hasRow && positions.yes(QStringLiteral("isrotate")) ? 1 : 0)
+                     + (isBuiltin && readingName_ == QLatin1String("Celtic Cross") && i == 1 ? 1 : 0);
 
-        box->show();
         label->setParent(box);
         label->move(0, 0);
 
@@ -178,15 +178,10 @@ void frmSpreadSelection::TarotDisplay()
         label->adjustSize();
         label->show();
 
-        // A point reflection through the box's centre; the box fits its picture, so a card turned
-        // a quarter before now shows at three quarters.
-        if (reversed && box->hasPicture())
-            box->setPicture(box->picture().mirrored(true, true));
-
         const report::Card card = cardFields(cards, found);
         ShownCard shown{i + 1, QStringLiteral("Card %1").arg(i + 1),
                         hasRow ? positions.text(QStringLiteral("positionmeaning")) : QString(),
-                        card.card, card.keyword, reversed ? card.reversedesc : card.normaldesc, reversed, face};
+                        card.card, card.keyword, reversed ? card.reversedesc : card.normaldesc, reversed, QImage()};
         if (isBuiltin) {
             shown.positionTitle = hasRow ? positions.text(QStringLiteral("Position")) : QString();
             shown.positionMeaning = hasRow ? positions.text(QStringLiteral("meaning")) : QString();
@@ -195,7 +190,7 @@ void frmSpreadSelection::TarotDisplay()
             report::customPosition(writer, i + 1, card, reversed);
         }
         display->placeCard(i, twipsPoint(left, top), shown);
-        keeper.position(i + 1, hasRow ? &positions : nullptr, found ? &cards : nullptr, reversed, box);
+        keeper.position(i + 1, hasRow ? &positions : nullptr, found ? &cards : nullptr, reversed);
         positions.MoveNext();
     }
 
@@ -206,17 +201,53 @@ void frmSpreadSelection::TarotDisplay()
     display->setWindowTitle(readingName_);
     frame->showReading(display, display->menus());
     frame->show();
+    // The card window holds the focus until its first card shows: the report would repaint as it
+    // loses the focus.
+    display->setFocus(Qt::OtherFocusReason);
+    // Hidden now, so that the paints it still has pending are dropped rather than made.
+    hide();
     // The report is written once the frame shows, so that it is laid out once, at the width it
     // shows at; it is read from its beginning.
     QTextCursor cursor(frame->RTB()->document());
     cursor.movePosition(QTextCursor::End);
     report::render(writer.take(), cursor, frame->RTB()->palette().color(QPalette::Base));
     frame->RTB()->moveCursor(QTextCursor::Start);
+    // The frame paints while the last pictures decode; input waits until the reading is shown.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Each picture goes into its box once decoded: a turned card first, as its turn takes longest,
+    // while the last pictures still decode. The rest are waited for from the last back, so that this
+    // thread decodes those no worker has begun.
+    const auto showPicture = [&](int i) {
+        PictureBox *box = display->picCard(i);
+        box->setPicture(cast->pictures.value(i).result());
+        if (!box->hasPicture()) {
+            // Stored bytes that cannot be decoded are said so on the card, not left as an empty box.
+            if (cast->found.value(i) && cards.Move(drawn_.value(i) - 1)
+                && !cards.bytes(QStringLiteral("Picture")).isEmpty())
+                box->setNotice(QStringLiteral("The picture of this card could not be shown."));
+        }
+        display->setFace(i, box->picture());
+        // A reversed face is already turned by half, so a card turned a quarter now shows at three
+        // quarters.
+        for (int t = 0; t < turns.value(i); ++t)
+            turnCard(box);
+        keeper.setPicture(i, box->picture());
+    };
+    for (int i = 0; i < n; ++i)
+        if (turns.value(i) != 0)
+            showPicture(i);
+    for (int i = n - 1; i >= 0; --i)
+        cast->pictures.value(i).waitForFinished();
+    for (int i = 0; i < n; ++i)
+        if (turns.value(i) == 0)
+            showPicture(i);
+    // Shown only now, so that nothing paints a card before the spread is laid out.
+    for (int i = 0; i < n; ++i)
+        display->picCard(i)->show();
     display->arrange();
     for (int i = 0; i < n; ++i)
         keeper.setPlace(i, display->cardPlace(i));
     if (PictureBox *first = display->picCard(0))
         first->setFocus(Qt::OtherFocusReason);
-    hide();
     keeper.keep();
 }
