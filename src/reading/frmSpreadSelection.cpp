@@ -229,10 +229,20 @@ bool frmSpreadSelection::readChosenDeck()
         ui->lblCardsInDeck->clear();
         return false;
     }
-    // Kept for a cast that follows the check at once, so the deck is not opened and read twice.
-    checkedDeck_ = std::make_unique<Cast>();
-    store::OpenConnection(checkedDeck_->deckCn, path);
-    deck_ = casting::readDeck(checkedDeck_->deckCn, checkedDeck_->cards);
+    // Kept for a cast that follows the check, so the deck is not opened and read twice. A deck read
+    // before is used again while it is the same file and nothing has been written to it since.
+    std::unique_ptr<Cast> deck = std::move(checkedDeck_);
+    if (!deck || deck->deckCn.path() != path || deck->identity.isEmpty()
+        || deck->identity != store::fileIdentity(path) || deck->dataVersion != deck->deckCn.dataVersion()) {
+        deck = std::make_unique<Cast>();
+        // Taken before the read, so that a write during it shows as a change at the next check.
+        deck->identity = store::fileIdentity(path);
+        store::OpenConnection(deck->deckCn, path);
+        deck->dataVersion = deck->deckCn.dataVersion();
+        deck->composition = casting::readDeck(deck->deckCn, deck->cards);
+    }
+    deck_ = deck->composition;
+    checkedDeck_ = std::move(deck);
     // The count the checks compare against is the pool of the whole deck, so a header that claims
     // more cards than the file holds can never let the draw wait for a card that is not there.
     ui->lblCardsInDeck->setText(QString::number(casting::poolSize(deck_, casting::Arcana::Whole)));

@@ -114,6 +114,10 @@ private:
     struct Cast {
         store::Connection deckCn;
         store::Recordset cards;
+        // The file as it was when read, and what it holds, so that it is read again only once changed.
+        QByteArray identity;
+        qint64 dataVersion = -1;
+        casting::DeckComposition composition;
         QList<bool> found;
         QList<bool> reversed;
         QList<QFuture<QImage>> pictures; // each card's face as drawn, upright or reversed
@@ -121,7 +125,8 @@ private:
 
     Ui::frmSpreadSelection *ui;
     std::unique_ptr<Cast> cast_;
-    std::unique_ptr<Cast> checkedDeck_; // the deck as the last check read it, with no cards drawn
+    // The deck as the last check or reading read it, with no cards drawn; kept open between readings.
+    std::unique_ptr<Cast> checkedDeck_;
     const builtin::Spread *chosenBuiltin_ = nullptr;
     bool customChosen_ = false;
     QString customFile_;

@@ -70,6 +70,9 @@ void frmSpreadSelection::beginCast()
         store::OpenConnection(cast_->deckCn, path);
         store::OpenRecordset(cast_->cards, cast_->deckCn, QStringLiteral("Select * from tblCards"));
     }
+    cast_->found.clear();
+    cast_->reversed.clear();
+    cast_->pictures.clear();
     const builtin::Spread *spread = readingBuiltin();
     const int n = spread ? spread->cards : customCount_;
     drawCards(n);
@@ -131,7 +134,7 @@ void frmSpreadSelection::TarotDisplay()
     }
     if (!cast_)
         beginCast();
-    const std::unique_ptr<Cast> cast = std::move(cast_);
+    std::unique_ptr<Cast> cast = std::move(cast_);
     store::Recordset &cards = cast->cards;
 
     report::spreadHeading(writer, readingName_, description);
@@ -250,4 +253,10 @@ void frmSpreadSelection::TarotDisplay()
     if (PictureBox *first = display->picCard(0))
         first->setFocus(Qt::OtherFocusReason);
     keeper.keep();
+    // The deck stays open for the next check, without the pictures this reading read.
+    cast->cards.releaseLongValues();
+    cast->found.clear();
+    cast->reversed.clear();
+    cast->pictures.clear();
+    checkedDeck_ = std::move(cast);
 }

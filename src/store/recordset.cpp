@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 namespace store {
 
 namespace {
@@ -139,6 +141,28 @@ bool Connection::tableExists(const QString &table) const
     return found;
 }
 
+qint64 Connection::dataVersion() const
+{
+    if (!isOpen())
+        return -1;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(d->db, "PRAGMA data_version", -1, &st, nullptr) != SQLITE_OK)
+        return -1;
+    const qint64 v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+    sqlite3_finalize(st);
+    return v;
+}
+
+QByteArray fileIdentity(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QByteArray();
+    return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino)) + ':'
+        + QByteArray::number(qint64(st.st_size)) + ':' + QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.'
+        + QByteArray::number(qint64(st.st_mtim.tv_nsec));
+}
+
 QStringList Connection::fieldNames(const QString &table) const
 {
     QStringList names;
@@ -229,6 +253,7 @@ bool OpenRecordset(Recordset &rs, Connection &cn, const QString &query)
     }
     const int n = int(names.size());
     rs.columns_ = names;
+    rs.longBinary_.assign(longBinary.begin(), longBinary.end());
     int step;
     while ((step = sqlite3_step(st)) == SQLITE_ROW) {
         Recordset::Row row;
@@ -370,6 +395,7 @@ Recordset &Recordset::operator=(Recordset &&o) noexcept
         cn_ = std::move(o.cn_);
         table_ = std::move(o.table_);
         columns_ = std::move(o.columns_);
+        longBinary_ = std::move(o.longBinary_);
         rows_ = std::move(o.rows_);
         pos_ = o.pos_;
         filterColumn_ = o.filterColumn_;
@@ -660,6 +686,19 @@ QByteArray Recordset::bytes(const QString &name) const
 {
     const QVariant v = field(name);
     return v.typeId() == QMetaType::QByteArray ? v.toByteArray() : QByteArray();
+}
+
+void Recordset::releaseLongValues()
+{
+    for (Row &row : rows_) {
+        if (row.added)
+            continue;
+        for (size_t c = 0; c < longBinary_.size() && c < row.values.size(); ++c)
+            if (longBinary_[c] && !row.dirty[c] && !row.unread[c] && row.values[c].isValid()) {
+                row.values[c] = QVariant();
+                row.unread[c] = true;
+            }
+    }
 }
 
 bool Recordset::setFilter(const QString &criteria)

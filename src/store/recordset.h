@@ -24,6 +24,9 @@ public:
     sqlite3 *handle() const;
     bool tableExists(const QString &table) const;
     QStringList fieldNames(const QString &table) const;
+    // A number that changes whenever another connection, in this process or another, commits a
+    // change to the file; -1 when closed.
+    qint64 dataVersion() const;
 
 private:
     friend void OpenConnection(Connection &, const QString &, OpenMode);
@@ -32,6 +35,10 @@ private:
     struct Handle;
     std::shared_ptr<Handle> d;
 };
+
+// Which file a path names and how it was last written (device, inode, size, modification time), so
+// a file replaced or rewritten under the same name tells apart; empty for no file.
+QByteArray fileIdentity(const QString &path);
 
 // Opens an existing file; a missing or unreadable file leaves the connection closed, and every
 // recordset opened on it is then empty.
@@ -107,6 +114,9 @@ public:
     bool yes(const QString &name) const;
     qint64 number(const QString &name) const;
     QByteArray bytes(const QString &name) const;
+    // Forgets the long binary values read so far and not changed; each is read from the file again
+    // when asked for. A recordset kept for long does not hold on to every picture it was asked for.
+    void releaseLongValues();
 
     // Criteria of the form "field = value" (a number or a 'quoted text'); empty clears the filter.
     // The cursor moves to the first matching row.
@@ -141,6 +151,7 @@ private:
     Connection cn_;
     QString table_;
     QStringList columns_;
+    std::vector<bool> longBinary_;
     std::vector<Row> rows_;
     int pos_ = -1; // index into rows_; -1 = BOF, rows_.size() = EOF
     int filterColumn_ = -1;

@@ -707,6 +707,48 @@ private slots:
         QCOMPARE(text.count(kSeparator), 4);
     }
 
+    // The deck a reading was cast from stays open for the next one; a deck written to since, or
+    // replaced by another file of the same name, is read afresh.
+    void aDeckChangedBetweenReadingsIsReadAfresh_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("written in place") << false;
+        QTest::newRow("replaced by another file") << true;
+    }
+    void aDeckChangedBetweenReadingsIsReadAfresh()
+    {
+        QFETCH(bool, replaced);
+        Session s;
+        const int deck = fixture::addDeck("Changing", "Deck2.vsq", fixture::arcanaRows(3, 0));
+        auto *w = chooseReading(builtinEntry(3), false, deck);
+        QVERIFY(autoCast(w));
+        QCOMPARE(forms::loaded<MDIForm1>()->RTB()->toPlainText().count("Renewed"), 0);
+        QVERIFY(fixture::press(forms::loaded<MDIForm1>(), "cmdRestart", "Start &Again"));
+        flushDeletes();
+        QTest::mouseClick(forms::loaded<frmBegin>()->findChild<QPushButton *>("cmdTarot"), Qt::LeftButton);
+
+        const QString file = paths::deckFile("Deck2.vsq");
+        const QString written = replaced ? file + ".new" : file;
+        if (replaced)
+            QVERIFY(QFile::copy(file, written));
+        {
+            store::Connection cn;
+            store::OpenConnection(cn, written);
+            store::Recordset cards;
+            store::OpenRecordset(cards, cn, "Select * from tblCards");
+            for (cards.MoveFirst(); !cards.isEOF(); cards.MoveNext()) {
+                cards.setField("card", QStringLiteral("Renewed %1").arg(cards.AbsolutePosition() + 1));
+                QVERIFY(cards.Update());
+            }
+        }
+        if (replaced)
+            QVERIFY(QFile::remove(file) && QFile::rename(written, file));
+
+        QVERIFY(autoCast(w));
+        QCOMPARE(forms::loaded<MDIForm1>()->RTB()->toPlainText().count("Renewed"), 3);
+        QVERIFY(s.messages.shown().isEmpty());
+    }
+
     void manualCastingEndsInTheReading()
     {
         Session s;

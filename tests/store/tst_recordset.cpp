@@ -338,6 +338,41 @@ private slots:
         openCards(cn, rs);
         QCOMPARE(rs.bytes(QStringLiteral("Picture")), bytes);
     }
+
+    // A recordset kept open keeps each picture it read until told to let go of them; then it reads
+    // the file again, and sees what was written to it meanwhile. A picture it wrote itself is kept.
+    void releasedPicturesAreReadAgain()
+    {
+        const QByteArray first("first picture"), second("second picture"), own("its own");
+        {
+            Connection cn;
+            Recordset rs;
+            openCards(cn, rs);
+            for (int i = 0; i < 2; ++i) {
+                rs.AddNew();
+                rs.setField(QStringLiteral("Picture"), first);
+            }
+        }
+        Connection cn;
+        Recordset kept;
+        openCards(cn, kept);
+        QCOMPARE(kept.bytes(QStringLiteral("Picture")), first);
+        kept.MoveNext();
+        kept.setField(QStringLiteral("Picture"), own);
+        {
+            Connection other;
+            Recordset rs;
+            openCards(other, rs);
+            rs.setField(QStringLiteral("Picture"), second);
+            QVERIFY(rs.Update());
+        }
+        kept.MoveFirst();
+        QCOMPARE(kept.bytes(QStringLiteral("Picture")), first);
+        kept.releaseLongValues();
+        QCOMPARE(kept.bytes(QStringLiteral("Picture")), second);
+        kept.MoveNext();
+        QCOMPARE(kept.bytes(QStringLiteral("Picture")), own);
+    }
 };
 
 class TestCatalogueHelpers : public QObject {
