@@ -36,6 +36,18 @@ class TestRecordset : public QObject {
         rs.Update();
     }
 
+    // One card row for each picture.
+    void addPictures(const QList<QByteArray> &pictures)
+    {
+        Connection cn;
+        Recordset rs;
+        openCards(cn, rs);
+        for (const QByteArray &picture : pictures) {
+            rs.AddNew();
+            rs.setField(QStringLiteral("Picture"), picture);
+        }
+    }
+
     QStringList cardNames()
     {
         Connection cn;
@@ -326,13 +338,7 @@ private slots:
     void blobsRoundTrip()
     {
         const QByteArray bytes("\x89PNG\r\n\x1a\n\0\0binary", 18);
-        {
-            Connection cn;
-            Recordset rs;
-            openCards(cn, rs);
-            rs.AddNew();
-            rs.setField(QStringLiteral("Picture"), bytes);
-        }
+        addPictures({bytes});
         Connection cn;
         Recordset rs;
         openCards(cn, rs);
@@ -344,15 +350,7 @@ private slots:
     void releasedPicturesAreReadAgain()
     {
         const QByteArray first("first picture"), second("second picture"), own("its own");
-        {
-            Connection cn;
-            Recordset rs;
-            openCards(cn, rs);
-            for (int i = 0; i < 2; ++i) {
-                rs.AddNew();
-                rs.setField(QStringLiteral("Picture"), first);
-            }
-        }
+        addPictures({first, first});
         Connection cn;
         Recordset kept;
         openCards(cn, kept);
