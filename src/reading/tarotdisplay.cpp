@@ -23,6 +23,8 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace {
 // A position without its row keeps to the template's top and takes the next place in a row.
 constexpr int kTemplateLeftTwips = 120;
@@ -199,27 +201,6 @@ void frmSpreadSelection::TarotDisplay()
 
     report::closingBlock(writer, forum);
 
-    // The card window fills the room beside the report, and the spread is fitted to it.
-    display->setReadingName(readingName_);
-    display->setWindowTitle(readingName_);
-    frame->showReading(display, display->menus());
-    frame->show();
-    // The card window holds the focus until its first card shows: the report would repaint as it
-    // loses the focus.
-    display->setFocus(Qt::OtherFocusReason);
-    // Hidden now, so that the paints it still has pending are dropped rather than made.
-    hide();
-    // The report is written once the frame shows, so that it is laid out once, at the width it
-    // shows at; it is read from its beginning.
-    QTextCursor cursor(frame->RTB()->document());
-    cursor.movePosition(QTextCursor::End);
-    report::render(writer.take(), cursor, frame->RTB()->palette().color(QPalette::Base));
-    frame->RTB()->moveCursor(QTextCursor::Start);
-    // The frame paints while the last pictures decode; input waits until the reading is shown.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    // Each picture goes into its box once decoded: a turned card first, as its turn takes longest,
-    // while the last pictures still decode. The rest are waited for from the last back, so that this
-    // thread decodes those no worker has begun.
     const auto showPicture = [&](int i) {
         PictureBox *box = display->picCard(i);
         box->setPicture(cast->pictures.value(i).result());
@@ -236,14 +217,44 @@ void frmSpreadSelection::TarotDisplay()
             turnCard(box);
         keeper.setPicture(i, box->picture());
     };
-    for (int i = 0; i < n; ++i)
-        if (turns.value(i) != 0)
+    // Decoded already, as after the pause, the pictures go into their boxes before the frame shows,
+    // so that it paints once, with its cards.
+    const bool decoding = std::any_of(cast->pictures.cbegin(), cast->pictures.cend(),
+                                      [](const QFuture<QImage> &f) { return !f.isFinished(); });
+    if (!decoding)
+        for (int i = 0; i < n; ++i)
             showPicture(i);
-    for (int i = n - 1; i >= 0; --i)
-        cast->pictures.value(i).waitForFinished();
-    for (int i = 0; i < n; ++i)
-        if (turns.value(i) == 0)
-            showPicture(i);
+
+    // The card window fills the room beside the report, and the spread is fitted to it.
+    display->setReadingName(readingName_);
+    display->setWindowTitle(readingName_);
+    frame->showReading(display, display->menus());
+    frame->show();
+    // The card window holds the focus until its first card shows: the report would repaint as it
+    // loses the focus.
+    display->setFocus(Qt::OtherFocusReason);
+    // Hidden now, so that the paints it still has pending are dropped rather than made.
+    hide();
+    // The report is written once the frame shows, so that it is laid out once, at the width it
+    // shows at; it is read from its beginning.
+    QTextCursor cursor(frame->RTB()->document());
+    cursor.movePosition(QTextCursor::End);
+    report::render(writer.take(), cursor, frame->RTB()->palette().color(QPalette::Base));
+    frame->RTB()->moveCursor(QTextCursor::Start);
+    if (decoding) {
+        // The frame paints while the last pictures decode; input waits until the reading is shown.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // The turned card first, as its turn takes longest. The rest are waited for from the last
+        // back, so that this thread decodes those no worker has begun.
+        for (int i = 0; i < n; ++i)
+            if (turns.value(i) != 0)
+                showPicture(i);
+        for (int i = n - 1; i >= 0; --i)
+            cast->pictures.value(i).waitForFinished();
+        for (int i = 0; i < n; ++i)
+            if (turns.value(i) == 0)
+                showPicture(i);
+    }
     // Shown only now, so that nothing paints a card before the spread is laid out.
     for (int i = 0; i < n; ++i)
         display->picCard(i)->show();

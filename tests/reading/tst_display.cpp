@@ -16,6 +16,7 @@
 #include "reading/frmSpreadSelection.h"
 #include "reading/frmTarotDisplay.h"
 #include "reading/modRTBAutoUrlDetect.h"
+#include "reading/waitpanel.h"
 #include "frame/MDIForm1.h"
 #include "store/picturestore.h"
 #include "store/recordset.h"
@@ -705,6 +706,35 @@ private slots:
         QVERIFY(text.contains("Spread Type - One Card"));
         QVERIFY(!text.contains("Celtic Cross"));
         QCOMPARE(text.count(kSeparator), 4);
+    }
+
+    // Once the pause is over the pictures are decoded, and the frame's first paint already shows
+    // the cards: it is never seen with an empty cloth, not even while the crossing card is turned.
+    void afterThePauseTheFramePaintsOnceWithItsCards()
+    {
+        Session s;
+        WaitPanel::setPauseMs(300);
+        auto *w = chooseReading(builtinEntry(0), false);
+        struct FirstPaint : QObject {
+            bool seen = false;
+            bool cardsShown = false;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                MDIForm1 *frame = forms::loaded<MDIForm1>();
+                if (!seen && e->type() == QEvent::Paint && frame && o == frame->RTB()->viewport()) {
+                    seen = true;
+                    frmTarotDisplay *d = forms::loaded<frmTarotDisplay>();
+                    cardsShown = d && d->picCard(0)->isVisible() && d->picCard(0)->hasPicture();
+                }
+                return false;
+            }
+        } paint;
+        qApp->installEventFilter(&paint);
+        QVERIFY(autoCast(w));
+        QTRY_VERIFY(paint.seen);
+        qApp->removeEventFilter(&paint);
+        WaitPanel::setPauseMs(1);
+        QVERIFY(paint.cardsShown);
     }
 
     // The deck a reading was cast from stays open for the next one; a deck written to since, or
