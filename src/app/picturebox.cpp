@@ -139,21 +139,15 @@ QImage PictureBox::scaledTo(const QImage &image, QSize size)
     return from.size() == size ? from : from.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void PictureBox::setScaledAhead(const QFuture<QImage> &scaled, QSize deviceSize, qreal dpr)
-{
-    ahead_ = scaled;
-    aheadSize_ = deviceSize;
-    aheadDpr_ = dpr;
-}
-
 void PictureBox::scaleAhead(const QList<PictureBox *> &boxes)
 {
     for (PictureBox *box : boxes) {
         const qreal dpr = box->devicePixelRatioF();
         if (!box->isVisible() || !box->needsScaling(dpr) || box->aheadFits(dpr))
             continue;
-        const QSize size = box->deviceSize(dpr);
-        box->setScaledAhead(QtConcurrent::run(pictures::workers(), &PictureBox::scaledTo, box->image_, size), size, dpr);
+        box->aheadSize_ = box->deviceSize(dpr);
+        box->aheadDpr_ = dpr;
+        box->ahead_ = QtConcurrent::run(pictures::workers(), &PictureBox::scaledTo, box->image_, box->aheadSize_);
     }
 }
 

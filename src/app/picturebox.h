@@ -43,12 +43,6 @@ public:
     // Starts scaling the pictures of the shown boxes for their present sizes in the background, so
     // that their first paint finds them ready; a box resized before then scales again when it paints.
     static void scaleAhead(const QList<PictureBox *> &boxes);
-    // A scaling of this box's picture made or begun elsewhere, for the device size and density given;
-    // the box paints it if its picture is still to be shown at that size, and scales anew otherwise.
-    // Set after the picture, which clears it.
-    void setScaledAhead(const QFuture<QImage> &scaled, QSize deviceSize, qreal dpr);
-    // The size in device pixels the picture is drawn at.
-    QSize deviceSize(qreal dpr) const;
     // A picture smoothly scaled to `size` device pixels, as a box paints it.
     static QImage scaledTo(const QImage &image, QSize size);
 
@@ -62,6 +56,8 @@ protected:
 private:
     // Where the picture is drawn within the box.
     QRect target() const;
+    // The size in device pixels the picture is drawn at.
+    QSize deviceSize(qreal dpr) const;
     bool needsScaling(qreal dpr) const;
     // Scales this box and every sibling box that shows and needs it, side by side.
     void scaleShownBoxes(qreal dpr);

@@ -72,9 +72,6 @@ void frmSpreadSelection::beginCast()
         store::OpenConnection(cast_->deckCn, path);
         store::OpenRecordset(cast_->cards, cast_->deckCn, QStringLiteral("Select * from tblCards"));
     }
-    cast_->found.clear();
-    cast_->reversed.clear();
-    cast_->pictures.clear();
     const builtin::Spread *spread = readingBuiltin();
     const int n = spread ? spread->cards : customCount_;
     drawCards(n);
