@@ -6,17 +6,72 @@
 
 #include <QCoreApplication>
 #include <QThreadPool>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <utility>
 
 namespace journal {
 
 namespace {
-// One writer, so readings are kept in the order they were shown.
-QThreadPool &keepingPool()
+// One writer, so readings are kept in the order they were shown. Readings wait here until they have
+// been painted.
+struct Keeping {
+    QThreadPool pool;
+    QList<std::function<void()>> waiting;
+
+    Keeping() { pool.setMaxThreadCount(1); }
+    ~Keeping()
+    {
+        startWaiting();
+        pool.waitForDone();
+    }
+    void startWaiting()
+    {
+        for (auto &job : std::exchange(waiting, {}))
+            pool.start(std::move(job));
+    }
+};
+
+Keeping &keeping()
 {
-    static QThreadPool pool;
-    pool.setMaxThreadCount(1);
-    return pool;
+    static Keeping k;
+    return k;
 }
+
+// Hands the waiting readings to the writer once `widget` has painted. A widget that is not painted
+// soon (hidden, or closed first) does not hold the journal up for long.
+class StartAfterPaint : public QObject {
+public:
+    explicit StartAfterPaint(QWidget *widget) : QObject(widget)
+    {
+        widget->installEventFilter(this);
+        QTimer::singleShot(1000, this, [this] { start(); });
+    }
+    ~StartAfterPaint() override
+    {
+        if (!started_)
+            keeping().startWaiting();
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        // Queued, so that the rest of the window is painted in the same pass first.
+        if (e->type() == QEvent::Paint && !started_)
+            QMetaObject::invokeMethod(this, [this] { start(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void start()
+    {
+        if (std::exchange(started_, true))
+            return;
+        keeping().startWaiting();
+        deleteLater();
+    }
+    bool started_ = false;
+};
 
 QString arcanaName(casting::Arcana a)
 {
@@ -81,9 +136,9 @@ void Keeper::setPlace(int index, const QRectF &place)
         entry_.positions[index].place = place;
 }
 
-void Keeper::keep()
+void Keeper::keep(QWidget *shownIn)
 {
-    keepingPool().start([entry = entry_, shown = shown_, path = defaultPath()]() mutable {
+    keeping().waiting << [entry = entry_, shown = shown_, path = defaultPath()]() mutable {
         app::giveWayToInterface(10);
         for (int i = 0; i < entry.positions.size(); ++i)
             entry.positions[i].picture = smallPicture(shown.value(i));
@@ -95,10 +150,18 @@ void Keeper::keep()
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(), [message] { MsgBox(message, MsgButtons::OK, MsgIcon::Exclamation); },
                 Qt::QueuedConnection);
-    });
+    };
+    if (shownIn && QCoreApplication::instance())
+        new StartAfterPaint(shownIn);
+    else
+        keeping().startWaiting();
 }
 
-void waitForKeeping() { keepingPool().waitForDone(); }
+void waitForKeeping()
+{
+    keeping().startWaiting();
+    keeping().pool.waitForDone();
+}
 
 QVector<report::Run> reportOf(const Entry &e, const QString &forumAddress)
 {

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+class QWidget;
+
 namespace store {
 class Recordset;
 }
@@ -30,9 +32,10 @@ public:
     void setPlace(int index, const QRectF &place);
 
     // Writes the entry to the journal of the data folder, in the background so the reading shows at
-    // once. A journal that had to be set aside or cannot be written is said in a message; the reading
+    // once, and only once `shownIn` has painted, so that the write does not compete with showing it.
+    // A journal that had to be set aside or cannot be written is said in a message; the reading
     // itself is never held up.
-    void keep();
+    void keep(QWidget *shownIn = nullptr);
 
 private:
     Entry entry_;

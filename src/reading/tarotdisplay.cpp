@@ -258,9 +258,10 @@ void frmSpreadSelection::TarotDisplay()
     display->arrange();
     for (int i = 0; i < n; ++i)
         keeper.setPlace(i, display->cardPlace(i));
-    if (PictureBox *first = display->picCard(0))
+    PictureBox *first = display->picCard(0);
+    if (first)
         first->setFocus(Qt::OtherFocusReason);
-    keeper.keep();
+    keeper.keep(first);
     // The deck stays open for the next check, without the pictures this reading read.
     cast->cards.releaseLongValues();
     cast->found.clear();

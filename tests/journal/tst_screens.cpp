@@ -30,6 +30,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThread>
 #include <QTreeView>
 
 namespace {
@@ -304,6 +305,31 @@ private slots:
         QCOMPARE(messages.last(), QString("This file is not a reading journal export, so nothing was imported."));
         QCOMPARE(screen->model()->total(), 1);
         modal::setFileChooser({});
+    }
+
+    // The write waits until the cards have painted, so that it does not compete with showing them, and
+    // a reading closed before it ever painted is kept all the same.
+    void aReadingIsKeptOnceItHasPainted_data()
+    {
+        QTest::addColumn<bool>("closedFirst");
+        QTest::newRow("painted") << false;
+        QTest::newRow("closed before painting") << true;
+    }
+    void aReadingIsKeptOnceItHasPainted()
+    {
+        QFETCH(bool, closedFirst);
+        TempDataFolder data;
+        MessageRecorder messages;
+        ExitCatcher exit;
+        const auto kept = [] { return journal::Journal(journal::defaultPath()).count({}); };
+        cast(readySetup(QString()), Way::AutoCast, {});
+        // No event has been handled since the reading was laid out, so nothing has painted yet.
+        QThread::msleep(200);
+        QCOMPARE(kept(), 0);
+        if (closedFirst)
+            forms::loaded<MDIForm1>()->cmdRestart_Click();
+        QVERIFY(QTest::qWaitFor([&] { return kept() == 1; }, 5000));
+        QVERIFY(messages.texts().isEmpty());
     }
 
     void damagedJournalNeverStopsAReading()
