@@ -3,11 +3,13 @@
 #include "app/starpath.h"
 #include "app/units.h"
 
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
 
 #include <algorithm>
+#include <deque>
 
 namespace cardback {
 
@@ -24,8 +26,9 @@ const QColor kGoldLight{0xEC, 0xD0, 0x86};
 
 QImage image(qreal dpr) { return image(kCardBackWidthPx, kCardBackHeightPx, dpr); }
 
+namespace {
 // The design is the same turned half round, so a back never tells which way up its card lies.
-QImage image(int w, int h, qreal dpr)
+QImage drawn(int w, int h, qreal dpr)
 {
     QImage img(std::max(1, int(w * dpr + 0.5)), std::max(1, int(h * dpr + 0.5)), QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(dpr);
@@ -69,6 +72,33 @@ QImage image(int w, int h, qreal dpr)
         const QPointF at(c.x(), c.y() + side * (inner.height() / 2 - (inner.height() / 2 - r) / 2));
         p.drawPath(app::starPath(at, u * 0.1, u * 0.035, 4));
     }
+    return img;
+}
+} // namespace
+
+// Every reading, pause and manual cast asks for the same few sizes again; drawing one takes longer
+// than a card's whole layout.
+QImage image(int w, int h, qreal dpr)
+{
+    struct Drawn {
+        int w, h;
+        qreal dpr;
+        QImage image;
+    };
+    static QMutex mutex;
+    static std::deque<Drawn> recent;
+    constexpr std::size_t kKept = 8;
+    {
+        const QMutexLocker lock(&mutex);
+        for (const Drawn &d : recent)
+            if (d.w == w && d.h == h && d.dpr == dpr)
+                return d.image;
+    }
+    QImage img = drawn(w, h, dpr);
+    const QMutexLocker lock(&mutex);
+    recent.push_front({w, h, dpr, img});
+    if (recent.size() > kKept)
+        recent.pop_back();
     return img;
 }
 

@@ -86,9 +86,16 @@ QString programEmblemSvg(int size)
 
 QIcon programIcon()
 {
+    // Drawn once: every window that opens asks for it. Kept as images, which outlive the application.
+    static const QVector<QImage> sizes = [] {
+        QVector<QImage> images;
+        for (int s : {16, 24, 32, 48, 64, 128, 256})
+            images << programEmblem(s);
+        return images;
+    }();
     QIcon icon;
-    for (int s : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(programEmblem(s)));
+    for (const QImage &image : sizes)
+        icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
 

@@ -1,5 +1,6 @@
 #include "common/testmain.h"
 
+#include "app/cardback.h"
 #include "app/picturebox.h"
 #include "store/picturestore.h"
 #include "store/recordset.h"
@@ -415,6 +416,23 @@ private slots:
         });
         done.acquire();
         QCOMPARE(worker, std::min(19, interface + 5));
+    }
+
+    // Backs are drawn once a size: one asked for again, after others have pushed it out of those kept,
+    // or after a caller painted on its copy, is still the back of that size.
+    void cardBacksAreTheSameWhenAskedForAgain()
+    {
+        const QImage first = cardback::image(35, 62, 2.0);
+        QImage painted = cardback::image(35, 62, 2.0);
+        painted.fill(Qt::red);
+        QCOMPARE(cardback::image(35, 62, 2.0), first);
+        for (int w = 20; w < 40; ++w) {
+            const QImage other = cardback::image(w, 2 * w, 1.5);
+            QCOMPARE(other.size(), QSize(int(w * 1.5 + 0.5), int(2 * w * 1.5 + 0.5)));
+            QCOMPARE(other.devicePixelRatio(), 1.5);
+        }
+        QCOMPARE(cardback::image(35, 62, 2.0), first);
+        QCOMPARE(cardback::image(35, 62, 1.0).size(), QSize(35, 62));
     }
 
     void noTemporaryFileIsMade()
