@@ -142,9 +142,25 @@ private slots:
         QVERIFY(rs.Update());
     }
 
+    // Every kind of picture a user may bring comes back pixel for pixel, with its density: those of
+    // 8 bits a channel take the program's own writer, the rest Qt's.
+    void roundTripKeepsPixelsAndDensity_data()
+    {
+        QTest::addColumn<QImage>("card");
+        QImage translucent(297, 482, QImage::Format_ARGB32);
+        for (int y = 0; y < translucent.height(); ++y)
+            for (int x = 0; x < translucent.width(); ++x)
+                translucent.setPixel(x, y, qRgba(x % 256, y % 256, (x * y) % 256, (x + 2 * y) % 256));
+        QTest::newRow("opaque") << pattern(297, 482);
+        QTest::newRow("translucent") << translucent;
+        QTest::newRow("three bytes a pixel") << pattern(297, 482).convertToFormat(QImage::Format_RGB888);
+        QTest::newRow("byte order RGBA") << translucent.convertToFormat(QImage::Format_RGBA8888);
+        QTest::newRow("palette") << pattern(64, 40).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+        QTest::newRow("16 bits a channel") << translucent.convertToFormat(QImage::Format_RGBA64);
+    }
     void roundTripKeepsPixelsAndDensity()
     {
-        QImage card = pattern(297, 482);
+        QFETCH(QImage, card);
         card.setDevicePixelRatio(2.0);
         PictureBox source;
         source.setPicture(card);
@@ -160,9 +176,10 @@ private slots:
         PictureBox shown;
         QVERIFY(loadInto(shown));
         const QImage back = shown.picture();
-        QCOMPARE(back.convertToFormat(QImage::Format_RGB32), card);
+        QCOMPARE(back.convertToFormat(QImage::Format_ARGB32), card.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(back.hasAlphaChannel(), card.hasAlphaChannel());
         QCOMPARE(back.devicePixelRatio(), 2.0);
-        QCOMPARE(back.deviceIndependentSize(), QSizeF(148.5, 241));
+        QCOMPARE(back.deviceIndependentSize(), QSizeF(card.size()) / 2);
     }
 
     void emptyPictureWritesNothing()
