@@ -15,7 +15,6 @@
 #include <cmath>
 
 #include <png.h>
-#include <zlib.h>
 
 namespace pictures {
 
@@ -81,9 +80,11 @@ void flushPng(png_structp) {}
 void ignorePngWarning(png_structp, png_const_charp) {}
 
 // Pictures of 8 bits a channel, which is every picture the program makes, are written straight
-// through libpng: each row as its difference from the row above, deflated as runs at zlib level 1.
-// Measured on photographs fitted to cards, that encodes in less than half the time of Qt's writer
-// (which tries every filter on every row) into about 8% fewer bytes, and decodes faster too.
+// through libpng: each row as its difference from the row above, deflated at zlib level 1. Qt's writer
+// tries every filter on every row instead. Measured on photographs fitted to cards and on the
+// default deck's drawn cards, this encodes in half the time or less, decodes a quarter to a third
+// faster, and takes about as many bytes (run-length deflate was smaller still for photographs but
+// half again as large, and slower to decode, for drawn cards).
 // Anything else, or a picture carrying text, is left to Qt's writer; an empty result says so.
 QByteArray quickPng(const QImage &image, int dotsPerMeter)
 {
@@ -118,7 +119,6 @@ QByteArray quickPng(const QImage &image, int dotsPerMeter)
     png_set_write_fn(png, &out, appendPng, flushPng);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_compression_level(png, 1);
-    png_set_compression_strategy(png, Z_RLE);
     png_set_IHDR(png, info, png_uint_32(rows.width()), png_uint_32(rows.height()), 8,
                  alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
