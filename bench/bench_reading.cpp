@@ -143,7 +143,10 @@ double wholeReading(frmSpreadSelection *setup)
     });
 }
 
-// Back on the setup screen, painted, as the user sees it before the next click.
+// Back on the setup screen, painted, as the user sees it before the next click. What the screen makes
+// ahead while the user chooses (the frame and an empty card window) is done by the time anyone could
+// click; the screen's showing is timed with it.
+std::vector<double> shownAgain;
 void startAgain(frmSpreadSelection *setup)
 {
     paints().start();
@@ -152,8 +155,13 @@ void startAgain(frmSpreadSelection *setup)
     // The reading is written to the journal in the background; neither side of the next pair
     // shares the processor with it.
     journal::waitForKeeping();
+    QElapsedTimer t;
+    t.start();
     setup->show();
     paints().waitFor({setup->findChild<QPushButton *>(QStringLiteral("cmdAutoCast"))});
+    while (!forms::loaded<frmTarotDisplay>() && t.elapsed() < 1000)
+        QCoreApplication::processEvents();
+    shownAgain.push_back(double(t.nsecsElapsed()) / 1e6);
 }
 
 struct DeckRows {
@@ -340,6 +348,7 @@ int main(int argc, char **argv)
     std::printf("  ratio of pairs                  : %8.2f (worst %.2f)\n", fair::median(cpuRatios), fair::worst(cpuRatios));
     std::printf("  pages faulted in per reading    : %8.0f (worst %.0f)\n", fair::median(t["reading faults"]),
                 fair::worst(t["reading faults"]));
+    std::printf("  setup shown, card window made   : %8.2f ms (before the click)\n", fair::median(shownAgain));
     std::printf("the same path in its parts\n");
     for (const char *step : {"frame", "panel", "display", "paint"})
         std::printf("  %-31s : %8.2f ms\n", step, fair::median(t[step]));

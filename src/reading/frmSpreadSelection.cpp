@@ -9,6 +9,7 @@
 #include "app/version.h"
 #include "app/widgets.h"
 #include "frame/MDIForm1.h"
+#include "reading/frmTarotDisplay.h"
 #include "help/helpmenu.h"
 #include "journal/journal.h"
 #include "reading/frmRecordCards.h"
@@ -18,6 +19,7 @@
 #include "store/picturestore.h"
 #include "store/recordset.h"
 
+#include <QTimer>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -353,6 +355,26 @@ QString frmSpreadSelection::question() const { return ui->txtQuestion->text().tr
 
 // The reading will show in the frame, without the designer's tool panel.
 void frmSpreadSelection::readyFrame() { forms::get<MDIForm1>()->picTop()->hide(); }
+
+void frmSpreadSelection::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    QTimer::singleShot(0, this, &frmSpreadSelection::prepareReadingWindow);
+}
+
+// While the user chooses, the frame and an empty card window in it are made, hidden, so that a cast
+// only lays its reading out. A frame in use for anything else, or a cast under way (its draw hands
+// events on), is left alone.
+void frmSpreadSelection::prepareReadingWindow()
+{
+    if (waiting_ || cast_ || !isVisible() || forms::ended() || forms::loaded<frmTarotDisplay>())
+        return;
+    MDIForm1 *frame = forms::get<MDIForm1>();
+    if (frame->isVisible())
+        return;
+    frmTarotDisplay *display = forms::get<frmTarotDisplay>();
+    frame->showReading(display, display->menus());
+}
 
 void frmSpreadSelection::drawCards(int n)
 {

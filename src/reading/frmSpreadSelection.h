@@ -97,6 +97,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
@@ -106,6 +107,7 @@ private:
     bool readChosenSpread();
     void chooseBuiltin(const builtin::Spread &spread);
     void readyFrame();
+    void prepareReadingWindow();
     void showSnapshot(const builtin::Spread &spread);
     void drawCards(int n);
     void turnCard(PictureBox *box);

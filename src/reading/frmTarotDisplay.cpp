@@ -170,6 +170,7 @@ void frmTarotDisplay::placeCard(int index, QPoint topLeft, const ShownCard &card
 {
     if (index < 0 || index >= count())
         return;
+    fresh_ = false;
     places_[index] = QRect(topLeft, QSize());
     shown_[index] = card;
     cards_[index]->setAccessibleName(report::cardAlternative(card.number, card.name, card.reversed));

@@ -53,6 +53,8 @@ public:
     void placeCard(int index, QPoint topLeft, const ShownCard &card);
     // The face of card `index` as drawn, known once its picture is decoded.
     void setFace(int index, const QImage &face);
+    // Whether no reading has been laid out here yet: such a window is made ahead, while the user chooses.
+    bool isFresh() const { return fresh_; }
     // Measures the laid-out cards and fits them to the window; the reading calls it once it is shown.
     void arrange();
     // Where card `index` lies at full size.
@@ -112,5 +114,6 @@ private:
     QList<ShownCard> shown_;
     QRect bounds_; // every shown card at full size, with the margin
     double zoom_ = 1.0;
+    bool fresh_ = true;
     QString readingName_;
 };

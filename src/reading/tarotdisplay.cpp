@@ -101,12 +101,15 @@ void frmSpreadSelection::TarotDisplay()
 {
     MDIForm1 *frame = forms::get<MDIForm1>();
     frame->preparePanels(MDIForm1::Use::Reading);
-    // A reading never mixes with one still shown.
-    if (frmTarotDisplay *shown = forms::loaded<frmTarotDisplay>()) {
-        forms::unload(shown);
+    // A reading never mixes with one still shown. A card window made ahead in this frame holds none.
+    frmTarotDisplay *display = forms::loaded<frmTarotDisplay>();
+    const bool madeAhead = display && display->isFresh() && display->window() == frame;
+    if (display && !madeAhead) {
+        forms::unload(display);
         frame->RTB()->clear();
     }
-    frmTarotDisplay *display = forms::get<frmTarotDisplay>();
+    if (!madeAhead)
+        display = forms::get<frmTarotDisplay>();
     report::Writer writer;
     const QString forum = modHelp::address(modHelp::Page::Forum);
 
@@ -225,7 +228,8 @@ void frmSpreadSelection::TarotDisplay()
     // The card window fills the room beside the report, and the spread is fitted to it.
     display->setReadingName(readingName_);
     display->setWindowTitle(readingName_);
-    frame->showReading(display, display->menus());
+    if (!madeAhead)
+        frame->showReading(display, display->menus());
     frame->show();
     // The card window holds the focus until its first card shows: the report would repaint as it
     // loses the focus.

@@ -218,13 +218,31 @@ int placedSpread(const QString &name, const QList<PositionPlace> &places)
 class TestReadingDisplay : public QObject {
     Q_OBJECT
 private slots:
+    // The card window is made, hidden, while the user chooses; a click that comes first makes it itself.
+    void celticCrossShowsTenNumberedCardsAndItsReport_data()
+    {
+        QTest::addColumn<bool>("madeAhead");
+        QTest::newRow("window made at the click") << false;
+        QTest::newRow("window made while choosing") << true;
+    }
     void celticCrossShowsTenNumberedCardsAndItsReport()
     {
+        QFETCH(bool, madeAhead);
         Session s;
         casting::Random::setFixedSeed(5);
         auto *w = chooseReading(builtinEntry(0), false);
+        if (madeAhead) {
+            QTRY_VERIFY(forms::loaded<frmTarotDisplay>());
+            QVERIFY(!forms::loaded<MDIForm1>()->isVisible());
+        } else if (MDIForm1 *early = forms::loaded<MDIForm1>()) {
+            forms::unload(early);
+            flushDeletes();
+        }
+        const QPointer<frmTarotDisplay> ahead = forms::loaded<frmTarotDisplay>();
         frmTarotDisplay *d = autoCast(w);
         QVERIFY(d);
+        QCOMPARE(d == ahead, madeAhead);
+        QCOMPARE(forms::loaded<MDIForm1>()->mdiArea()->subWindowList().size(), 1);
         QVERIFY(s.messages.shown().isEmpty());
         auto *frame = forms::loaded<MDIForm1>();
         QVERIFY(frame->isVisible() && !w->isVisible());

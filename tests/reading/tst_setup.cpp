@@ -10,6 +10,7 @@
 #include "reading/frmManual.h"
 #include "reading/frmSpreadSelection.h"
 #include "frame/MDIForm1.h"
+#include "reading/frmTarotDisplay.h"
 #include "store/catalogue.h"
 #include "store/recordset.h"
 
@@ -435,10 +436,13 @@ private slots:
         Session s;
         auto *begin = forms::get<frmBegin>();
         auto *w = fixture::openSetup();
+        // The frame and card window made ahead for a reading go with the screen.
+        QTRY_VERIFY(forms::loaded<frmTarotDisplay>());
         QVERIFY(fixture::press(w, control, caption));
         QCOMPARE(s.exit.ended(), ends);
         flushDeletes();
         QVERIFY(!forms::loaded<frmSpreadSelection>());
+        QVERIFY(!forms::loaded<MDIForm1>() && !forms::loaded<frmTarotDisplay>());
         if (!ends)
             QVERIFY(begin->isVisible());
     }
