@@ -343,6 +343,43 @@ private slots:
             QVERIFY2(shows(i), qPrintable(QString::number(i)));
     }
 
+    // Halving averages each 2 x 2 block exactly, rounding half up, whatever the width: blocks taken
+    // two at a time and a last one alone give the same.
+    void halvingAveragesEveryBlock_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("even blocks") << 40;
+        QTest::newRow("odd blocks and an odd column") << 39;
+        QTest::newRow("one block") << 2;
+    }
+    void halvingAveragesEveryBlock()
+    {
+        QFETCH(int, width);
+        QImage picture(width, 9, QImage::Format_ARGB32_Premultiplied);
+        quint32 seed = 12345;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < width; ++x) {
+                seed = seed * 1103515245u + 12345u;
+                const int alpha = int(seed >> 24);
+                picture.setPixel(x, y, qPremultiply(qRgba(int(seed >> 8) & 255, int(seed >> 16) & 255, (x * 37 + y) & 255, alpha)));
+            }
+        const QImage half = PictureBox::scaledTo(picture, QSize(width / 2, 4));
+        QCOMPARE(half.size(), QSize(width / 2, 4));
+        for (int y = 0; y < half.height(); ++y)
+            for (int x = 0; x < half.width(); ++x) {
+                const QRgb p[4] = {picture.pixel(2 * x, 2 * y), picture.pixel(2 * x + 1, 2 * y),
+                                   picture.pixel(2 * x, 2 * y + 1), picture.pixel(2 * x + 1, 2 * y + 1)};
+                const auto mean = [&](int (*channel)(QRgb)) {
+                    return (channel(p[0]) + channel(p[1]) + channel(p[2]) + channel(p[3]) + 2) / 4;
+                };
+                const QRgb got = half.pixel(x, y);
+                QCOMPARE(qRed(got), mean(qRed));
+                QCOMPARE(qGreen(got), mean(qGreen));
+                QCOMPARE(qBlue(got), mean(qBlue));
+                QCOMPARE(qAlpha(got), mean(qAlpha));
+            }
+    }
+
     // A box shown at a third of its picture's size halves the picture before scaling it the rest of
     // the way; what it shows must stay what Qt's smooth scaling gives, to within rounding, for opaque
     // and for translucent pictures alike.
