@@ -374,6 +374,8 @@ void frmSpreadSelection::prepareReadingWindow()
         return;
     frmTarotDisplay *display = forms::get<frmTarotDisplay>();
     frame->showReading(display, display->menus());
+    if (const builtin::Spread *spread = readingBuiltin())
+        builtinPositions(*spread);
 }
 
 void frmSpreadSelection::drawCards(int n)

@@ -125,8 +125,18 @@ private:
         QList<QFuture<QImage>> pictures; // each card's face as drawn, upright or reversed
     };
 
+    // The positions of the built-in spread last read, kept open while its file stays the same.
+    struct SpreadPositions {
+        QString table;
+        QByteArray identity;
+        store::Connection cn;
+        store::Recordset rs;
+    };
+    store::Recordset &builtinPositions(const builtin::Spread &spread);
+
     Ui::frmSpreadSelection *ui;
     std::unique_ptr<Cast> cast_;
+    std::unique_ptr<SpreadPositions> builtinPositions_;
     // The deck as the last check or reading read it, with no cards drawn; kept open between readings.
     std::unique_ptr<Cast> checkedDeck_;
     const builtin::Spread *chosenBuiltin_ = nullptr;

@@ -97,6 +97,21 @@ void frmSpreadSelection::beginCast()
     }
 }
 
+store::Recordset &frmSpreadSelection::builtinPositions(const builtin::Spread &spread)
+{
+    const QString path = paths::builtinSpreadsFile();
+    const QByteArray identity = store::fileIdentity(path);
+    if (!builtinPositions_ || builtinPositions_->table != spread.table || builtinPositions_->identity != identity
+        || identity.isEmpty()) {
+        builtinPositions_ = std::make_unique<SpreadPositions>();
+        builtinPositions_->table = spread.table;
+        builtinPositions_->identity = identity;
+        store::OpenConnection(builtinPositions_->cn, path);
+        store::OpenRecordset(builtinPositions_->rs, builtinPositions_->cn, QStringLiteral("Select * from ") + spread.table);
+    }
+    return builtinPositions_->rs;
+}
+
 void frmSpreadSelection::TarotDisplay()
 {
     MDIForm1 *frame = forms::get<MDIForm1>();
@@ -116,7 +131,7 @@ void frmSpreadSelection::TarotDisplay()
     report::openingBlock(writer, forum);
 
     store::Connection spreadCn;
-    store::Recordset positions;
+    store::Recordset customPositions;
     QString description;
     int n = 0;
     const builtin::Spread *spread = readingBuiltin();
@@ -125,15 +140,14 @@ void frmSpreadSelection::TarotDisplay()
         n = spread->cards;
         readingName_ = spread->name;
         description = spread->reportDescription;
-        store::OpenConnection(spreadCn, paths::builtinSpreadsFile());
-        store::OpenRecordset(positions, spreadCn, QStringLiteral("Select * from ") + spread->table);
     } else {
         n = customCount_;
         readingName_ = ui->cboSelectSpread->currentText().trimmed();
         description = customDescription_;
         store::OpenConnection(spreadCn, paths::spreadFile(customFile_));
-        store::OpenRecordset(positions, spreadCn, QStringLiteral("Select * from tblSpreadCards"));
+        store::OpenRecordset(customPositions, spreadCn, QStringLiteral("Select * from tblSpreadCards"));
     }
+    store::Recordset &positions = isBuiltin ? builtinPositions(*spread) : customPositions;
     if (!cast_)
         beginCast();
     std::unique_ptr<Cast> cast = std::move(cast_);

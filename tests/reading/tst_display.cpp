@@ -724,6 +724,14 @@ private slots:
         QVERIFY(text.contains("Spread Type - One Card"));
         QVERIFY(!text.contains("Celtic Cross"));
         QCOMPARE(text.count(kSeparator), 4);
+        // Its one position lies and is named as its own spread says, not as the last one did.
+        store::Connection cn;
+        store::OpenConnection(cn, paths::builtinSpreadsFile());
+        store::Recordset position;
+        QVERIFY(store::OpenRecordset(position, cn, "Select * from " + builtin::spreads()[1].table));
+        position.MoveFirst();
+        QCOMPARE(d->cardPlace(0).topLeft(), twipsPoint(position.number("Left"), position.number("Top")));
+        QCOMPARE(d->shownCard(0).positionTitle, position.text("Position"));
     }
 
     // Once the pause is over the pictures are decoded, and the frame's first paint already shows
