@@ -9,23 +9,23 @@
 #include "app/version.h"
 #include "app/widgets.h"
 #include "frame/MDIForm1.h"
-#include "reading/frmTarotDisplay.h"
 #include "help/helpmenu.h"
 #include "journal/journal.h"
 #include "reading/frmRecordCards.h"
 #include "reading/frmManual.h"
+#include "reading/frmTarotDisplay.h"
 #include "reading/waitpanel.h"
 #include "spreads/spreadcatalogue.h"
 #include "store/picturestore.h"
 #include "store/recordset.h"
 
-#include <QTimer>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace {
 
