@@ -130,7 +130,8 @@ QImage halved(const QImage &src)
         int x = 0;
 #if defined(__SSE2__)
         // Two blocks at a time: the channels widened to 16 bits, the two rows added, then each pixel
-        // to its neighbour. The same sums and rounding as one block at a time, four times as fast.
+        // to its neighbour. The same sums and rounding as one block at a time, in well under half the
+        // time.
         const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(2);
         for (; x + 2 <= w; x += 2, a += 4, b += 4) {
             const __m128i ra = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a));
