@@ -4,7 +4,7 @@
 // the elapsed and of the processor times, the ratio of the pairs and the load average.
 #include "benchphotos.h"
 
-#include "deckfolder/deckimport.h"
+#include "core/deckfolder/deckimport.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

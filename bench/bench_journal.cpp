@@ -3,17 +3,17 @@
 // peer measured in the same run: the same query through the SQLite C API directly, and the whole
 // reading that keeping follows.
 #include "benchutil.h"
-#include "app/forms.h"
-#include "app/paths.h"
-#include "app/picturebox.h"
-#include "journal/frmJournal.h"
-#include "journal/journal.h"
-#include "journal/keeper.h"
-#include "reading/builtinspreads.h"
-#include "reading/frmSpreadSelection.h"
-#include "reading/frmTarotDisplay.h"
-#include "reading/waitpanel.h"
-#include "store/recordset.h"
+#include "core/app/paths.h"
+#include "core/journal/journal.h"
+#include "core/reading/keeper.h"
+#include "core/spreads/builtinspreads.h"
+#include "core/store/recordset.h"
+#include "ui/common/forms.h"
+#include "ui/common/picturebox.h"
+#include "ui/journal/journalwindow.h"
+#include "ui/reading/cardwindow.h"
+#include "ui/reading/readingsetup.h"
+#include "ui/reading/waitpanel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -144,18 +144,18 @@ int main(int argc, char **argv)
     for (int round = 0; round < 7; ++round) {
         rawPage.push_back(rawQueryMs(path, firstPage, {}));
         screen.push_back(timeMs([&] {
-            frmJournal::open(frmJournal::Opener::Reading);
+            JournalWindow::open(JournalWindow::Opener::Reading);
             QCoreApplication::processEvents();
         }));
         if (round < 6) {
-            forms::unload<frmJournal>();
+            forms::unload<JournalWindow>();
             flushDeletes();
         }
     }
     std::printf("journal screen, first page shown: %.1f ms (target <= 200 ms); raw query %.2f ms; ratio %.0fx\n",
                 median(screen), median(rawPage), median(screen) / median(rawPage));
 
-    auto *search = forms::loaded<frmJournal>()->findChild<QLineEdit *>(QStringLiteral("txtSearch"));
+    auto *search = forms::loaded<JournalWindow>()->findChild<QLineEdit *>(QStringLiteral("txtSearch"));
     const char *searchPage = "SELECT e.id, e.cast_at, e.spread, e.deck, e.question, e.first_cards FROM entry e"
                              " WHERE e.id IN (SELECT rowid FROM entry_text WHERE entry_text MATCH ?)"
                              " ORDER BY e.cast_at DESC, e.id DESC LIMIT 100 OFFSET 0";
@@ -174,19 +174,19 @@ int main(int argc, char **argv)
                 "ratio %.0fx\n",
                 median(keystroke), *std::max_element(keystroke.begin(), keystroke.end()), median(rawSearch),
                 median(keystroke) / median(rawSearch));
-    forms::unload<frmJournal>();
+    forms::unload<JournalWindow>();
     flushDeletes();
 
     // A whole Celtic Cross reading (which keeps itself), then the keeping alone for the same cards.
-    auto *setup = forms::get<frmSpreadSelection>();
+    auto *setup = forms::get<ReadingSetup>();
     setup->findChild<QComboBox *>(QStringLiteral("cboSelectDeck"))->setCurrentIndex(0);
     setup->cboSelectDeck_Click();
     setup->lstSpreads_Click();
     std::vector<double> reading, keeping, written;
     for (int round = 0; round < 9; ++round) {
         reading.push_back(timeMs([&] { setup->TarotDisplay(); }));
-        journal::waitForKeeping();
-        auto *display = forms::loaded<frmTarotDisplay>();
+        reading::waitForKeeping();
+        auto *display = forms::loaded<CardWindow>();
         store::Connection cn;
         store::OpenConnection(cn, paths::deckFile(setup->deckFile()));
         store::Recordset cards;
@@ -196,17 +196,20 @@ int main(int argc, char **argv)
         store::Recordset positions;
         store::OpenRecordset(positions, sn, QStringLiteral("Select * from CelticCross"));
         keeping.push_back(timeMs([&] {
-            journal::Keeper keeper(QStringLiteral("Celtic Cross"), true, QString(), setup->deckName(), QString(),
-                                   journal::kAutoCast, casting::Arcana::Whole, true);
-            positions.MoveFirst();
-            for (int i = 0; i < 10; ++i, positions.MoveNext()) {
-                cards.Move(setup->drawnCards()[i] - 1);
-                keeper.position(i + 1, &positions, &cards, setup->reversedCards()[i]);
+            reading::Reading r;
+            r.when = QDateTime::currentDateTime();
+            r.spread = QStringLiteral("Celtic Cross");
+            r.deck = setup->deckName();
+            r.cast = journal::kAutoCast;
+            r.reverseAllowed = true;
+            r.places = reading::placesOf(positions, 10, builtin::byName(r.spread));
+            reading::layCards(r.places, cards, setup->drawnCards(), setup->reversedCards());
+            reading::Keeper keeper(r);
+            for (int i = 0; i < 10; ++i)
                 keeper.setPicture(i, display->picCard(i)->picture());
-            }
             keeper.keep();
         }));
-        written.push_back(timeMs([] { journal::waitForKeeping(); }) + keeping.back());
+        written.push_back(timeMs([] { reading::waitForKeeping(); }) + keeping.back());
     }
     std::printf("keeping a Celtic Cross reading: %.2f ms added to the reading (target <= 20 ms), %.1f ms written in "
                 "the background; the whole reading %.1f ms; keeping adds %.1f%% to it\n",

@@ -5,7 +5,7 @@
 // the deck file's size.
 #include "benchphotos.h"
 
-#include "app/units.h"
+#include "core/app/units.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -5,13 +5,13 @@
 // interface thread would cost instead.
 #include "benchutil.h"
 
-#include "app/forms.h"
-#include "app/msgbox.h"
-#include "app/passwordcheck.h"
-#include "app/paths.h"
-#include "decks/deckfiles.h"
-#include "decks/frmMain.h"
-#include "store/passwords.h"
+#include "core/app/paths.h"
+#include "core/decks/deckfiles.h"
+#include "core/store/passwordcheck.h"
+#include "core/store/passwords.h"
+#include "ui/common/forms.h"
+#include "ui/common/msgbox.h"
+#include "ui/decks/decklibrary.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +43,7 @@ struct Typing {
     double unlocked = 0; // from the last keystroke until Next opens
 };
 
-Typing typeInto(frmMain *lib, const QString &deckName)
+Typing typeInto(DeckLibrary *lib, const QString &deckName)
 {
     auto *list = lib->findChild<QTreeWidget *>(QStringLiteral("lstDeckNames"));
     auto *box = lib->findChild<QLineEdit *>(QStringLiteral("txtPassword"));
@@ -84,7 +84,7 @@ int main(int argc, char **argv)
     if (lockedFile.isEmpty() || decks::createDeck({QStringLiteral("Open"), QStringLiteral("3"), QString(), QString()}).dbName.isEmpty())
         return 1;
 
-    auto *lib = forms::get<frmMain>();
+    auto *lib = forms::get<DeckLibrary>();
     lib->show();
     std::vector<double> locked, open, unlocked;
     for (int i = 0; i < runs; ++i) {

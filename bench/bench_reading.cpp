@@ -7,22 +7,22 @@
 #include "benchutil.h"
 #include "fairness.h"
 
-#include "app/forms.h"
-#include "app/memory.h"
-#include "app/paths.h"
-#include "app/picturebox.h"
-#include "help/modHelp.h"
-#include "imaging/modRotate.h"
-#include "journal/keeper.h"
-#include "reading/builtinspreads.h"
-#include "reading/casting.h"
-#include "reading/frmSpreadSelection.h"
-#include "reading/frmTarotDisplay.h"
-#include "reading/report.h"
-#include "reading/waitpanel.h"
-#include "frame/MDIForm1.h"
-#include "store/picturestore.h"
-#include "store/recordset.h"
+#include "core/app/memory.h"
+#include "core/app/paths.h"
+#include "core/imaging/rotation.h"
+#include "core/links/pages.h"
+#include "core/reading/casting.h"
+#include "core/reading/keeper.h"
+#include "core/reading/report.h"
+#include "core/spreads/builtinspreads.h"
+#include "core/store/picturestore.h"
+#include "core/store/recordset.h"
+#include "ui/common/forms.h"
+#include "ui/common/picturebox.h"
+#include "ui/frame/framewindow.h"
+#include "ui/reading/cardwindow.h"
+#include "ui/reading/readingsetup.h"
+#include "ui/reading/waitpanel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -72,9 +72,9 @@ void flushDeletes()
 const builtin::Spread &celticCross() { return builtin::spreads().front(); }
 
 // The setup screen with the installed deck and the Celtic Cross chosen, as a user leaves it.
-frmSpreadSelection *readySetup()
+ReadingSetup *readySetup()
 {
-    auto *setup = forms::get<frmSpreadSelection>();
+    auto *setup = forms::get<ReadingSetup>();
     setup->show();
     auto *decks = setup->findChild<QComboBox *>(QStringLiteral("cboSelectDeck"));
     decks->setCurrentIndex(0);
@@ -124,8 +124,8 @@ Paints &paints()
 // and gets no paint of its own. The report is painted with it.
 void waitForPaint()
 {
-    auto *display = forms::loaded<frmTarotDisplay>();
-    QList<QObject *> widgets{forms::loaded<MDIForm1>()->RTB()->viewport()};
+    auto *display = forms::loaded<CardWindow>();
+    QList<QObject *> widgets{forms::loaded<FrameWindow>()->RTB()->viewport()};
     for (int i = 0; i < display->count(); ++i)
         if (display->picCard(i)->isVisible())
             widgets << display->picCard(i);
@@ -133,7 +133,7 @@ void waitForPaint()
 }
 
 // One reading from the click to its first paint; the frame is left shown.
-double wholeReading(frmSpreadSelection *setup)
+double wholeReading(ReadingSetup *setup)
 {
     auto *autoCast = setup->findChild<QPushButton *>(QStringLiteral("cmdAutoCast"));
     return timeMs([&] {
@@ -147,19 +147,19 @@ double wholeReading(frmSpreadSelection *setup)
 // ahead while the user chooses (the frame and an empty card window) is done by the time anyone could
 // click; the screen's showing is timed with it.
 std::vector<double> shownAgain;
-void startAgain(frmSpreadSelection *setup)
+void startAgain(ReadingSetup *setup)
 {
     paints().start();
-    forms::loaded<MDIForm1>()->findChild<QPushButton *>(QStringLiteral("cmdRestart"))->click();
+    forms::loaded<FrameWindow>()->findChild<QPushButton *>(QStringLiteral("cmdRestart"))->click();
     flushDeletes();
     // The reading is written to the journal in the background; neither side of the next pair
     // shares the processor with it.
-    journal::waitForKeeping();
+    reading::waitForKeeping();
     QElapsedTimer t;
     t.start();
     setup->show();
     paints().waitFor({setup->findChild<QPushButton *>(QStringLiteral("cmdAutoCast"))});
-    while (!forms::loaded<frmTarotDisplay>() && t.elapsed() < 1000)
+    while (!forms::loaded<CardWindow>() && t.elapsed() < 1000)
         QCoreApplication::processEvents();
     shownAgain.push_back(double(t.nsecsElapsed()) / 1e6);
 }
@@ -254,7 +254,7 @@ int main(int argc, char **argv)
     WaitPanel::setPauseMs(0);
     casting::Random::setFixedSeed(20240501);
 
-    frmSpreadSelection *setup = readySetup();
+    ReadingSetup *setup = readySetup();
     // The first reading warms caches (fonts, image plugins, the style) and is not counted.
     wholeReading(setup);
     const QList<int> drawn = setup->drawnCards();
@@ -286,7 +286,7 @@ int main(int argc, char **argv)
 
         // The same path in its parts: the frame loaded for the reading, the pause's panel painted,
         // the reading laid out, and the first paint of the frame.
-        t["frame"].push_back(timeMs([] { forms::get<MDIForm1>()->picTop()->hide(); }));
+        t["frame"].push_back(timeMs([] { forms::get<FrameWindow>()->picTop()->hide(); }));
         t["panel"].push_back(timeMs([&] { panel->showAndWait(); }));
         paints().start();
         t["display"].push_back(timeMs([&] { setup->TarotDisplay(); }));
@@ -311,7 +311,7 @@ int main(int argc, char **argv)
 
         const QImage card = pictures::decode(rows.pictures[1]);
         t["rotate"].push_back(timeMs([&] {
-            (void)modRotate::RotatePicture(
+            (void)rotation::RotatePicture(
                 card, 90,
                 [](double) {
                     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -324,7 +324,7 @@ int main(int argc, char **argv)
             QTextBrowser box;
             box.resize(560, 900);
             report::Writer w;
-            const QString forum = modHelp::address(modHelp::Page::Forum);
+            const QString forum = links::address(links::Page::Forum);
             report::openingBlock(w, forum);
             report::spreadHeading(w, celticCross().name, celticCross().reportDescription);
             for (const report::Card &c : rows.fields)

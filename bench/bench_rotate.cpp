@@ -5,8 +5,8 @@
 // the engine on a 120 x 200 picture, and the memory each turn takes at its peak.
 #include "fairness.h"
 
-#include "imaging/modRotate.h"
-#include "../tests/imaging/rotateoracle.h"
+#include "../tests/core/imaging/rotateoracle.h"
+#include "core/imaging/rotation.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -78,9 +78,9 @@ int main(int argc, char **argv)
     const QImage card = picture(1200, 2000);
     const auto none = [](double) { return false; };
 
-    const auto ours90 = [&] { return modRotate::RotatePicture(card, 90, none, 0); };
+    const auto ours90 = [&] { return rotation::RotatePicture(card, 90, none, 0); };
     const auto qt90 = [&] { return card.transformed(QTransform().rotate(90), Qt::FastTransformation); };
-    const auto ours30 = [&] { return modRotate::RotatePicture(card, 30, none, 0); };
+    const auto ours30 = [&] { return rotation::RotatePicture(card, 30, none, 0); };
     const auto qt30 = [&] { return card.transformed(QTransform().rotate(30), Qt::SmoothTransformation); };
 
     if (argc > 2 && QByteArray(argv[1]) == "--peak") {
@@ -130,7 +130,7 @@ int main(int argc, char **argv)
     const double slow = millis([&] { return oracle::rotate(small, 30, 0); });
     std::vector<double> tsmall;
     for (int i = 0; i < runs; ++i)
-        tsmall.push_back(millis([&] { return modRotate::RotatePicture(small, 30, none, 0); }));
+        tsmall.push_back(millis([&] { return rotation::RotatePicture(small, 30, none, 0); }));
     const double fast = fair::median(tsmall);
 
     std::printf("rotation of a 1200 x 2000 picture (%d pairs each)\n", int(p90.a.size()));

@@ -6,8 +6,8 @@
 #include "benchutil.h"
 #include "fairness.h"
 
-#include "app/paths.h"
-#include "decks/deckfiles.h"
+#include "core/app/paths.h"
+#include "core/decks/deckfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,20 +35,19 @@ Action program(int round)
     const QString name = QStringLiteral("Bench %1").arg(round);
     decks::ListedDeck deck;
     a.create = fair::timeHere([&] {
-        QString error;
-        deck = decks::createDeck({name, QString::number(kCreated), QString(), QString()}, &error);
-        if (deck.dbName.isEmpty())
-            std::fprintf(stderr, "create failed: %s\n", qPrintable(error));
-        return !deck.dbName.isEmpty();
+        const decks::CreateResult made = decks::createDeck({name, QString::number(kCreated), QString(), QString()});
+        if (!made.ok())
+            std::fprintf(stderr, "create failed: %s\n", qPrintable(made.error));
+        deck = made;
+        return made.ok();
     });
     if (!a.create.ok())
         return a;
     a.cut = fair::timeHere([&] {
-        QString error;
-        const auto outcome = decks::modifyDeck(name, deck.row, {name, QString::number(kCut), QString(), QString()}, &error);
-        if (outcome != decks::ModifyOutcome::Modified)
-            std::fprintf(stderr, "cut failed: %s\n", qPrintable(error));
-        return outcome == decks::ModifyOutcome::Modified;
+        const auto cut = decks::modifyDeck(name, deck.row, {name, QString::number(kCut), QString(), QString()});
+        if (cut.outcome != decks::ModifyOutcome::Modified)
+            std::fprintf(stderr, "cut failed: %s\n", qPrintable(cut.error));
+        return cut.outcome == decks::ModifyOutcome::Modified;
     });
     return a;
 }

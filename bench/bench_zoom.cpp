@@ -3,13 +3,13 @@
 // within one frame of a 60 Hz screen (16 ms). Prints medians and the ratio.
 #include "benchutil.h"
 
-#include "app/forms.h"
-#include "app/paths.h"
-#include "frame/MDIForm1.h"
-#include "reading/casting.h"
-#include "reading/frmSpreadSelection.h"
-#include "reading/frmTarotDisplay.h"
-#include "reading/waitpanel.h"
+#include "core/app/paths.h"
+#include "core/reading/casting.h"
+#include "ui/common/forms.h"
+#include "ui/frame/framewindow.h"
+#include "ui/reading/cardwindow.h"
+#include "ui/reading/readingsetup.h"
+#include "ui/reading/waitpanel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,14 +53,14 @@ int main(int argc, char **argv)
     WaitPanel::setPauseMs(0);
     casting::Random::setFixedSeed(20240501);
 
-    auto *setup = forms::get<frmSpreadSelection>();
+    auto *setup = forms::get<ReadingSetup>();
     setup->show();
     setup->findChild<QComboBox *>(QStringLiteral("cboSelectDeck"))->setCurrentIndex(0);
     setup->cboSelectDeck_Click();
     setup->lstSpreads_Click();
     setup->cmdAutoCast_Click();
-    auto *display = forms::loaded<frmTarotDisplay>();
-    auto *frame = forms::loaded<MDIForm1>();
+    auto *display = forms::loaded<CardWindow>();
+    auto *frame = forms::loaded<FrameWindow>();
     if (!display || !frame) {
         std::fprintf(stderr, "the reading did not show\n");
         return 1;

@@ -5,9 +5,9 @@
 #include "benchutil.h"
 #include "fairness.h"
 
-#include "app/paths.h"
-#include "decks/cardpictures.h"
-#include "decks/deckfiles.h"
+#include "core/app/paths.h"
+#include "core/decks/cardpictures.h"
+#include "core/decks/deckfiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -52,10 +52,9 @@ QImage makePhoto(int seed)
 
 fair::Timing timeLoader(const QStringList &files, qint64 *deckBytes)
 {
-    QString error;
-    const decks::ListedDeck deck = decks::createDeck({QStringLiteral("Bench"), QString::number(kCards), QString(), QString()}, &error);
-    if (deck.dbName.isEmpty()) {
-        std::fprintf(stderr, "cannot make the deck: %s\n", qPrintable(error));
+    const decks::CreateResult deck = decks::createDeck({QStringLiteral("Bench"), QString::number(kCards), QString(), QString()});
+    if (!deck.ok()) {
+        std::fprintf(stderr, "cannot make the deck: %s\n", qPrintable(deck.error));
         return {};
     }
     decks::PlaceReport report;
@@ -92,6 +91,5 @@ inline qint64 totalSize(const QStringList &files)
         bytes += QFileInfo(f).size();
     return bytes;
 }
-
 
 } // namespace

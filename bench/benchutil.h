@@ -1,7 +1,7 @@
 #pragma once
 
 // Small helpers the benchmark programs share.
-#include "app/paths.h"
+#include "core/app/paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "cardfaces.h"
 
-#include "app/units.h"
+#include "core/app/units.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

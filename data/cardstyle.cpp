@@ -1,6 +1,6 @@
 #include "cardstyle.h"
 
-#include "app/starpath.h"
+#include "core/app/starpath.h"
 
 #include <QFontInfo>
 #include <QPainter>

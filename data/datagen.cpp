@@ -3,9 +3,9 @@
 
 #include "content.h"
 
-#include "app/paths.h"
-#include "store/recordset.h"
-#include "store/schema.h"
+#include "core/app/paths.h"
+#include "core/store/recordset.h"
+#include "core/store/schema.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -25,10 +25,8 @@ bool fail(const QString &message)
 
 bool create(const QString &path, const store::Layout &layout)
 {
-    QString error;
-    if (!store::createDatabase(path, layout, &error))
-        return fail(error);
-    return true;
+    const store::Result made = store::createDatabase(path, layout);
+    return made ? true : fail(made.error);
 }
 
 bool addTypeRow(const QString &path, const char *type, bool isDefault)

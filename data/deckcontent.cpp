@@ -2,8 +2,8 @@
 #include "content.h"
 #include "recordfile.h"
 
-#include "store/picturestore.h"
-#include "store/recordset.h"
+#include "core/store/picturestore.h"
+#include "core/store/recordset.h"
 
 #include <QDir>
 #include <QSet>

@@ -2,9 +2,9 @@
 #include "content.h"
 #include "recordfile.h"
 
-#include "app/units.h"
-#include "store/recordset.h"
-#include "store/schema.h"
+#include "core/app/units.h"
+#include "core/store/recordset.h"
+#include "core/store/schema.h"
 
 #include <QDir>
 #include <QFontMetricsF>

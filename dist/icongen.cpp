@@ -1,7 +1,7 @@
 // Writes the program's icon into a hicolor icon theme tree: the scalable picture and the usual
 // pixel sizes, all drawn from the emblem's own code.
 
-#include "app/programicon.h"
+#include "core/app/programicon.h"
 
 #include <QCommandLineParser>
 #include <QDir>

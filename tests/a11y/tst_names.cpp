@@ -1,11 +1,11 @@
 #include "common/desktop.h"
-#include "common/support.h"
+#include "common/screens.h"
 #include "common/testmain.h"
 
 #include "allscreens.h"
-#include "app/forms.h"
-#include "app/modal.h"
-#include "app/readability.h"
+#include "ui/common/forms.h"
+#include "ui/common/modal.h"
+#include "ui/common/palettewatch.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -1,15 +1,16 @@
 #include "common/desktop.h"
-#include "common/support.h"
+#include "common/screens.h"
 #include "common/testmain.h"
 
-#include "app/forms.h"
-#include "app/frmBegin.h"
-#include "app/readability.h"
-#include "app/widgets.h"
-#include "decks/frmMain.h"
-#include "help/modHelp.h"
-#include "reading/frmSpreadSelection.h"
-#include "spreads/frmSpreadMain.h"
+#include "core/app/contrast.h"
+#include "core/links/pages.h"
+#include "shell/startscreen.h"
+#include "ui/common/forms.h"
+#include "ui/common/palettewatch.h"
+#include "ui/common/widgets.h"
+#include "ui/decks/decklibrary.h"
+#include "ui/reading/readingsetup.h"
+#include "ui/spreads/spreadlibrary.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,7 +46,7 @@ private slots:
         TempDataFolder data;
         MessageRecorder messages;
         ExitCatcher exit;
-        auto *begin = forms::get<frmBegin>();
+        auto *begin = forms::get<StartScreen>();
         begin->resize(760, 560);
         begin->show();
         QVERIFY(QTest::qWaitForWindowExposed(begin));
@@ -74,11 +75,11 @@ private slots:
     void programKeysOnEveryScreen_data()
     {
         QTest::addColumn<std::function<QWidget *()>>("open");
-        QTest::newRow("frmBegin") << std::function<QWidget *()>([] { return forms::get<frmBegin>(); });
-        QTest::newRow("frmMain") << std::function<QWidget *()>([] { return forms::get<frmMain>(); });
-        QTest::newRow("frmSpreadMain") << std::function<QWidget *()>([] { return forms::get<frmSpreadMain>(); });
+        QTest::newRow("frmBegin") << std::function<QWidget *()>([] { return forms::get<StartScreen>(); });
+        QTest::newRow("frmMain") << std::function<QWidget *()>([] { return forms::get<DeckLibrary>(); });
+        QTest::newRow("frmSpreadMain") << std::function<QWidget *()>([] { return forms::get<SpreadLibrary>(); });
         QTest::newRow("frmSpreadSelection")
-            << std::function<QWidget *()>([] { return forms::get<frmSpreadSelection>(); });
+            << std::function<QWidget *()>([] { return forms::get<ReadingSetup>(); });
     }
     void programKeysOnEveryScreen()
     {
@@ -94,7 +95,7 @@ private slots:
 
         QTest::keyClick(screen, Qt::Key_F1);
         QCOMPARE(urls.opened.size(), 1);
-        QCOMPARE(urls.opened.first(), modHelp::url(modHelp::Page::OnlineHelp));
+        QCOMPARE(urls.opened.first(), links::url(links::Page::OnlineHelp));
         QVERIFY(!exit.ended());
 
         QTest::keyClick(screen, Qt::Key_Q, Qt::ControlModifier);

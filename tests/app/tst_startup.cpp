@@ -1,14 +1,14 @@
-#include "common/support.h"
+#include "common/screens.h"
 #include "common/testmain.h"
 
-#include "app/forms.h"
-#include "app/frmBegin.h"
-#include "app/paths.h"
-#include "app/startupcheck.h"
-#include "decks/deckfiles.h"
-#include "exchange/exchange.h"
-#include "spreads/spreadcatalogue.h"
-#include "store/recordset.h"
+#include "core/app/paths.h"
+#include "core/app/startupcheck.h"
+#include "core/decks/deckfiles.h"
+#include "core/exchange/exchange.h"
+#include "core/spreads/spreadcatalogue.h"
+#include "core/store/recordset.h"
+#include "shell/startscreen.h"
+#include "ui/common/forms.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,7 +44,7 @@ private slots:
 
         MessageRecorder messages;
         ExitCatcher exit;
-        auto *begin = forms::get<frmBegin>();
+        auto *begin = forms::get<StartScreen>();
         QVERIFY(!begin->startupPassed());
         QCOMPARE(messages.shown().size(), 1);
         QCOMPARE(messages.last(), QStringLiteral("Required files are missing\nPlease Reinstall Software"));
@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(exit.status(), 1);
         QVERIFY(!begin->isVisible());
         flushDeletes();
-        QVERIFY(!forms::loaded<frmBegin>());
+        QVERIFY(!forms::loaded<StartScreen>());
     }
 
     void aFileNamedLikeAFolderIsNotAFolder()
@@ -76,7 +76,7 @@ private slots:
         TempDataFolder data;
         MessageRecorder messages;
         ExitCatcher exit;
-        auto *begin = forms::get<frmBegin>();
+        auto *begin = forms::get<StartScreen>();
         QVERIFY(begin->startupPassed());
         QVERIFY(messages.shown().isEmpty());
         QVERIFY(!exit.ended());
@@ -118,7 +118,7 @@ private slots:
         }
         MessageRecorder messages;
         ExitCatcher exit;
-        auto *begin = forms::get<frmBegin>();
+        auto *begin = forms::get<StartScreen>();
         QVERIFY(begin->startupPassed());
         for (const QString &f : leftovers)
             QVERIFY2(!QFileInfo::exists(data.file(f)), qPrintable(f));
@@ -184,8 +184,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString target = dir.filePath("nested/Vesperine");
-        QString error;
-        QVERIFY2(paths::ensureDataFolder(target, &error), qPrintable(error));
+        const paths::FolderResult made = paths::ensureDataFolder(target);
+        QVERIFY2(made, qPrintable(made.error));
         QVERIFY(startup::missingEntries(target).isEmpty());
         QVERIFY(!QFileInfo::exists(target + ".partial"));
         // An existing folder is left as it is.

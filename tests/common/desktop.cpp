@@ -1,6 +1,6 @@
 #include "common/desktop.h"
 
-#include "app/readability.h"
+#include "core/app/contrast.h"
 
 #include <QApplication>
 #include <QHash>

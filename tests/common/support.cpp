@@ -1,8 +1,7 @@
 #include "common/support.h"
 
-#include "app/forms.h"
-#include "app/paths.h"
-#include "help/modHelp.h"
+#include "core/app/paths.h"
+#include "core/links/pages.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -20,52 +19,12 @@ TempDataFolder::~TempDataFolder() { paths::setProgramFolder(previous_); }
 
 QString TempDataFolder::file(const QString &relative) const { return dir_.filePath(relative); }
 
-MessageRecorder::MessageRecorder()
-{
-    setMsgResponder([this](const ShownMessage &m) {
-        shown_.push_back(m);
-        if (!answers_.empty()) {
-            const MsgAnswer a = answers_.front();
-            answers_.pop_front();
-            return a;
-        }
-        if (m.buttons == MsgButtons::OK)
-            return MsgAnswer::OK;
-        return fallback_;
-    });
-}
-
-MessageRecorder::~MessageRecorder() { setMsgResponder({}); }
-
-QStringList MessageRecorder::texts() const
-{
-    QStringList t;
-    for (const ShownMessage &m : shown_)
-        t << m.text;
-    return t;
-}
-
 UrlRecorder::UrlRecorder()
 {
-    modHelp::setOpener([this](const QUrl &u) { opened << u; });
+    links::setOpener([this](const QUrl &u) { opened << u; });
 }
 
-UrlRecorder::~UrlRecorder() { modHelp::setOpener({}); }
-
-ExitCatcher::ExitCatcher()
-{
-    forms::resetEnded();
-    forms::setExitHandler([](int) {});
-}
-
-ExitCatcher::~ExitCatcher()
-{
-    forms::setExitHandler({});
-    forms::resetEnded();
-}
-
-bool ExitCatcher::ended() const { return forms::ended(); }
-int ExitCatcher::status() const { return forms::exitStatus(); }
+UrlRecorder::~UrlRecorder() { links::setOpener({}); }
 
 void flushDeletes()
 {

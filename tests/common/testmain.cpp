@@ -1,6 +1,5 @@
 #include "common/testmain.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include <memory>
@@ -14,19 +13,16 @@ std::vector<std::pair<const char *, Factory>> &all()
     return v;
 }
 } // namespace
+
 int add(const char *name, Factory f)
 {
     all().emplace_back(name, std::move(f));
     return int(all().size());
 }
-} // namespace testreg
 
-// Runs every registered class; `-class Name` picks one, other arguments go to QTest.
-int main(int argc, char **argv)
+int runAll(const QStringList &arguments)
 {
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    QStringList args = app.arguments();
+    QStringList args = arguments;
     QString only;
     const int at = args.indexOf(QStringLiteral("-class"));
     if (at >= 0 && at + 1 < args.size()) {
@@ -34,7 +30,7 @@ int main(int argc, char **argv)
         args.remove(at, 2);
     }
     int failed = 0;
-    for (auto &[name, factory] : testreg::all()) {
+    for (auto &[name, factory] : all()) {
         if (!only.isEmpty() && only != QLatin1String(name))
             continue;
         std::unique_ptr<QObject> t(factory());
@@ -42,3 +38,4 @@ int main(int argc, char **argv)
     }
     return failed ? 1 : 0;
 }
+} // namespace testreg

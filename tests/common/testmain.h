@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 
@@ -8,6 +9,8 @@
 namespace testreg {
 using Factory = std::function<QObject *()>;
 int add(const char *name, Factory factory);
+// Runs every registered class; `-class Name` picks one, other arguments go to QTest.
+int runAll(const QStringList &arguments);
 } // namespace testreg
 
 #define VESPERINE_TEST(Class) \

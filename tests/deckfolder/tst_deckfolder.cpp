@@ -1,21 +1,21 @@
-#include "common/support.h"
+#include "common/screens.h"
 #include "common/testmain.h"
 
-#include "app/forms.h"
-#include "app/instancelock.h"
-#include "app/modal.h"
-#include "app/paths.h"
-#include "app/units.h"
-#include "decks/cards.h"
-#include "decks/deckback.h"
-#include "decks/deckfiles.h"
-#include "decks/frmDeckDesign.h"
-#include "decks/frmMain.h"
-#include "deckfolder/deckimport.h"
-#include "deckfolder/frmImportDeckFolder.h"
-#include "deckfolder/recognise.h"
-#include "exchange/exchange.h"
-#include "store/picturestore.h"
+#include "core/app/paths.h"
+#include "core/app/units.h"
+#include "core/deckfolder/deckimport.h"
+#include "core/deckfolder/recognise.h"
+#include "core/decks/cards.h"
+#include "core/decks/deckback.h"
+#include "core/decks/deckfiles.h"
+#include "core/exchange/exchange.h"
+#include "core/store/picturestore.h"
+#include "ui/common/forms.h"
+#include "ui/common/instancelock.h"
+#include "ui/common/modal.h"
+#include "ui/deckfolder/deckfolderpreview.h"
+#include "ui/decks/cardeditor.h"
+#include "ui/decks/decklibrary.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -279,7 +279,7 @@ private slots:
 
         const QStringList catalogueBefore = [] {
             QStringList names;
-            for (const decks::ListedDeck &d : decks::listedDecks())
+            for (const decks::ListedDeck &d : decks::catalogue().listed())
                 names << d.name;
             return names;
         }();
@@ -293,8 +293,8 @@ private slots:
         QVERIFY(r.back);
         QCOMPARE(calls, r.pictures + 1);
         QCOMPARE(r.deck.name, QFileInfo(dir.path()).fileName());
-        QCOMPARE(decks::listedDecks().size(), catalogueBefore.size() + 1);
-        QCOMPARE(decks::listedDecks().last().dbName, r.deck.dbName);
+        QCOMPARE(decks::catalogue().listed().size(), catalogueBefore.size() + 1);
+        QCOMPARE(decks::catalogue().listed().last().dbName, r.deck.dbName);
 
         const decks::Header h = decks::readHeader(r.deck.dbName);
         QCOMPARE(h.cards, qint64(kStandardCards));
@@ -325,12 +325,12 @@ private slots:
         QTemporaryDir dir;
         const FolderMatch m = recognise(numberedFolder(dir.path()));
         const QStringList files = deckFilesOnDisk();
-        const int listed = int(decks::listedDecks().size());
+        const int listed = int(decks::catalogue().listed().size());
         const ImportResult r = importDeck(m, "Cancelled", [](int done, int) { return done < 5; });
         QVERIFY(r.cancelled);
         QVERIFY(r.deck.dbName.isEmpty());
         QCOMPARE(deckFilesOnDisk(), files);
-        QCOMPARE(int(decks::listedDecks().size()), listed);
+        QCOMPARE(int(decks::catalogue().listed().size()), listed);
     }
 
     void exportReadsBackAsTheSameDeck()
@@ -431,7 +431,7 @@ private slots:
         QTemporaryDir dir;
         numberedFolder(dir.path(), {5});
         put(dir.path(), "sunset.png", Qt::darkRed);
-        frmImportDeckFolder preview(recognise(dir.path()));
+        DeckFolderPreview preview(recognise(dir.path()));
         preview.resize(960, 680);
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
@@ -494,7 +494,7 @@ private slots:
         TempDataFolder data;
         MessageRecorder messages;
         QTemporaryDir dir;
-        frmImportDeckFolder preview(recognise(numberedFolder(dir.path())));
+        DeckFolderPreview preview(recognise(numberedFolder(dir.path())));
         preview.show();
         const QStringList files = deckFilesOnDisk();
         auto *progress = preview.findChild<QProgressBar *>("prgImport");
@@ -524,7 +524,7 @@ private slots:
             QTest::mouseClick(d->findChild<QPushButton *>("cmdImport"), Qt::LeftButton);
             return d->result();
         });
-        auto *library = forms::get<frmMain>();
+        auto *library = forms::get<DeckLibrary>();
         library->show();
         QTest::mouseClick(library->findChild<QPushButton *>("cmdImportDeckFolder"), Qt::LeftButton);
         QVERIFY2(messages.last().startsWith("Deck Created Successfully"), qPrintable(messages.last()));
@@ -549,9 +549,9 @@ private slots:
         ExitCatcher exit;
         QTemporaryDir dir;
         const decks::ListedDeck deck = decks::createDeck({"Backed", "3", QString(), QString()});
-        decks::rememberSelection(deck.name, deck.dbName);
-        forms::get<frmMain>();
-        auto *editor = forms::get<frmDeckDesign>();
+        decks::catalogue().rememberSelection(deck.name, deck.dbName);
+        auto *editor = forms::get<CardEditor>();
+        editor->openDeck(deck.dbName, decks::savedCards(deck.dbName));
         editor->show();
         QCOMPARE(editor->dbName(), deck.dbName);
         QVERIFY(decks::deckBack(deck.dbName).isNull());

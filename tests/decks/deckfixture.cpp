@@ -1,10 +1,10 @@
 #include "decks/deckfixture.h"
 
-#include "app/forms.h"
-#include "app/paths.h"
-#include "decks/deckfiles.h"
-#include "store/picturestore.h"
-#include "store/recordset.h"
+#include "core/app/paths.h"
+#include "core/decks/deckfiles.h"
+#include "core/store/picturestore.h"
+#include "core/store/recordset.h"
+#include "ui/common/forms.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,10 +39,9 @@ DeckFixture::~DeckFixture()
 
 QString DeckFixture::makeDeck(const QString &name, int cards, const QString &password)
 {
-    QString error;
-    const decks::ListedDeck d = decks::createDeck({name, QString::number(cards), QStringLiteral("Tester"), password}, &error);
-    if (d.dbName.isEmpty())
-        qWarning("makeDeck: %s", qPrintable(error));
+    const decks::CreateResult d = decks::createDeck({name, QString::number(cards), QStringLiteral("Tester"), password});
+    if (!d.ok())
+        qWarning("makeDeck: %s", qPrintable(d.error));
     return d.dbName;
 }
 

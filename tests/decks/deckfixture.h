@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/support.h"
+#include "common/screens.h"
 
 #include <QColor>
 #include <QImage>

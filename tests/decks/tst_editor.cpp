@@ -1,17 +1,17 @@
 #include "common/testmain.h"
 #include "decks/deckfixture.h"
 
-#include "app/elidedlabel.h"
-#include "app/forms.h"
-#include "app/picturebox.h"
-#include "app/widgets.h"
-#include "decks/frmDeckDesign.h"
-#include "reading/frmSpreadSelection.h"
-#include "decks/frmMain.h"
-#include "help/modHelp.h"
-#include "store/catalogue.h"
-#include "store/recordset.h"
-#include "app/paths.h"
+#include "core/app/paths.h"
+#include "core/links/pages.h"
+#include "core/store/catalogue.h"
+#include "core/store/recordset.h"
+#include "ui/common/elidedlabel.h"
+#include "ui/common/forms.h"
+#include "ui/common/picturebox.h"
+#include "ui/common/widgets.h"
+#include "ui/decks/cardeditor.h"
+#include "ui/decks/decklibrary.h"
+#include "ui/reading/readingsetup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,16 +31,16 @@ namespace {
 
 // The card editor opened on a deck through the library's Next.
 struct Editor {
-    frmDeckDesign *w = nullptr;
+    CardEditor *w = nullptr;
     QTreeWidget *cards = nullptr;
     explicit Editor(const QString &deckName)
     {
-        auto *lib = forms::get<frmMain>();
+        auto *lib = forms::get<DeckLibrary>();
         lib->show();
         auto *list = lib->findChild<QTreeWidget *>("lstDeckNames");
         DeckFixture::click(list, DeckFixture::entry(list, deckName));
         QTest::mouseClick(lib->findChild<QPushButton *>("cmdNext"), Qt::LeftButton);
-        w = forms::loaded<frmDeckDesign>();
+        w = forms::loaded<CardEditor>();
         if (!w)
             return;
         cards = w->findChild<QTreeWidget *>("lstPictures");
@@ -109,7 +109,7 @@ private slots:
         e.w->grab().save("/tmp/i15-editor-html-name.png");
         forms::unload(e.w);
 
-        auto *setup = forms::get<frmSpreadSelection>();
+        auto *setup = forms::get<ReadingSetup>();
         setup->show();
         auto *decks = setup->findChild<QComboBox *>("cboSelectDeck");
         decks->setCurrentIndex(decks->findText(name));
@@ -339,7 +339,7 @@ private slots:
         auto *link = ed.get<QLabel>("Label14");
         QVERIFY(link->text().contains(">Click here for more details.<"));
         emit link->linkActivated(QStringLiteral("sharing"));
-        QCOMPARE(urls.opened, QList<QUrl>{modHelp::url(modHelp::Page::Sharing)});
+        QCOMPARE(urls.opened, QList<QUrl>{links::url(links::Page::Sharing)});
 
         auto *label = ed.get<ElidedLabel>("lblDeckName");
         QCOMPARE(label->text(), name);
@@ -357,8 +357,8 @@ private slots:
         Editor ed("Return");
         ed.w->findChild<QAction *>("mnuBack")->trigger();
         flushDeletes();
-        QVERIFY(!forms::loaded<frmDeckDesign>());
-        auto *lib = forms::loaded<frmMain>();
+        QVERIFY(!forms::loaded<CardEditor>());
+        auto *lib = forms::loaded<DeckLibrary>();
         QVERIFY(lib && lib->isVisible());
         QCOMPARE(lib->findChild<QTreeWidget *>("lstDeckNames")->selectedItems().first()->text(0), QStringLiteral("Return"));
 

@@ -1,16 +1,16 @@
 #include "common/testmain.h"
 #include "decks/deckfixture.h"
 
-#include "app/appstate.h"
-#include "app/forms.h"
-#include "app/frmBegin.h"
-#include "app/passwordcheck.h"
-#include "app/paths.h"
-#include "app/widgets.h"
-#include "decks/frmDeckDesign.h"
-#include "decks/frmMain.h"
-#include "store/passwords.h"
-#include "store/recordset.h"
+#include "core/app/paths.h"
+#include "core/store/passwordcheck.h"
+#include "core/store/passwords.h"
+#include "core/store/recordset.h"
+#include "shell/startscreen.h"
+#include "ui/common/forms.h"
+#include "ui/common/widgets.h"
+#include "ui/decks/appstate.h"
+#include "ui/decks/cardeditor.h"
+#include "ui/decks/decklibrary.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,14 +31,14 @@ namespace {
 
 // The library as the start screen opens it.
 struct Library {
-    frmMain *w = nullptr;
+    DeckLibrary *w = nullptr;
     QTreeWidget *list = nullptr;
     Library()
     {
-        auto *begin = forms::get<frmBegin>();
+        auto *begin = forms::get<StartScreen>();
         begin->show();
         QTest::mouseClick(begin->findChild<QPushButton *>("cmdDeck"), Qt::LeftButton);
-        w = forms::loaded<frmMain>();
+        w = forms::loaded<DeckLibrary>();
         if (w)
             list = w->findChild<QTreeWidget *>("lstDeckNames");
     }
@@ -116,16 +116,16 @@ private slots:
         DeckFixture f;
         Library lib;
         QVERIFY(lib.w && lib.w->isVisible());
-        QVERIFY(!forms::loaded<frmBegin>()->isVisible());
+        QVERIFY(!forms::loaded<StartScreen>()->isVisible());
         QCOMPARE(lib.w->windowTitle(), QStringLiteral("Vesperine v1.85"));
         QCOMPARE(lib.list->headerItem()->text(0), QStringLiteral("Decks"));
         QCOMPARE(lib.list->topLevelItemCount(), 1);
         for (const char *b : {"cmdNext", "cmdEditDeck", "cmdDelete"})
             QVERIFY2(!lib.button(b)->isEnabled(), b);
         lib.press("cmdBack");
-        QVERIFY(forms::loaded<frmBegin>()->isVisible());
+        QVERIFY(forms::loaded<StartScreen>()->isVisible());
         flushDeletes();
-        QVERIFY(!forms::loaded<frmMain>());
+        QVERIFY(!forms::loaded<DeckLibrary>());
     }
 
     void createMakesFileHeaderBlankCardsAndOpensTheEditor()
@@ -166,7 +166,7 @@ private slots:
             QVERIFY(cards[i].value("Picture").isNull());
         }
 
-        auto *editor = forms::loaded<frmDeckDesign>();
+        auto *editor = forms::loaded<CardEditor>();
         QVERIFY(editor && editor->isVisible());
         QCOMPARE(editor->dbName(), QStringLiteral("Deck2.vsq"));
         QCOMPARE(editor->findChild<QLabel *>("lblDeckName")->text(), QStringLiteral("Moon Garden"));
@@ -176,12 +176,12 @@ private slots:
         QCOMPARE(cardList->topLevelItem(11)->text(0), QStringLiteral("Card 12"));
         QCOMPARE(cardList->topLevelItem(0)->foreground(0).color(), widgets::kUnsaved);
         flushDeletes();
-        QVERIFY(!forms::loaded<frmMain>());
+        QVERIFY(!forms::loaded<DeckLibrary>());
         QCOMPARE(intNoOfCards, 12);
 
         // Back shows the library afresh, with the new deck remembered and selected.
         QTest::mouseClick(editor->findChild<QPushButton *>("cmdBack"), Qt::LeftButton);
-        auto *again = forms::loaded<frmMain>();
+        auto *again = forms::loaded<DeckLibrary>();
         QVERIFY(again && again->isVisible());
         auto *list = again->findChild<QTreeWidget *>("lstDeckNames");
         QCOMPARE(list->selectedItems().size(), 1);
@@ -281,9 +281,9 @@ private slots:
             QCOMPARE(asked.buttons, MsgButtons::YesNo);
             QCOMPARE(asked.defaultAnswer, MsgAnswer::No);
             QCOMPARE(f.messages.last(), QStringLiteral("Deck Information Modified Successfully"));
-            QVERIFY(forms::loaded<frmBegin>()->isVisible());
+            QVERIFY(forms::loaded<StartScreen>()->isVisible());
             flushDeletes();
-            QVERIFY(!forms::loaded<frmMain>());
+            QVERIFY(!forms::loaded<DeckLibrary>());
         }
         QCOMPARE(DeckFixture::catalogue().last(), "Seven=" + db);
         QCOMPARE(DeckFixture::header(db).value("maxcard").toInt(), 7);
@@ -428,7 +428,7 @@ private slots:
         // The menu entry cannot get round the locked button.
         lib.w->findChild<QAction *>("mnuNext")->trigger();
         QVERIFY(lib.w->isVisible());
-        QVERIFY(!forms::loaded<frmDeckDesign>());
+        QVERIFY(!forms::loaded<CardEditor>());
 
         auto *pw = lib.box("txtPassword");
         QTest::keyClicks(pw, "key5"); // case matters
@@ -445,7 +445,7 @@ private slots:
         }
         QCOMPARE(pw->text(), typed);
         lib.press("cmdNext");
-        QVERIFY(forms::loaded<frmDeckDesign>() && forms::loaded<frmDeckDesign>()->isVisible());
+        QVERIFY(forms::loaded<CardEditor>() && forms::loaded<CardEditor>()->isVisible());
     }
 
     void defaultDeckCannotBeDeleted()
@@ -483,7 +483,7 @@ private slots:
         QCOMPARE(QFile::exists(paths::deckFile(db)), !deleted);
         QCOMPARE(DeckFixture::catalogue(), deleted ? QStringList{"Vesperine Classic=Deck1.vsq"} : before);
         QCOMPARE(f.messages.last(), deleted ? QStringLiteral("Deck Deleted Successfully") : asked.text);
-        QCOMPARE(forms::loaded<frmBegin>()->isVisible(), deleted);
+        QCOMPARE(forms::loaded<StartScreen>()->isVisible(), deleted);
     }
 
     void protectedDeckIsDeletedOnlyWithItsPassword()
@@ -590,7 +590,7 @@ private slots:
         Library lib;
         lib.pick("Half");
         lib.w->findChild<QAction *>("mnuNext")->trigger();
-        auto *editor = forms::loaded<frmDeckDesign>();
+        auto *editor = forms::loaded<CardEditor>();
         QVERIFY(editor && editor->isVisible());
         QCOMPARE(strLastDeckName, QStringLiteral("Half"));
         auto *cards = editor->findChild<QTreeWidget *>("lstPictures");
@@ -613,7 +613,7 @@ private slots:
         lib.list->clear();
         lib.press("cmdNext");
         QCOMPARE(f.messages.last(), QStringLiteral("There is no existing deck available\nPlease Create a New Deck"));
-        QVERIFY(!forms::loaded<frmDeckDesign>());
+        QVERIFY(!forms::loaded<CardEditor>());
     }
 };
 

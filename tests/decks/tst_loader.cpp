@@ -1,16 +1,16 @@
 #include "common/testmain.h"
 #include "decks/deckfixture.h"
 
-#include "app/forms.h"
-#include "app/modal.h"
-#include "app/paths.h"
-#include "app/picturebox.h"
-#include "app/widgets.h"
-#include "decks/cardpictures.h"
-#include "decks/frmDeckDesign.h"
-#include "decks/frmLoadPictures.h"
-#include "decks/frmMain.h"
-#include "store/picturestore.h"
+#include "core/app/paths.h"
+#include "core/decks/cardpictures.h"
+#include "core/store/picturestore.h"
+#include "ui/common/forms.h"
+#include "ui/common/modal.h"
+#include "ui/common/picturebox.h"
+#include "ui/common/widgets.h"
+#include "ui/decks/cardeditor.h"
+#include "ui/decks/decklibrary.h"
+#include "ui/decks/pictureloader.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -40,16 +40,16 @@ QList<int> range(int from, int to)
 struct LoaderRun {
     QList<QStringList> batches;
     int chooserCalls = 0;
-    frmDeckDesign *editor = nullptr;
+    CardEditor *editor = nullptr;
 
-    void run(const QString &deckName, const std::function<int(frmLoadPictures *)> &drive)
+    void run(const QString &deckName, const std::function<int(PictureLoader *)> &drive)
     {
-        auto *lib = forms::get<frmMain>();
+        auto *lib = forms::get<DeckLibrary>();
         lib->show();
         auto *list = lib->findChild<QTreeWidget *>("lstDeckNames");
         DeckFixture::click(list, DeckFixture::entry(list, deckName));
         QTest::mouseClick(lib->findChild<QPushButton *>("cmdNext"), Qt::LeftButton);
-        editor = forms::loaded<frmDeckDesign>();
+        editor = forms::loaded<CardEditor>();
         QVERIFY(editor);
         editor->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(editor));
@@ -59,7 +59,7 @@ struct LoaderRun {
             return batches.isEmpty() ? QStringList() : batches.takeFirst();
         });
         modal::setDriver([&](QDialog *d) {
-            auto *loader = qobject_cast<frmLoadPictures *>(d);
+            auto *loader = qobject_cast<PictureLoader *>(d);
             return loader ? drive(loader) : int(QDialog::Rejected);
         });
         QTest::mouseClick(editor->findChild<QPushButton *>("cmdBrowsePictures"), Qt::LeftButton);
@@ -70,7 +70,7 @@ struct LoaderRun {
 };
 
 void press(QWidget *w, const char *name) { QTest::mouseClick(w->findChild<QPushButton *>(name), Qt::LeftButton); }
-QStringList collected(frmLoadPictures *l)
+QStringList collected(PictureLoader *l)
 {
     QStringList out;
     auto *list = l->findChild<QTreeWidget *>("lstSelectedPictures");
@@ -98,7 +98,7 @@ private slots:
         const QString c = writePicture(pics.path(), "c.jpg", {30, 40}, Qt::blue);
         LoaderRun run;
         run.batches = {{a, b, c}, {a}, {c}};
-        run.run("TwentyTwo", [&](frmLoadPictures *l) {
+        run.run("TwentyTwo", [&](PictureLoader *l) {
             [&] {
                 QCOMPARE(l->windowTitle(), QStringLiteral("Vesperine v1.85"));
                 QCOMPARE(l->findChild<QTreeWidget *>("lstSelectedPictures")->headerItem()->text(0), QStringLiteral("Card No"));
@@ -127,7 +127,7 @@ private slots:
             return int(QDialog::Rejected);
         });
         QCOMPARE(DeckFixture::cards(db)[20].value("issaved").toString(), QStringLiteral("False"));
-        QVERIFY(!forms::loaded<frmLoadPictures>());
+        QVERIFY(!forms::loaded<PictureLoader>());
     }
 
     // The preview shows the chosen entry: the last one of a batch, one reached with the keys, and
@@ -140,7 +140,7 @@ private slots:
         const QString green = writePicture(pics.path(), "p2-green.jpg", {60, 90}, Qt::green);
         LoaderRun run;
         run.batches = {{red, green}};
-        run.run("Preview", [&](frmLoadPictures *l) {
+        run.run("Preview", [&](PictureLoader *l) {
             [&] {
                 auto *box = l->findChild<PictureBox *>("pBox");
                 auto *list = l->findChild<QTreeWidget *>("lstSelectedPictures");
@@ -165,7 +165,7 @@ private slots:
         DeckFixture f;
         DeckFixture::makeDeck("Empty", 2);
         LoaderRun run;
-        run.run("Empty", [&](frmLoadPictures *l) {
+        run.run("Empty", [&](PictureLoader *l) {
             press(l, "cmdDeletePictures");
             press(l, "cmdSavePictures");
             return int(QDialog::Rejected);
@@ -185,7 +185,7 @@ private slots:
         const QString blue = writePicture(pics.path(), "blue.jpeg", {60, 90}, Qt::blue);
         LoaderRun run;
         run.batches = {{red, green}, {blue}};
-        run.run("Gaps", [&](frmLoadPictures *l) {
+        run.run("Gaps", [&](PictureLoader *l) {
             press(l, "cmdAddPictures");
             press(l, "cmdAddPictures");
             press(l, "cmdSavePictures");
@@ -230,7 +230,7 @@ private slots:
         LoaderRun run;
         run.batches = {chosen};
         const QList<int> targets{1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-        run.run("Dozen", [&](frmLoadPictures *l) {
+        run.run("Dozen", [&](PictureLoader *l) {
             [&] {
                 press(l, "cmdAddPictures");
                 QCOMPARE(collected(l), files);
@@ -271,10 +271,10 @@ private slots:
         // Stored as 300 x 200, red on the left; a quarter turn clockwise shows it 200 x 300, red on top.
         const QString photo = writePicture(pics.path(), "phone.jpg", {300, 200}, Qt::red, Qt::blue);
         QVERIFY(setExifOrientation(photo, 6));
-        QCOMPARE(pictures::readFile(photo).size(), QSize(200, 300));
+        QCOMPARE(pictures::readFile(photo).image.size(), QSize(200, 300));
         LoaderRun run;
         run.batches = {{photo}};
-        run.run("Phone", [&](frmLoadPictures *l) {
+        run.run("Phone", [&](PictureLoader *l) {
             press(l, "cmdAddPictures");
             press(l, "cmdSavePictures");
             return l->result();
@@ -298,7 +298,7 @@ private slots:
         const QString moved = away.filePath(db);
         LoaderRun run;
         run.batches = {{red}};
-        run.run("Roam", [&](frmLoadPictures *l) {
+        run.run("Roam", [&](PictureLoader *l) {
             [&] {
                 press(l, "cmdAddPictures");
                 QVERIFY(QFile::rename(paths::deckFile(db), moved));
@@ -349,7 +349,7 @@ private slots:
         const QString tall = writePicture(pics.path(), "3-tall.jpg", {2000, 3300}, Qt::red, Qt::blue);
         LoaderRun run;
         run.batches = {{small, wide, tall}};
-        run.run("Sizes", [&](frmLoadPictures *l) {
+        run.run("Sizes", [&](PictureLoader *l) {
             press(l, "cmdAddPictures");
             press(l, "cmdSavePictures");
             return l->result();
@@ -369,7 +369,7 @@ private slots:
 
         // The reduced-size read gives the same picture as fitting the whole file.
         const QImage fast = decks::readFittedPicture(tall);
-        const QImage full = decks::FitPictureToBox(pictures::readFile(tall));
+        const QImage full = decks::FitPictureToBox(pictures::readFile(tall).image);
         QCOMPARE(fast.size(), full.size());
         for (QPoint p : {QPoint(1, 1), QPoint(3, 100), QPoint(100, 240), QPoint(200, 400), QPoint(294, 481)})
             QVERIFY2(near(fast.pixelColor(p), full.pixelColor(p)), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
@@ -387,7 +387,7 @@ private slots:
         const QString good = writePicture(pics.path(), "good.jpg", {60, 90}, Qt::green);
         LoaderRun run;
         run.batches = {{broken, good}};
-        run.run("Broken", [&](frmLoadPictures *l) {
+        run.run("Broken", [&](PictureLoader *l) {
             press(l, "cmdAddPictures");
             press(l, "cmdSavePictures");
             return l->result();

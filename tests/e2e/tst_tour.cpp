@@ -2,36 +2,36 @@
 // buttons, lists and menus: a deck, a spread, readings of them, and both shared with a second
 // collection that reads them too. With VESPERINE_TOUR_SHOTS naming a folder, every screen on the way
 // is photographed there as the window system shows it.
-#include "common/support.h"
+#include "common/screens.h"
 #include "common/testmain.h"
 
-#include "app/forms.h"
-#include "app/frmBegin.h"
-#include "app/modal.h"
-#include "app/paths.h"
-#include "app/picturebox.h"
-#include "app/units.h"
-#include "app/widgets.h"
-#include "decks/frmDeckDesign.h"
-#include "decks/frmLoadPictures.h"
-#include "decks/frmMain.h"
-#include "exchange/filelists.h"
-#include "exchange/frmExportMessage.h"
-#include "exchange/frmImportExportDeck.h"
-#include "reading/casting.h"
-#include "reading/frmManual.h"
-#include "reading/frmSpreadSelection.h"
-#include "reading/frmTarotDisplay.h"
-#include "reading/waitpanel.h"
-#include "frame/MDIForm1.h"
-#include "journal/frmJournal.h"
-#include "journal/frmJournalEntry.h"
-#include "journal/journal.h"
-#include "journal/keeper.h"
-#include "spreads/frmSpread.h"
-#include "spreads/frmSpreadMain.h"
-#include "store/picturestore.h"
-#include "store/recordset.h"
+#include "core/app/paths.h"
+#include "core/app/units.h"
+#include "core/journal/journal.h"
+#include "core/reading/casting.h"
+#include "core/reading/keeper.h"
+#include "core/store/picturestore.h"
+#include "core/store/recordset.h"
+#include "shell/startscreen.h"
+#include "ui/common/forms.h"
+#include "ui/common/modal.h"
+#include "ui/common/picturebox.h"
+#include "ui/common/widgets.h"
+#include "ui/decks/cardeditor.h"
+#include "ui/decks/decklibrary.h"
+#include "ui/decks/pictureloader.h"
+#include "ui/exchange/exchangedialog.h"
+#include "ui/exchange/exportconfirmation.h"
+#include "ui/exchange/filelists.h"
+#include "ui/frame/framewindow.h"
+#include "ui/journal/journalentrywindow.h"
+#include "ui/journal/journalwindow.h"
+#include "ui/reading/cardwindow.h"
+#include "ui/reading/manualcast.h"
+#include "ui/reading/readingsetup.h"
+#include "ui/reading/waitpanel.h"
+#include "ui/spreads/spreadcanvas.h"
+#include "ui/spreads/spreadlibrary.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -164,9 +164,9 @@ bool inFront(QWidget *w)
     return QTest::qWaitForWindowActive(w);
 }
 
-frmBegin *startScreen()
+StartScreen *startScreen()
 {
-    auto *begin = forms::get<frmBegin>();
+    auto *begin = forms::get<StartScreen>();
     begin->show();
     if (!inFront(begin))
         qWarning("the start screen did not come to the front");
@@ -302,11 +302,11 @@ class TestTour : public QObject {
     QString shared(const QString &name) const { return QDir(home.filePath("Shared")).absoluteFilePath(name); }
 
     // Picks the deck and the spread on the reading setup, with reversed cards allowed.
-    frmSpreadSelection *chooseReading()
+    ReadingSetup *chooseReading()
     {
-        frmBegin *begin = startScreen();
+        StartScreen *begin = startScreen();
         press(begin, "cmdTarot");
-        auto *setup = forms::loaded<frmSpreadSelection>();
+        auto *setup = forms::loaded<ReadingSetup>();
         if (!inFront(setup))
             return nullptr;
         choose(control<QComboBox>(setup, "cboSelectDeck"), kDeckName);
@@ -319,10 +319,10 @@ class TestTour : public QObject {
 
     // The reading on screen: each drawn card in its place, upright or reversed as it fell, and the
     // report telling the same, position by position.
-    void checkReading(frmSpreadSelection *setup, const QVector<QVariantMap> &places)
+    void checkReading(ReadingSetup *setup, const QVector<QVariantMap> &places)
     {
-        auto *frame = forms::loaded<MDIForm1>();
-        auto *display = forms::loaded<frmTarotDisplay>();
+        auto *frame = forms::loaded<FrameWindow>();
+        auto *display = forms::loaded<CardWindow>();
         QVERIFY(inFront(frame) && display);
         QVERIFY(!setup->isVisible());
         QVERIFY(!frame->picTop()->isVisible() && frame->picText()->isVisible());
@@ -360,10 +360,10 @@ class TestTour : public QObject {
     // Start Again leaves the reading for the start screen.
     void startAgain(bool byMenu)
     {
-        auto *frame = forms::loaded<MDIForm1>();
+        auto *frame = forms::loaded<FrameWindow>();
         QVERIFY(frame);
         if (byMenu) {
-            auto *entry = control<QAction>(forms::loaded<frmTarotDisplay>(), "mnuStart");
+            auto *entry = control<QAction>(forms::loaded<CardWindow>(), "mnuStart");
             QVERIFY(entry);
             QCOMPARE(entry->text(), QStringLiteral("&Srtart Again"));
             entry->trigger();
@@ -372,8 +372,8 @@ class TestTour : public QObject {
             press(frame, "cmdRestart");
         }
         flushDeletes();
-        QVERIFY(!forms::loaded<MDIForm1>() && !forms::loaded<frmTarotDisplay>());
-        QVERIFY(forms::loaded<frmBegin>()->isVisible());
+        QVERIFY(!forms::loaded<FrameWindow>() && !forms::loaded<CardWindow>());
+        QVERIFY(forms::loaded<StartScreen>()->isVisible());
     }
 
     // Ends the program with Exit on the start screen and starts it again on the given data folder.
@@ -434,10 +434,10 @@ private slots:
 
     void aDeckOfFiveCards()
     {
-        frmBegin *begin = startScreen();
+        StartScreen *begin = startScreen();
         shot(begin, "start-screen");
         press(begin, "cmdDeck");
-        auto *library = forms::loaded<frmMain>();
+        auto *library = forms::loaded<DeckLibrary>();
         QVERIFY(inFront(library) && !begin->isVisible());
         shot(library, "deck-library");
 
@@ -457,8 +457,8 @@ private slots:
         QCOMPARE(rows(deckFile(), "tblCards").size(), 5);
 
         flushDeletes();
-        QVERIFY(!forms::loaded<frmMain>());
-        auto *editor = forms::loaded<frmDeckDesign>();
+        QVERIFY(!forms::loaded<DeckLibrary>());
+        auto *editor = forms::loaded<CardEditor>();
         QVERIFY(inFront(editor));
         auto *cards = control<QTreeWidget>(editor, "lstPictures");
         QCOMPARE(cards->topLevelItemCount(), 5);
@@ -473,7 +473,7 @@ private slots:
         });
         bool loaderSeen = false;
         modal::setDriver([&](QDialog *d) {
-            auto *loader = qobject_cast<frmLoadPictures *>(d);
+            auto *loader = qobject_cast<PictureLoader *>(d);
             if (!loader)
                 return int(QDialog::Rejected);
             loaderSeen = true;
@@ -533,20 +533,20 @@ private slots:
         shot(editor, "card-editor");
 
         press(editor, "cmdBack");
-        library = forms::loaded<frmMain>();
+        library = forms::loaded<DeckLibrary>();
         QVERIFY(inFront(library));
         press(library, "cmdBack");
         flushDeletes();
-        QVERIFY(forms::loaded<frmBegin>()->isVisible());
-        QVERIFY(!forms::loaded<frmMain>() && !forms::loaded<frmDeckDesign>());
+        QVERIFY(forms::loaded<StartScreen>()->isVisible());
+        QVERIFY(!forms::loaded<DeckLibrary>() && !forms::loaded<CardEditor>());
     }
 
     void aSpreadOfThreePositions()
     {
         messages.clear();
-        frmBegin *begin = startScreen();
+        StartScreen *begin = startScreen();
         press(begin, "cmdSpread");
-        auto *library = forms::loaded<frmSpreadMain>();
+        auto *library = forms::loaded<SpreadLibrary>();
         QVERIFY(inFront(library));
         shot(library, "spread-library");
         press(library, "cmdCreateSpread");
@@ -564,8 +564,8 @@ private slots:
         QCOMPARE(header[0]["PictureCount"].toInt(), 3);
         QCOMPARE(header[0]["Description"].toString(), kSpreadDescription);
 
-        auto *frame = forms::loaded<MDIForm1>();
-        auto *canvas = forms::loaded<frmSpread>();
+        auto *frame = forms::loaded<FrameWindow>();
+        auto *canvas = forms::loaded<SpreadCanvas>();
         QVERIFY(inFront(frame) && canvas && canvas->isVisible());
         QCOMPARE(canvas->count(), 3);
         shot(frame, "spread-designer-new");
@@ -574,9 +574,9 @@ private slots:
         messages.clear();
         messages.answerNext(MsgAnswer::No);
         // The canvas shows zoomed; the places move by the pointer's distance at that scale.
-        drag(canvas->picCard(2), QPoint(0, 72) * frmSpread::kZoom);
+        drag(canvas->picCard(2), QPoint(0, 72) * SpreadCanvas::kZoom);
         messages.answerNext(MsgAnswer::No);
-        drag(canvas->picCard(3), QPoint(8, 0) * frmSpread::kZoom);
+        drag(canvas->picCard(3), QPoint(8, 0) * SpreadCanvas::kZoom);
         QCOMPARE(messages.texts(), QStringList(2, "Would You Like To Enter Card Description ?"));
         press(frame, "cmdSave");
         QCOMPARE(messages.last(), QStringLiteral("Spread Successfully Saved"));
@@ -616,20 +616,20 @@ private slots:
 
         press(frame, "cmdBack");
         flushDeletes();
-        QVERIFY(!forms::loaded<MDIForm1>() && !forms::loaded<frmSpread>());
-        library = forms::loaded<frmSpreadMain>();
+        QVERIFY(!forms::loaded<FrameWindow>() && !forms::loaded<SpreadCanvas>());
+        library = forms::loaded<SpreadLibrary>();
         QVERIFY(inFront(library));
         QCOMPARE(control<QTreeWidget>(library, "lstSpread")->topLevelItem(0)->text(0), kSpreadName);
         press(library, "cmdBack");
         flushDeletes();
-        QVERIFY(forms::loaded<frmBegin>()->isVisible());
+        QVERIFY(forms::loaded<StartScreen>()->isVisible());
     }
 
     void readingsByAutoCastAndByHand()
     {
         messages.clear();
         const QVector<QVariantMap> places = rows(spreadFile(), "tblSpreadCards");
-        frmSpreadSelection *setup = chooseReading();
+        ReadingSetup *setup = chooseReading();
         QVERIFY(setup);
         QCOMPARE(control<QLabel>(setup, "lblSpreadName")->text(), kSpreadName);
         QCOMPARE(control<QLabel>(setup, "lblCardsInSpread")->text(), QStringLiteral("3"));
@@ -654,19 +654,19 @@ private slots:
         WaitPanel::setPauseMs(1);
         STEP(checkReading(setup, places));
         QVERIFY(setup->reversedCards().contains(true));
-        shot(forms::loaded<MDIForm1>(), "reading-autocast");
+        shot(forms::loaded<FrameWindow>(), "reading-autocast");
         STEP(startAgain(false));
         QVERIFY(messages.shown().isEmpty());
 
         // Start Again keeps the choice on the setup screen.
-        press(forms::loaded<frmBegin>(), "cmdTarot");
-        QCOMPARE(setup, forms::loaded<frmSpreadSelection>());
+        press(forms::loaded<StartScreen>(), "cmdTarot");
+        QCOMPARE(setup, forms::loaded<ReadingSetup>());
         QVERIFY(inFront(setup));
         QCOMPARE(control<QLabel>(setup, "lblSpreadName")->text(), kSpreadName);
         QVERIFY(control<QCheckBox>(setup, "chkReverse")->isChecked());
         casting::Random::setFixedSeed(11);
         press(setup, "cmdManual");
-        auto *manual = forms::loaded<frmManual>();
+        auto *manual = forms::loaded<ManualCast>();
         QVERIFY(inFront(manual) && !setup->isVisible());
         QVERIFY(control<QLabel>(manual, "lblManual")->isVisible());
         auto *shown = control<QPlainTextEdit>(manual, "txtDisp");
@@ -687,8 +687,8 @@ private slots:
         STEP(checkReading(setup, places));
         QVERIFY(setup->reversedCards().contains(true));
         flushDeletes();
-        QVERIFY(!forms::loaded<frmManual>());
-        shot(forms::loaded<MDIForm1>(), "reading-manual");
+        QVERIFY(!forms::loaded<ManualCast>());
+        shot(forms::loaded<FrameWindow>(), "reading-manual");
         STEP(startAgain(true));
         QVERIFY(messages.shown().isEmpty());
     }
@@ -696,9 +696,9 @@ private slots:
     // Both readings are in the journal; the newest reopens and takes a note that is kept.
     void theJournalKeepsTheReadings()
     {
-        journal::waitForKeeping();
-        press(forms::loaded<frmBegin>(), "cmdJournal");
-        auto *screen = forms::loaded<frmJournal>();
+        reading::waitForKeeping();
+        press(forms::loaded<StartScreen>(), "cmdJournal");
+        auto *screen = forms::loaded<JournalWindow>();
         QVERIFY(screen && inFront(screen));
         QCOMPARE(screen->model()->total(), 2);
         QCOMPARE(screen->model()->index(0, JournalModel::Deck).data().toString(), kDeckName);
@@ -707,7 +707,7 @@ private slots:
         list->setCurrentIndex(screen->model()->index(0, 0));
         const qint64 id = screen->model()->idAt(0);
         press(screen, "cmdOpen");
-        auto *entry = forms::loaded<frmJournalEntry>();
+        auto *entry = forms::loaded<JournalEntryWindow>();
         QVERIFY(entry);
         QCOMPARE(entry->entryId(), id);
         QTest::keyClicks(control<QPlainTextEdit>(entry, "txtNotes"), "The journey came to pass");
@@ -724,7 +724,7 @@ private slots:
         QVERIFY(kept->positions[0].place.topLeft() != kept->positions[1].place.topLeft());
         press(screen, "cmdClose");
         flushDeletes();
-        QVERIFY(inFront(forms::loaded<frmBegin>()));
+        QVERIFY(inFront(forms::loaded<StartScreen>()));
     }
 
     void deckAndSpreadAreExported()
@@ -734,7 +734,7 @@ private slots:
         // One export on the exchange screen: into the shared folder, then the confirmation.
         const auto exportInto = [&](const QString &file, const QString &caption, const QString &shotName) {
             modal::setDriver([&, file, caption, shotName](QDialog *d) {
-                if (auto *box = qobject_cast<frmExportMessage *>(d)) {
+                if (auto *box = qobject_cast<ExportConfirmation *>(d)) {
                     if (!inFront(box))
                         qWarning("the confirmation did not come to the front");
                     confirmation = control<QTextEdit>(box, "RTB")->toPlainText();
@@ -759,9 +759,9 @@ private slots:
             });
         };
 
-        frmBegin *begin = startScreen();
+        StartScreen *begin = startScreen();
         press(begin, "cmdDeck");
-        auto *decks = forms::loaded<frmMain>();
+        auto *decks = forms::loaded<DeckLibrary>();
         QVERIFY(inFront(decks));
         clickItem(control<QTreeWidget>(decks, "lstDeckNames"), kDeckName);
         exportInto("Deck2.vsq", "Export Deck", "export-deck");
@@ -773,7 +773,7 @@ private slots:
         press(decks, "cmdBack");
 
         press(startScreen(), "cmdSpread");
-        auto *spreads = forms::loaded<frmSpreadMain>();
+        auto *spreads = forms::loaded<SpreadLibrary>();
         QVERIFY(inFront(spreads));
         exportInto("Spread1.vsq", "Export Spread", "export-spread");
         press(spreads, "cmdExport");
@@ -801,7 +801,7 @@ private slots:
 
         const QStringList decksBefore = catalogue("tblStoreDeck", "deckname");
         QCOMPARE(decksBefore.size(), 1);
-        frmBegin *begin = startScreen();
+        StartScreen *begin = startScreen();
         QVERIFY(begin->isVisible());
         bool stayedOpen = true;
         modal::setDriver([&](QDialog *d) {
@@ -838,12 +838,12 @@ private slots:
         // As the message asks: the program starts again, and the new deck and spread are there to read.
         STEP(restart(theirs));
         messages.clear();
-        frmSpreadSelection *setup = chooseReading();
+        ReadingSetup *setup = chooseReading();
         QVERIFY(setup);
         casting::Random::setFixedSeed(3);
         press(setup, "cmdAutoCast");
         STEP(checkReading(setup, places));
-        shot(forms::loaded<MDIForm1>(), "reading-imported");
+        shot(forms::loaded<FrameWindow>(), "reading-imported");
         STEP(startAgain(false));
         QVERIFY(messages.shown().isEmpty());
 

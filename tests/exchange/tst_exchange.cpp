@@ -1,20 +1,20 @@
-#include "common/support.h"
+#include "common/screens.h"
 #include "common/testmain.h"
 
-#include "app/forms.h"
-#include "app/frmBegin.h"
-#include "decks/frmMain.h"
-#include "app/modal.h"
-#include "app/paths.h"
-#include "exchange/exchange.h"
-#include "exchange/filelists.h"
-#include "exchange/frmExportMessage.h"
-#include "exchange/frmImportExportDeck.h"
-#include "help/modHelp.h"
-#include "reading/modRTBAutoUrlDetect.h"
-#include "spreads/frmSpreadMain.h"
-#include "store/recordset.h"
-#include "store/schema.h"
+#include "core/app/paths.h"
+#include "core/exchange/exchange.h"
+#include "core/links/pages.h"
+#include "core/store/recordset.h"
+#include "core/store/schema.h"
+#include "shell/startscreen.h"
+#include "ui/common/forms.h"
+#include "ui/common/linkwatcher.h"
+#include "ui/common/modal.h"
+#include "ui/decks/decklibrary.h"
+#include "ui/exchange/exchangedialog.h"
+#include "ui/exchange/exportconfirmation.h"
+#include "ui/exchange/filelists.h"
+#include "ui/spreads/spreadlibrary.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(deckIn.fileName, QStringLiteral("Deck13.vsq"));
         QCOMPARE(contents(paths::deckFile("Deck13.vsq"), Kind::Deck), contents(deckOut.destination, Kind::Deck));
         QCOMPARE(catalogue(Kind::Deck), decksBefore + QStringList{"Moon Deck|Deck13.vsq|1"});
-        const ShownMessage done = exchange::importMessage(deckIn);
+        const Notice done = exchange::importMessage(deckIn);
         QCOMPARE(done.text, QStringLiteral("Deck Imported Successfully\nPlease Restart Vesperine Now"));
         QCOMPARE(done.icon, MsgIcon::Information);
 
@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(r.status, refused ? ExportStatus::Duplicate : ExportStatus::Exported);
         QCOMPARE(bytes(QDir(exchange::libraryFolder(k)).filePath(name)), before);
         if (refused) {
-            const ShownMessage m = exchange::exportMessage(k, r.status);
+            const Notice m = exchange::exportMessage(k, r.status);
             QCOMPARE(m.text, k == Kind::Deck ? QStringLiteral("You cannot export 1 deck in the same location twice.")
                                              : QStringLiteral("You cannot export 1 spread in the same location twice."));
             QCOMPARE(m.icon, MsgIcon::Critical);
@@ -331,7 +331,7 @@ private slots:
 
         const auto r = exchange::exportFile(Kind(kind), name, destination);
         QCOMPARE(r.status, ExportStatus::Failed);
-        const ShownMessage m = exchange::exportMessage(Kind(kind), r.status);
+        const Notice m = exchange::exportMessage(Kind(kind), r.status);
         QCOMPARE(m.text, QStringLiteral("File is not selected properly. Please select the right file."));
         QCOMPARE(m.icon, MsgIcon::Information);
         QVERIFY(files(share.path()).isEmpty());
@@ -356,7 +356,7 @@ private slots:
         for (const char *file : {"Deck1.vsq", "Spread3.vsq"}) {
             const auto in = exchange::importFile(share.filePath(file));
             QCOMPARE(in.status, ImportStatus::DefaultFile);
-            const ShownMessage m = exchange::importMessage(in);
+            const Notice m = exchange::importMessage(in);
             QCOMPARE(m.text, QStringLiteral("Default Deck Cannot Be Imported"));
             QCOMPARE(m.icon, MsgIcon::Exclamation);
         }
@@ -446,7 +446,7 @@ private slots:
 
         const auto r = exchange::importFile(file);
         QCOMPARE(r.status, ImportStatus::Unsupported);
-        const ShownMessage m = exchange::importMessage(r);
+        const Notice m = exchange::importMessage(r);
         QCOMPARE(m.text, QStringLiteral("Unknown File Structure.\nIt seems you have choosen a file which is\n"
                                         "not supported by Vesperine"));
         QCOMPARE(m.icon, MsgIcon::Critical);
@@ -495,7 +495,7 @@ private slots:
 
         const auto r = exchange::importFile(file);
         QCOMPARE(r.status, ImportStatus::OverLimit);
-        const ShownMessage m = exchange::importMessage(r);
+        const Notice m = exchange::importMessage(r);
         QCOMPARE(m.text, "This file holds more than Vesperine can take:\n" + limit + ".\nNothing has been imported.");
         QCOMPARE(m.icon, MsgIcon::Critical);
         QCOMPARE(catalogue(Kind::Deck), decks);
@@ -624,7 +624,7 @@ private slots:
 
         const auto r = exchange::importFile(share.filePath("Deck5.vsq"));
         QCOMPARE(r.status, ImportStatus::Failed);
-        const ShownMessage m = exchange::importMessage(r);
+        const Notice m = exchange::importMessage(r);
         QVERIFY(!m.text.contains("Successfully"));
         QCOMPARE(m.icon, MsgIcon::Information);
         QCOMPARE(catalogue(Kind::Deck), before);
@@ -648,7 +648,7 @@ private:
     QByteArray previous_;
 };
 
-using Screen = frmImportExportDeck;
+using Screen = ExchangeDialog;
 
 namespace {
 
@@ -784,12 +784,12 @@ private slots:
         const QList<QUrl> &opened = urls.opened;
         QTextEdit report;
         if (reportHoldsLinks)
-            modRTBAutoUrlDetect::Enable(&report, &report);
-        const QString help = modHelp::address(modHelp::Page::ExportHelp);
+            linkwatch::Enable(&report, &report);
+        const QString help = links::address(links::Page::ExportHelp);
         bool wasLive = false;
         modal::setDriver([&](QDialog *d) {
             auto *rtb = child<QTextEdit>(d, "RTB");
-            wasLive = modRTBAutoUrlDetect::isEnabled() && modRTBAutoUrlDetect::box() == rtb;
+            wasLive = linkwatch::isEnabled() && linkwatch::box() == rtb;
             QTextCursor at(rtb->document());
             at.setPosition(rtb->toPlainText().indexOf(help) + 4);
             QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, rtb->cursorRect(at).center());
@@ -799,13 +799,13 @@ private slots:
                 d->close();
             return d->result();
         });
-        frmExportMessage::showConfirmation(exchange::exportConfirmation(Kind::Spread, "Spread2.vsq", "/x/Spread2.vsq"));
+        ExportConfirmation::showConfirmation(exchange::exportConfirmation(Kind::Spread, "Spread2.vsq", "/x/Spread2.vsq"));
         QCOMPARE(wasLive, !reportHoldsLinks);
         QCOMPARE(opened, reportHoldsLinks ? QList<QUrl>{} : QList<QUrl>{QUrl(help)});
-        QCOMPARE(modRTBAutoUrlDetect::box(), reportHoldsLinks ? &report : nullptr);
-        modRTBAutoUrlDetect::Disable();
+        QCOMPARE(linkwatch::box(), reportHoldsLinks ? &report : nullptr);
+        linkwatch::Disable();
         flushDeletes();
-        QVERIFY(!forms::loaded<frmExportMessage>());
+        QVERIFY(!forms::loaded<ExportConfirmation>());
     }
 
     // Each opener's button and menu entry reaches the screen in its mode.
@@ -833,11 +833,11 @@ private slots:
         ExitCatcher exit;
         QWidget *screen = nullptr;
         if (opener == "frmBegin")
-            screen = forms::get<frmBegin>();
+            screen = forms::get<StartScreen>();
         else if (opener == "frmMain")
-            screen = forms::get<frmMain>();
+            screen = forms::get<DeckLibrary>();
         else if (opener == "frmSpreadMain")
-            screen = forms::get<frmSpreadMain>();
+            screen = forms::get<SpreadLibrary>();
         screen->show();
         QString seen;
         modal::setDriver([&](QDialog *d) {
@@ -870,7 +870,7 @@ private slots:
         bool confirmed = false;
         QStringList listed;
         modal::setDriver([&](QDialog *d) {
-            if (qobject_cast<frmExportMessage *>(d)) {
+            if (qobject_cast<ExportConfirmation *>(d)) {
                 confirmed = true;
                 d->close();
                 return d->result();
@@ -909,8 +909,8 @@ private slots:
         QVERIFY(makeItem(paths::spreadFile("Spread1.vsq"), Kind::Spread, {"Crossroads"}));
         QVERIFY(addCatalogueRow(Kind::Spread, "Crossroads", "Spread1.vsq"));
         using Library = std::tuple<QWidget *, const char *, const char *, const char *>;
-        for (auto [library, list, name, file] : {Library{forms::get<frmMain>(), "lstDeckNames", "Moon Deck", "Deck2.vsq"},
-                                                 Library{forms::get<frmSpreadMain>(), "lstSpread", "Crossroads", "Spread1.vsq"}}) {
+        for (auto [library, list, name, file] : {Library{forms::get<DeckLibrary>(), "lstDeckNames", "Moon Deck", "Deck2.vsq"},
+                                                 Library{forms::get<SpreadLibrary>(), "lstSpread", "Crossroads", "Spread1.vsq"}}) {
             library->show();
             auto *entries = child<QTreeWidget>(library, list);
             const auto found = entries->findItems(name, Qt::MatchExactly);
@@ -945,7 +945,7 @@ private slots:
         QString confirmation;
 
         modal::setDriver([&](QDialog *d) {
-            if (auto *box = qobject_cast<frmExportMessage *>(d)) {
+            if (auto *box = qobject_cast<ExportConfirmation *>(d)) {
                 confirmation = child<QTextEdit>(box, "RTB")->toPlainText();
                 QTest::mouseClick(child<QPushButton>(box, "cmdOK"), Qt::LeftButton);
                 return box->result();
@@ -976,13 +976,13 @@ private slots:
         QCOMPARE(confirmation.split('\n'),
                  (QStringList{"Your Deck has been exported.", "The name of the Deck is Deck2.vsq", "It is located at " + out,
                               "You can go to " + out + " and start sending your deck to your friends, family or others.",
-                              "Click here for more help. " + modHelp::address(modHelp::Page::ExportHelp)}));
+                              "Click here for more help. " + links::address(links::Page::ExportHelp)}));
         QCOMPARE(messages.texts(),
                  (QStringList{"You cannot export 1 deck in the same location twice.", "Default Deck Cannot Be Exported"}));
         QCOMPARE(messages.shown().at(0).icon, MsgIcon::Critical);
         QCOMPARE(messages.shown().at(1).icon, MsgIcon::Exclamation);
         flushDeletes();
-        QVERIFY(!forms::loaded<frmExportMessage>());
+        QVERIFY(!forms::loaded<ExportConfirmation>());
 
         paths::setProgramFolder(theirs.path());
         messages.clear();
@@ -1012,8 +1012,8 @@ private slots:
         // The libraries list the new items the next time they load.
         ExitCatcher exit;
         using Listing = std::tuple<QWidget *, const char *, const char *>;
-        for (auto [library, list, name] : {Listing{forms::get<frmMain>(), "lstDeckNames", "Moon Deck"},
-                                           Listing{forms::get<frmSpreadMain>(), "lstSpread", "Crossroads"}}) {
+        for (auto [library, list, name] : {Listing{forms::get<DeckLibrary>(), "lstDeckNames", "Moon Deck"},
+                                           Listing{forms::get<SpreadLibrary>(), "lstSpread", "Crossroads"}}) {
             QVERIFY(!child<QTreeWidget>(library, list)->findItems(name, Qt::MatchExactly).isEmpty());
             forms::unload(library);
         }

@@ -1,11 +1,11 @@
 #include "common/support.h"
 #include "common/testmain.h"
 
-#include "app/forms.h"
-#include "app/modal.h"
-#include "help/frmAbout.h"
-#include "help/helpmenu.h"
-#include "help/modHelp.h"
+#include "core/links/pages.h"
+#include "ui/common/aboutbox.h"
+#include "ui/common/forms.h"
+#include "ui/common/helpmenu.h"
+#include "ui/common/modal.h"
 
 #include <QAction>
 #include <QDialog>
@@ -89,7 +89,7 @@ private slots:
         QFETCH(bool, opens);
         QFETCH(QString, passed);
         TempDataFolder data;
-        QCOMPARE(modHelp::openAddress(QUrl(address)), opens);
+        QCOMPARE(links::openAddress(QUrl(address)), opens);
         QCOMPARE(urls->opened.size(), opens ? 1 : 0);
         if (opens)
             QCOMPARE(urls->opened.first().toString(QUrl::FullyEncoded), passed.isEmpty() ? address : passed);
@@ -103,11 +103,11 @@ private slots:
             s.setValue("links/OnlineHelp", "https://help.example.org/guide");
             s.setValue("links/Download", "ftp://files.example.org/");
         }
-        modHelp::OpenOnlineHelp();
-        modHelp::CheckForUpdate(); // a scheme the program does not open
+        links::OpenOnlineHelp();
+        links::CheckForUpdate(); // a scheme the program does not open
         QCOMPARE(urls->opened, QList<QUrl>{QUrl("https://help.example.org/guide")});
         // A bundled page reached through a symbolic path trick stays refused.
-        QVERIFY(!modHelp::openAddress(QUrl::fromLocalFile(data.file("help/../update.vsq"))));
+        QVERIFY(!links::openAddress(QUrl::fromLocalFile(data.file("help/../update.vsq"))));
     }
 
     void aboutBoxShowsAndCloses()
@@ -133,7 +133,7 @@ private slots:
         QVERIFY(seen);
         QCOMPARE(urls->opened.size(), 1);
         flushDeletes();
-        QVERIFY(!forms::loaded<frmAbout>());
+        QVERIFY(!forms::loaded<AboutBox>());
     }
 };
 

@@ -1,9 +1,9 @@
-#include "common/support.h"
+#include "common/screens.h"
 #include "common/testmain.h"
 
-#include "app/instancelock.h"
-#include "app/startupcheck.h"
-#include "app/version.h"
+#include "core/app/startupcheck.h"
+#include "core/app/version.h"
+#include "ui/common/instancelock.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,22 +1,22 @@
-#include "common/support.h"
+#include "common/screens.h"
 #include "common/testmain.h"
 
-#include "app/forms.h"
-#include "app/modal.h"
-#include "app/paths.h"
-#include "app/picturebox.h"
-#include "help/modHelp.h"
-#include "journal/frmJournal.h"
-#include "journal/frmJournalEntry.h"
-#include "journal/frmJournalStats.h"
-#include "journal/journalcards.h"
-#include "journal/keeper.h"
-#include "reading/frmManual.h"
-#include "reading/frmRecordCards.h"
-#include "reading/frmSpreadSelection.h"
-#include "reading/waitpanel.h"
-#include "frame/MDIForm1.h"
-#include "store/recordset.h"
+#include "core/app/paths.h"
+#include "core/links/pages.h"
+#include "core/reading/keeper.h"
+#include "core/store/recordset.h"
+#include "ui/common/forms.h"
+#include "ui/common/modal.h"
+#include "ui/common/picturebox.h"
+#include "ui/frame/framewindow.h"
+#include "ui/journal/journalcards.h"
+#include "ui/journal/journalentrywindow.h"
+#include "ui/journal/journalstatistics.h"
+#include "ui/journal/journalwindow.h"
+#include "ui/reading/cardrecorder.h"
+#include "ui/reading/manualcast.h"
+#include "ui/reading/readingsetup.h"
+#include "ui/reading/waitpanel.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -51,7 +51,7 @@ QString reportText(const journal::Entry &e)
 {
     QTextDocument doc;
     QTextCursor cursor(&doc);
-    report::render(journal::reportOf(e, modHelp::address(modHelp::Page::Forum)), cursor);
+    report::render(reading::reportOf(e, links::address(links::Page::Forum)), cursor);
     return doc.toPlainText();
 }
 
@@ -74,9 +74,9 @@ template<class T> T *child(QWidget *w, const char *name)
 enum class Way { AutoCast, Manual, Recorded };
 
 // The Celtic Cross on the installed deck with reversed cards allowed and a question asked.
-frmSpreadSelection *readySetup(const QString &question)
+ReadingSetup *readySetup(const QString &question)
 {
-    auto *setup = forms::get<frmSpreadSelection>();
+    auto *setup = forms::get<ReadingSetup>();
     setup->show();
     child<QComboBox>(setup, "cboSelectDeck")->setCurrentIndex(0);
     setup->cboSelectDeck_Click();
@@ -86,7 +86,7 @@ frmSpreadSelection *readySetup(const QString &question)
     return setup;
 }
 
-void cast(frmSpreadSelection *setup, Way way, const QStringList &cards)
+void cast(ReadingSetup *setup, Way way, const QStringList &cards)
 {
     switch (way) {
     case Way::AutoCast:
@@ -94,7 +94,7 @@ void cast(frmSpreadSelection *setup, Way way, const QStringList &cards)
         break;
     case Way::Manual: {
         QTest::mouseClick(child<QPushButton>(setup, "cmdManual"), Qt::LeftButton);
-        auto *manual = forms::loaded<frmManual>();
+        auto *manual = forms::loaded<ManualCast>();
         const QList<PictureBox *> backs = manual->findChildren<PictureBox *>("p");
         for (int i = 0; i <= setup->spreadCardCount(); ++i)
             QTest::mouseClick(backs[i], Qt::LeftButton);
@@ -102,7 +102,7 @@ void cast(frmSpreadSelection *setup, Way way, const QStringList &cards)
     }
     case Way::Recorded: {
         QTest::mouseClick(child<QPushButton>(setup, "cmdRecord"), Qt::LeftButton);
-        auto *record = forms::loaded<frmRecordCards>();
+        auto *record = forms::loaded<CardRecorder>();
         for (int i = 0; i < setup->spreadCardCount(); ++i) {
             // Typing narrows the list to the one card.
             QTest::keyClicks(child<QLineEdit>(record, "txtFilter"), cards[i * 7]);
@@ -142,15 +142,15 @@ private slots:
         TempDataFolder data;
         MessageRecorder messages;
         ExitCatcher exit;
-        frmSpreadSelection *setup = readySetup("Where does the path lead?");
+        ReadingSetup *setup = readySetup("Where does the path lead?");
         const QString deckFile = setup->deckFile();
         const QStringList cards = deckCards(deckFile);
         cast(setup, Way(way), cards);
-        journal::waitForKeeping();
+        reading::waitForKeeping();
         QCoreApplication::processEvents();
         QVERIFY(messages.texts().isEmpty());
 
-        const QString shownReport = forms::loaded<MDIForm1>()->RTB()->toPlainText();
+        const QString shownReport = forms::loaded<FrameWindow>()->RTB()->toPlainText();
         QVERIFY(shownReport.contains("Question: Where does the path lead?"));
         QVERIFY(shownReport.contains("Deck: " + setup->deckName()));
         const QList<int> drawn = setup->drawnCards();
@@ -181,10 +181,10 @@ private slots:
         QVERIFY(!kept->positions[0].turned);
         QCOMPARE(reportText(*kept), shownReport);
 
-        frmJournal *screen = frmJournal::open(frmJournal::Opener::Reading);
+        JournalWindow *screen = JournalWindow::open(JournalWindow::Opener::Reading);
         QCOMPARE(screen->model()->rowCount(), 1);
         QTest::mouseClick(child<QPushButton>(screen, "cmdOpen"), Qt::LeftButton);
-        auto *entry = forms::loaded<frmJournalEntry>();
+        auto *entry = forms::loaded<JournalEntryWindow>();
         QVERIFY(entry);
         QCOMPARE(child<QTextBrowser>(entry, "rtbReport")->toPlainText(), shownReport);
         QVERIFY(!entry->cardsPicture().isNull());
@@ -223,7 +223,7 @@ private slots:
             QCOMPARE(model.rowCount(), 130);
             QVERIFY(!model.canFetchMore({}));
         }
-        frmJournal *screen = frmJournal::open(frmJournal::Opener::StartScreen);
+        JournalWindow *screen = JournalWindow::open(JournalWindow::Opener::StartScreen);
         auto *list = child<QTreeView>(screen, "lstEntries");
         QCOMPARE(screen->model()->total(), 130);
         QCOMPARE(screen->model()->index(0, JournalModel::Question).data().toString(), QString("Question 129"));
@@ -238,9 +238,9 @@ private slots:
         decks->setCurrentIndex(decks->findText("Rider"));
         QCOMPARE(screen->model()->total(), 65);
 
-        frmJournalStats *stats = nullptr;
+        JournalStatistics *stats = nullptr;
         QTest::mouseClick(child<QPushButton>(screen, "cmdStatistics"), Qt::LeftButton);
-        stats = forms::loaded<frmJournalStats>();
+        stats = forms::loaded<JournalStatistics>();
         QCOMPARE(stats->statistics().readings, 65);
         child<QComboBox>(stats, "cboStatSpread")->setCurrentIndex(
             child<QComboBox>(stats, "cboStatSpread")->findText("Three Cards"));
@@ -254,7 +254,7 @@ private slots:
         list->setCurrentIndex(screen->model()->index(0, 0));
         const qint64 id = screen->model()->idAt(0);
         QTest::mouseClick(child<QPushButton>(screen, "cmdOpen"), Qt::LeftButton);
-        auto *entry = forms::loaded<frmJournalEntry>();
+        auto *entry = forms::loaded<JournalEntryWindow>();
         QCOMPARE(entry->entryId(), id);
         QTest::keyClicks(child<QPlainTextEdit>(entry, "txtNotes"), "It came to pass");
         shoot(entry, "entry");
@@ -289,7 +289,7 @@ private slots:
                                              QRectF(0, 0, 50, 80), {}};
             QVERIFY(j.add(e));
         }
-        frmJournal *screen = frmJournal::open(frmJournal::Opener::StartScreen);
+        JournalWindow *screen = JournalWindow::open(JournalWindow::Opener::StartScreen);
         const QString file = out.filePath("backup.json");
         modal::setFileChooser([&](const QString &, const QString &, const QString &) { return QStringList{file}; });
         QTest::mouseClick(child<QPushButton>(screen, "cmdExport"), Qt::LeftButton);
@@ -327,7 +327,7 @@ private slots:
         QThread::msleep(200);
         QCOMPARE(kept(), 0);
         if (closedFirst)
-            forms::loaded<MDIForm1>()->cmdRestart_Click();
+            forms::loaded<FrameWindow>()->cmdRestart_Click();
         QVERIFY(QTest::qWaitFor([&] { return kept() == 1; }, 5000));
         QVERIFY(messages.texts().isEmpty());
     }
@@ -342,10 +342,10 @@ private slots:
         bad.write(QByteArray("scrambled").repeated(500));
         bad.close();
         cast(readySetup(QString()), Way::AutoCast, {});
-        journal::waitForKeeping();
+        reading::waitForKeeping();
         QCoreApplication::processEvents();
-        QVERIFY(forms::loaded<MDIForm1>()->RTB()->toPlainText().contains("Spread Type - Celtic Cross"));
-        QVERIFY(!forms::loaded<MDIForm1>()->RTB()->toPlainText().contains("Question:"));
+        QVERIFY(forms::loaded<FrameWindow>()->RTB()->toPlainText().contains("Spread Type - Celtic Cross"));
+        QVERIFY(!forms::loaded<FrameWindow>()->RTB()->toPlainText().contains("Question:"));
         QCOMPARE(messages.shown().size(), 1);
         QVERIFY(messages.last().contains("set aside"));
         QCOMPARE(journal::Journal(journal::defaultPath()).count({}), 1);

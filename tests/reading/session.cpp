@@ -1,9 +1,9 @@
 #include "reading/session.h"
 
-#include "app/forms.h"
-#include "journal/keeper.h"
+#include "core/reading/keeper.h"
 #include "reading/fixtures.h"
-#include "reading/waitpanel.h"
+#include "ui/common/forms.h"
+#include "ui/reading/waitpanel.h"
 
 Session::Session()
 {
@@ -14,7 +14,7 @@ Session::Session()
 Session::~Session()
 {
     // A reading still being kept must not write into the next test's data folder.
-    journal::waitForKeeping();
+    reading::waitForKeeping();
     UnloadAllForms();
     flushDeletes();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/support.h"
+#include "common/screens.h"
 
 // One screen test's world: a fresh data folder with snapshot pictures, recorded messages, and every
 // screen unloaded at the end.

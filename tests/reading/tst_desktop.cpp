@@ -3,16 +3,17 @@
 #include "reading/fixtures.h"
 #include "reading/session.h"
 
-#include "app/forms.h"
-#include "app/modal.h"
-#include "app/picturebox.h"
-#include "app/readability.h"
-#include "reading/casting.h"
-#include "reading/frmSpreadSelection.h"
-#include "reading/frmTarotDisplay.h"
-#include "reading/readingexport.h"
-#include "reading/report.h"
-#include "frame/MDIForm1.h"
+#include "core/app/contrast.h"
+#include "core/reading/casting.h"
+#include "core/reading/report.h"
+#include "ui/common/forms.h"
+#include "ui/common/modal.h"
+#include "ui/common/palettewatch.h"
+#include "ui/common/picturebox.h"
+#include "ui/common/readingexport.h"
+#include "ui/frame/framewindow.h"
+#include "ui/reading/cardwindow.h"
+#include "ui/reading/readingsetup.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,14 +28,14 @@
 
 namespace {
 // A Celtic Cross cast at random from the installed deck, cards reversed or not, its frame shown.
-MDIForm1 *castCelticCross()
+FrameWindow *castCelticCross()
 {
     casting::Random::setFixedSeed(7);
-    frmSpreadSelection *w = fixture::openSetup();
+    ReadingSetup *w = fixture::openSetup();
     fixture::choose(w->findChild<QComboBox *>("cboSelectDeck"), 0);
     fixture::clickEntry(w->findChild<QTreeWidget *>("lstSpreads"), 0);
     QTest::mouseClick(w->findChild<QPushButton *>("cmdAutoCast"), Qt::LeftButton);
-    MDIForm1 *frame = forms::loaded<MDIForm1>();
+    FrameWindow *frame = forms::loaded<FrameWindow>();
     if (frame) {
         frame->resize(1280, 900);
         frame->activateWindow();
@@ -53,7 +54,7 @@ private slots:
     {
         PaletteScope scope(darkPalette());
         Session s;
-        MDIForm1 *frame = castCelticCross();
+        FrameWindow *frame = castCelticCross();
         QVERIFY(frame);
         QVERIFY(QTest::qWaitForWindowExposed(frame));
         frame->grab().save(QDir::temp().filePath("vesperine-reading-dark.png"));
@@ -95,9 +96,9 @@ private slots:
     void eachCardSaysWhatItIs()
     {
         Session s;
-        MDIForm1 *frame = castCelticCross();
+        FrameWindow *frame = castCelticCross();
         QVERIFY(frame);
-        auto *display = forms::loaded<frmTarotDisplay>();
+        auto *display = forms::loaded<CardWindow>();
         QCOMPARE(display->count(), 10);
         static const QRegularExpression alternative(QStringLiteral("^Card (\\d+): (.+), (upright|reversed)$"));
         const QString report = frame->RTB()->toPlainText();
@@ -116,7 +117,7 @@ private slots:
     void theReadingsKeys()
     {
         Session s;
-        MDIForm1 *frame = castCelticCross();
+        FrameWindow *frame = castCelticCross();
         QVERIFY(frame);
         QVERIFY(QTest::qWaitForWindowActive(frame));
 

@@ -3,23 +3,24 @@
 #include "reading/fixtures.h"
 #include "reading/session.h"
 
-#include "app/forms.h"
-#include "app/frmBegin.h"
-#include "app/modal.h"
-#include "app/paths.h"
-#include "app/picturebox.h"
-#include "app/units.h"
-#include "help/modHelp.h"
-#include "reading/casting.h"
-#include "reading/frmCardView.h"
-#include "reading/frmManual.h"
-#include "reading/frmSpreadSelection.h"
-#include "reading/frmTarotDisplay.h"
-#include "reading/modRTBAutoUrlDetect.h"
-#include "reading/waitpanel.h"
-#include "frame/MDIForm1.h"
-#include "store/picturestore.h"
-#include "store/recordset.h"
+#include "core/app/paths.h"
+#include "core/app/units.h"
+#include "core/links/pages.h"
+#include "core/links/textlinks.h"
+#include "core/reading/casting.h"
+#include "core/store/picturestore.h"
+#include "core/store/recordset.h"
+#include "shell/startscreen.h"
+#include "ui/common/forms.h"
+#include "ui/common/linkwatcher.h"
+#include "ui/common/modal.h"
+#include "ui/common/picturebox.h"
+#include "ui/frame/framewindow.h"
+#include "ui/reading/cardview.h"
+#include "ui/reading/cardwindow.h"
+#include "ui/reading/manualcast.h"
+#include "ui/reading/readingsetup.h"
+#include "ui/reading/waitpanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -113,7 +114,7 @@ bool samePixels(const QImage &a, const QImage &b)
 }
 
 // The shown card boxes in index order.
-QList<PictureBox *> shownBoxes(frmTarotDisplay *d)
+QList<PictureBox *> shownBoxes(CardWindow *d)
 {
     QList<PictureBox *> boxes;
     for (PictureBox *b : d->findChildren<PictureBox *>("picCard"))
@@ -159,7 +160,7 @@ QList<Paragraph> slice(const QList<Paragraph> &all, const QString &from, int cou
 }
 
 // The setup screen with the installed deck (or `deck`), a spread chosen and the options set.
-frmSpreadSelection *chooseReading(const std::function<void(frmSpreadSelection *)> &chooseSpread, bool reverse,
+ReadingSetup *chooseReading(const std::function<void(ReadingSetup *)> &chooseSpread, bool reverse,
                                   int deck = 0)
 {
     auto *w = fixture::openSetup();
@@ -170,25 +171,25 @@ frmSpreadSelection *chooseReading(const std::function<void(frmSpreadSelection *)
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
     return w;
 }
-std::function<void(frmSpreadSelection *)> builtinEntry(int row)
+std::function<void(ReadingSetup *)> builtinEntry(int row)
 {
-    return [row](frmSpreadSelection *w) { fixture::clickEntry(w->findChild<QTreeWidget *>("lstSpreads"), row); };
+    return [row](ReadingSetup *w) { fixture::clickEntry(w->findChild<QTreeWidget *>("lstSpreads"), row); };
 }
-std::function<void(frmSpreadSelection *)> customEntry(int index)
+std::function<void(ReadingSetup *)> customEntry(int index)
 {
-    return [index](frmSpreadSelection *w) { fixture::choose(w->findChild<QComboBox *>("cboSelectSpread"), index); };
+    return [index](ReadingSetup *w) { fixture::choose(w->findChild<QComboBox *>("cboSelectSpread"), index); };
 }
 
-frmTarotDisplay *autoCast(frmSpreadSelection *w)
+CardWindow *autoCast(ReadingSetup *w)
 {
     QTest::mouseClick(w->findChild<QPushButton *>("cmdAutoCast"), Qt::LeftButton);
-    return forms::loaded<frmTarotDisplay>();
+    return forms::loaded<CardWindow>();
 }
 
-QMdiSubWindow *cardWindow(frmTarotDisplay *d) { return qobject_cast<QMdiSubWindow *>(d->parentWidget()); }
+QMdiSubWindow *cardWindow(CardWindow *d) { return qobject_cast<QMdiSubWindow *>(d->parentWidget()); }
 
 // The numbers of the shown cards that do not lie wholly inside the visible card area.
-QList<int> outOfView(frmTarotDisplay *d)
+QList<int> outOfView(CardWindow *d)
 {
     QList<int> out;
     const QRect area = d->cardArea()->rect();
@@ -198,7 +199,7 @@ QList<int> outOfView(frmTarotDisplay *d)
     return out;
 }
 
-void trigger(frmTarotDisplay *d, const char *action)
+void trigger(CardWindow *d, const char *action)
 {
     QAction *a = d->findChild<QAction *>(action);
     QVERIFY2(a, action);
@@ -232,19 +233,19 @@ private slots:
         casting::Random::setFixedSeed(5);
         auto *w = chooseReading(builtinEntry(0), false);
         if (madeAhead) {
-            QTRY_VERIFY(forms::loaded<frmTarotDisplay>());
-            QVERIFY(!forms::loaded<MDIForm1>()->isVisible());
-        } else if (MDIForm1 *early = forms::loaded<MDIForm1>()) {
+            QTRY_VERIFY(forms::loaded<CardWindow>());
+            QVERIFY(!forms::loaded<FrameWindow>()->isVisible());
+        } else if (FrameWindow *early = forms::loaded<FrameWindow>()) {
             forms::unload(early);
             flushDeletes();
         }
-        const QPointer<frmTarotDisplay> ahead = forms::loaded<frmTarotDisplay>();
-        frmTarotDisplay *d = autoCast(w);
+        const QPointer<CardWindow> ahead = forms::loaded<CardWindow>();
+        CardWindow *d = autoCast(w);
         QVERIFY(d);
         QCOMPARE(d == ahead, madeAhead);
-        QCOMPARE(forms::loaded<MDIForm1>()->mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(forms::loaded<FrameWindow>()->mdiArea()->subWindowList().size(), 1);
         QVERIFY(s.messages.shown().isEmpty());
-        auto *frame = forms::loaded<MDIForm1>();
+        auto *frame = forms::loaded<FrameWindow>();
         QVERIFY(frame->isVisible() && !w->isVisible());
         QVERIFY(frame->picTop()->isHidden());
         QVERIFY(frame->picText()->isVisible() && frame->picBottom()->isVisible());
@@ -323,7 +324,7 @@ private slots:
             spread = placedSpread("Mine", {{100, 250, false}});
         else
             setPlaces(paths::builtinSpreadsFile(), "OneCard", {{100, 250, false}});
-        frmTarotDisplay *d = autoCast(chooseReading(custom ? customEntry(spread) : builtinEntry(1), false));
+        CardWindow *d = autoCast(chooseReading(custom ? customEntry(spread) : builtinEntry(1), false));
         QVERIFY(d);
         const QList<PictureBox *> boxes = shownBoxes(d);
         QCOMPARE(boxes.size(), 1);
@@ -340,11 +341,11 @@ private slots:
         const int spread = placedSpread("Eight Steps", places);
         casting::Random::setFixedSeed(12);
         auto *w = chooseReading(customEntry(spread), true);
-        frmTarotDisplay *d = autoCast(w);
+        CardWindow *d = autoCast(w);
         QVERIFY(d);
         const QList<PictureBox *> boxes = shownBoxes(d);
         QCOMPARE(boxes.size(), 8);
-        const QList<Paragraph> report = paragraphs(forms::loaded<MDIForm1>()->RTB());
+        const QList<Paragraph> report = paragraphs(forms::loaded<FrameWindow>()->RTB());
         QVERIFY(slice(report, "Spread Type - Eight Steps", 2).endsWith(line("Laid out by a friend.")));
 
         QSet<QPair<bool, bool>> seen;
@@ -390,7 +391,7 @@ private slots:
         const int spread = placedSpread(name, {{0, 0, false}, {30, 600, false}});
         auto *w = chooseReading(customEntry(spread), false);
         QCOMPARE(w->readingBuiltin(), nullptr);
-        frmTarotDisplay *d = autoCast(w);
+        CardWindow *d = autoCast(w);
         QVERIFY(d);
         const QList<PictureBox *> boxes = shownBoxes(d);
         QCOMPARE(boxes.size(), 2);
@@ -398,20 +399,19 @@ private slots:
         for (int i = 0; i < 2; ++i)
             QVERIFY(samePixels(boxes[i]->picture(), storedCard(w->drawnCards()[i]).picture));
 
-        const QList<Paragraph> report = paragraphs(forms::loaded<MDIForm1>()->RTB());
+        const QList<Paragraph> report = paragraphs(forms::loaded<FrameWindow>()->RTB());
         QCOMPARE(slice(report, "Spread Type - " + name, 2),
                  (QList<Paragraph>{boldLine("Spread Type - " + name), line("Laid out by a friend.")}));
-        const QString text = forms::loaded<MDIForm1>()->RTB()->toPlainText();
+        const QString text = forms::loaded<FrameWindow>()->RTB()->toPlainText();
         QCOMPARE(text.count("Card Name"), 2);
         QVERIFY(text.contains("\nCard 2\n") && !text.contains("\nCard 3\n"));
     }
-
 
     void anUndecodablePictureIsSaidSoOnItsCard()
     {
         Session s;
         QVERIFY(runSql(paths::deckFile(kDeckFile), "UPDATE tblCards SET Picture = X'89504E470D0A1A0A0000000D49484452FFFF'"));
-        frmTarotDisplay *d = autoCast(chooseReading(builtinEntry(1), false));
+        CardWindow *d = autoCast(chooseReading(builtinEntry(1), false));
         QVERIFY(d);
         for (PictureBox *box : shownBoxes(d)) {
             QVERIFY(!box->hasPicture());
@@ -440,9 +440,9 @@ private slots:
         QFETCH(QList<PositionPlace>, custom);
         Session s;
         const auto spread = builtin >= 0 ? builtinEntry(builtin) : customEntry(placedSpread("Laid", custom));
-        frmTarotDisplay *d = autoCast(chooseReading(spread, false));
+        CardWindow *d = autoCast(chooseReading(spread, false));
         QVERIFY(d);
-        auto *frame = forms::loaded<MDIForm1>();
+        auto *frame = forms::loaded<FrameWindow>();
         QCOMPARE(frame->size(), QSize(1000, 720));
         QVERIFY(shownBoxes(d).size() >= 1);
         if (!custom.isEmpty())
@@ -465,9 +465,9 @@ private slots:
     void zoomInOutAndFit()
     {
         Session s;
-        frmTarotDisplay *d = autoCast(chooseReading(builtinEntry(0), false));
+        CardWindow *d = autoCast(chooseReading(builtinEntry(0), false));
         QVERIFY(d);
-        auto *frame = forms::loaded<MDIForm1>();
+        auto *frame = forms::loaded<FrameWindow>();
         frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame));
         const double fitted = d->zoom();
@@ -475,22 +475,22 @@ private slots:
         const QSize fittedBox = box->size();
 
         trigger(d, "mnuZoomIn");
-        QCOMPARE(d->zoom(), fitted * frmTarotDisplay::kZoomStep);
+        QCOMPARE(d->zoom(), fitted * CardWindow::kZoomStep);
         QWheelEvent wheel(QPointF(50, 50), d->cardArea()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
                           Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(d->cardArea(), &wheel);
-        QCOMPARE(d->zoom(), fitted * frmTarotDisplay::kZoomStep * frmTarotDisplay::kZoomStep);
+        QCOMPARE(d->zoom(), fitted * CardWindow::kZoomStep * CardWindow::kZoomStep);
         QVERIFY(box->width() > fittedBox.width());
         QVERIFY(!outOfView(d).isEmpty());
         QTest::keyClick(d->picCard(0), Qt::Key_Minus, Qt::ControlModifier);
-        QCOMPARE(d->zoom(), fitted * frmTarotDisplay::kZoomStep);
+        QCOMPARE(d->zoom(), fitted * CardWindow::kZoomStep);
         QTest::keyClick(d->picCard(0), Qt::Key_Plus, Qt::ControlModifier);
-        QCOMPARE(d->zoom(), fitted * frmTarotDisplay::kZoomStep * frmTarotDisplay::kZoomStep);
+        QCOMPARE(d->zoom(), fitted * CardWindow::kZoomStep * CardWindow::kZoomStep);
 
         // However far in, a card is never drawn larger than its stored picture.
         for (int i = 0; i < 12; ++i)
             trigger(d, "mnuZoomIn");
-        QCOMPARE(d->zoom(), frmTarotDisplay::kMaxZoom);
+        QCOMPARE(d->zoom(), CardWindow::kMaxZoom);
         QVERIFY(d->zoom() <= box->picture().devicePixelRatio());
 
         QCOMPARE(d->findChild<QAction *>("mnuFit")->text(), QStringLiteral("&Fit"));
@@ -507,10 +507,10 @@ private slots:
         Session s;
         casting::Random::setFixedSeed(12);
         auto *w = chooseReading(builtinEntry(0), true);
-        frmTarotDisplay *d = autoCast(w);
+        CardWindow *d = autoCast(w);
         QVERIFY(d);
-        forms::loaded<MDIForm1>()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(forms::loaded<MDIForm1>()));
+        forms::loaded<FrameWindow>()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(forms::loaded<FrameWindow>()));
         const int reversed = int(w->reversedCards().indexOf(true));
         QVERIFY(reversed >= 0);
         store::Connection cn;
@@ -521,7 +521,7 @@ private slots:
 
         d->picCard(reversed)->setFocus();
         QTest::keyClick(d->picCard(reversed), Qt::Key_Return);
-        frmCardView *view = d->cardView();
+        CardView *view = d->cardView();
         QVERIFY(view && view->isVisible());
         const CardRow card = storedCard(w->drawnCards()[reversed]);
         const auto text = [view](const char *name) { return view->findChild<QLabel *>(name)->text(); };
@@ -564,11 +564,11 @@ private slots:
     {
         Session s;
         UrlRecorder urls;
-        frmTarotDisplay *d = autoCast(chooseReading(builtinEntry(3), false));
+        CardWindow *d = autoCast(chooseReading(builtinEntry(3), false));
         QVERIFY(d);
-        QTextBrowser *rtb = forms::loaded<MDIForm1>()->RTB();
-        forms::loaded<MDIForm1>()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(forms::loaded<MDIForm1>()));
+        QTextBrowser *rtb = forms::loaded<FrameWindow>()->RTB();
+        forms::loaded<FrameWindow>()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(forms::loaded<FrameWindow>()));
         QCOMPARE(QApplication::focusWidget(), d->picCard(0));
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -579,7 +579,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), d->picCard(2));
         rtb->setFocus();
         QTest::keyClick(rtb, Qt::Key_PageDown);
-        const auto links = modRTBAutoUrlDetect::findAnchors(*rtb->document());
+        const auto links = links::findAnchors(*rtb->document());
         QVERIFY(!links.isEmpty());
         QTextCursor at(rtb->document());
         at.setPosition(links.first().start + 1);
@@ -594,7 +594,7 @@ private slots:
         casting::Random::setFixedSeed(3);
         const int deck = fixture::addDeck("Other", "Deck2.vsq", fixture::arcanaRows(22, 56));
         auto *w = chooseReading(builtinEntry(3), true, deck);
-        QPointer<frmTarotDisplay> first = autoCast(w);
+        QPointer<CardWindow> first = autoCast(w);
         QVERIFY(first);
         const QList<int> drawn = w->drawnCards();
         casting::Random::setFixedSeed(4);
@@ -602,7 +602,7 @@ private slots:
         trigger(first, "mnuCastAgain");
         flushDeletes();
         QVERIFY(!first);
-        frmTarotDisplay *again = forms::loaded<frmTarotDisplay>();
+        CardWindow *again = forms::loaded<CardWindow>();
         QVERIFY(again && again->isVisible());
         QVERIFY(s.messages.shown().isEmpty());
         QCOMPARE(w->deckName(), QStringLiteral("Other"));
@@ -612,7 +612,7 @@ private slots:
         QVERIFY(!w->isVisible());
         QCOMPARE(shownBoxes(again).size(), 3);
         QVERIFY(w->drawnCards() != drawn);
-        const QString text = forms::loaded<MDIForm1>()->RTB()->toPlainText();
+        const QString text = forms::loaded<FrameWindow>()->RTB()->toPlainText();
         QCOMPARE(text.count("Spread Type - Three Cards"), 1);
     }
 
@@ -621,21 +621,21 @@ private slots:
     {
         Session s;
         QVERIFY(autoCast(chooseReading(builtinEntry(1), false)));
-        auto *frame = forms::loaded<MDIForm1>();
+        auto *frame = forms::loaded<FrameWindow>();
         frame->setGeometry(QRect(60, 40, 1100, 780));
         frame->splCards()->setSizes({400, 700});
         const QList<int> split = frame->splCards()->sizes();
         QVERIFY(fixture::press(frame, "cmdRestart", "Start &Again"));
         flushDeletes();
-        QVERIFY(!forms::loaded<MDIForm1>());
+        QVERIFY(!forms::loaded<FrameWindow>());
 
-        QTest::mouseClick(forms::loaded<frmBegin>()->findChild<QPushButton *>("cmdTarot"), Qt::LeftButton);
-        QVERIFY(autoCast(forms::loaded<frmSpreadSelection>()));
-        frame = forms::loaded<MDIForm1>();
+        QTest::mouseClick(forms::loaded<StartScreen>()->findChild<QPushButton *>("cmdTarot"), Qt::LeftButton);
+        QVERIFY(autoCast(forms::loaded<ReadingSetup>()));
+        frame = forms::loaded<FrameWindow>();
         QCOMPARE(frame->size(), QSize(1100, 780));
         QCOMPARE(frame->splCards()->sizes(), split);
         // The addresses in the same file are kept.
-        QVERIFY(modHelp::address(modHelp::Page::Forum).endsWith("help/about.html"));
+        QVERIFY(links::address(links::Page::Forum).endsWith("help/about.html"));
     }
 
     void waysOutOfAReading_data()
@@ -656,10 +656,10 @@ private slots:
         QFETCH(QString, leaves);
         Session s;
         auto *w = chooseReading(builtinEntry(3), false);
-        frmTarotDisplay *d = autoCast(w);
+        CardWindow *d = autoCast(w);
         QVERIFY(d);
-        QPointer<MDIForm1> frame = forms::loaded<MDIForm1>();
-        QPointer<frmTarotDisplay> display = d;
+        QPointer<FrameWindow> frame = forms::loaded<FrameWindow>();
+        QPointer<CardWindow> display = d;
         // The card window cannot be closed on its own.
         QVERIFY(!cardWindow(d)->close());
         QVERIFY(d->isVisible());
@@ -670,17 +670,17 @@ private slots:
         QCOMPARE(s.exit.ended(), leaves == "exit");
         flushDeletes();
         QVERIFY(!frame && !display);
-        QVERIFY(!forms::loaded<MDIForm1>() && !forms::loaded<frmTarotDisplay>() && !forms::loaded<frmManual>());
-        QVERIFY(!modRTBAutoUrlDetect::isEnabled());
+        QVERIFY(!forms::loaded<FrameWindow>() && !forms::loaded<CardWindow>() && !forms::loaded<ManualCast>());
+        QVERIFY(!linkwatch::isEnabled());
         if (leaves == "exit")
             return;
-        QVERIFY(forms::loaded<frmBegin>() && forms::loaded<frmBegin>()->isVisible());
+        QVERIFY(forms::loaded<StartScreen>() && forms::loaded<StartScreen>()->isVisible());
         if (leaves == "closed") {
-            QVERIFY(!forms::loaded<frmSpreadSelection>());
+            QVERIFY(!forms::loaded<ReadingSetup>());
             return;
         }
         // The setup stays loaded and hidden with its choice; its panel is down.
-        auto *setup = forms::loaded<frmSpreadSelection>();
+        auto *setup = forms::loaded<ReadingSetup>();
         QVERIFY(setup && !setup->isVisible());
         QVERIFY(setup->findChild<QWidget *>("picMessage")->isHidden());
         QCOMPARE(setup->spreadName(), QStringLiteral("Three Cards"));
@@ -703,23 +703,23 @@ private slots:
             QVERIFY(rs.Delete());
         }
         fixture::addDeck("Later", "Deck3.vsq", fixture::arcanaRows(3, 3));
-        QVERIFY(fixture::press(forms::loaded<MDIForm1>(), "cmdRestart", "Start &Again"));
+        QVERIFY(fixture::press(forms::loaded<FrameWindow>(), "cmdRestart", "Start &Again"));
         flushDeletes();
 
-        QTest::mouseClick(forms::loaded<frmBegin>()->findChild<QPushButton *>("cmdTarot"), Qt::LeftButton);
-        QCOMPARE(forms::loaded<frmSpreadSelection>(), w);
+        QTest::mouseClick(forms::loaded<StartScreen>()->findChild<QPushButton *>("cmdTarot"), Qt::LeftButton);
+        QCOMPARE(forms::loaded<ReadingSetup>(), w);
         QVERIFY(w->isVisible());
         auto *decks = w->findChild<QComboBox *>("cboSelectDeck");
         QCOMPARE(decks->count(), 2);
         QCOMPARE(decks->currentText(), QStringLiteral("Earlier"));
         fixture::clickEntry(w->findChild<QTreeWidget *>("lstSpreads"), 1);
-        frmTarotDisplay *d = autoCast(w);
+        CardWindow *d = autoCast(w);
         QVERIFY(d);
         QCOMPARE(d->count(), 1);
         QCOMPARE(d->findChildren<PictureBox *>("picCard").size(), 1);
         QCOMPARE(d->findChildren<QLabel *>("lblCardPosition").size(), 1);
-        QCOMPARE(forms::loaded<MDIForm1>()->findChildren<frmTarotDisplay *>().size(), 1);
-        const QString text = forms::loaded<MDIForm1>()->RTB()->toPlainText();
+        QCOMPARE(forms::loaded<FrameWindow>()->findChildren<CardWindow *>().size(), 1);
+        const QString text = forms::loaded<FrameWindow>()->RTB()->toPlainText();
         QCOMPARE(text.count("Spread Type - "), 1);
         QVERIFY(text.contains("Spread Type - One Card"));
         QVERIFY(!text.contains("Celtic Cross"));
@@ -746,10 +746,10 @@ private slots:
             bool cardsShown = false;
             bool eventFilter(QObject *o, QEvent *e) override
             {
-                MDIForm1 *frame = forms::loaded<MDIForm1>();
+                FrameWindow *frame = forms::loaded<FrameWindow>();
                 if (!seen && e->type() == QEvent::Paint && frame && o == frame->RTB()->viewport()) {
                     seen = true;
-                    frmTarotDisplay *d = forms::loaded<frmTarotDisplay>();
+                    CardWindow *d = forms::loaded<CardWindow>();
                     cardsShown = d && d->picCard(0)->isVisible() && d->picCard(0)->hasPicture();
                 }
                 return false;
@@ -778,10 +778,10 @@ private slots:
         const int deck = fixture::addDeck("Changing", "Deck2.vsq", fixture::arcanaRows(3, 0));
         auto *w = chooseReading(builtinEntry(3), false, deck);
         QVERIFY(autoCast(w));
-        QCOMPARE(forms::loaded<MDIForm1>()->RTB()->toPlainText().count("Renewed"), 0);
-        QVERIFY(fixture::press(forms::loaded<MDIForm1>(), "cmdRestart", "Start &Again"));
+        QCOMPARE(forms::loaded<FrameWindow>()->RTB()->toPlainText().count("Renewed"), 0);
+        QVERIFY(fixture::press(forms::loaded<FrameWindow>(), "cmdRestart", "Start &Again"));
         flushDeletes();
-        QTest::mouseClick(forms::loaded<frmBegin>()->findChild<QPushButton *>("cmdTarot"), Qt::LeftButton);
+        QTest::mouseClick(forms::loaded<StartScreen>()->findChild<QPushButton *>("cmdTarot"), Qt::LeftButton);
 
         const QString file = paths::deckFile("Deck2.vsq");
         const QString written = replaced ? file + ".new" : file;
@@ -801,7 +801,7 @@ private slots:
             QVERIFY(QFile::remove(file) && QFile::rename(written, file));
 
         QVERIFY(autoCast(w));
-        QCOMPARE(forms::loaded<MDIForm1>()->RTB()->toPlainText().count("Renewed"), 3);
+        QCOMPARE(forms::loaded<FrameWindow>()->RTB()->toPlainText().count("Renewed"), 3);
         QVERIFY(s.messages.shown().isEmpty());
     }
 
@@ -810,28 +810,28 @@ private slots:
         Session s;
         auto *w = chooseReading(builtinEntry(1), false);
         QTest::mouseClick(w->findChild<QPushButton *>("cmdManual"), Qt::LeftButton);
-        auto *m = forms::loaded<frmManual>();
+        auto *m = forms::loaded<ManualCast>();
         QVERIFY(m && m->isVisible());
         // The frame is ready, not shown, without the designer's panel.
-        auto *frame = forms::loaded<MDIForm1>();
+        auto *frame = forms::loaded<FrameWindow>();
         QVERIFY(frame && !frame->isVisible() && frame->picTop()->isHidden());
 
         // Going back to the start leaves no such frame for the designer to find.
         QVERIFY(fixture::press(m, "cmdBack", "Back"));
         QVERIFY(fixture::press(w, "cmdBack", "&Back"));
         flushDeletes();
-        QVERIFY(!forms::loaded<MDIForm1>());
+        QVERIFY(!forms::loaded<FrameWindow>());
 
         w = chooseReading(builtinEntry(1), false);
         QTest::mouseClick(w->findChild<QPushButton *>("cmdManual"), Qt::LeftButton);
-        m = forms::loaded<frmManual>();
+        m = forms::loaded<ManualCast>();
         QList<PictureBox *> backs = m->findChildren<PictureBox *>("p");
         QTest::mouseClick(backs[3], Qt::LeftButton);
         QTest::mouseClick(backs[7], Qt::LeftButton);
         flushDeletes();
-        QVERIFY(!forms::loaded<frmManual>());
-        frmTarotDisplay *d = forms::loaded<frmTarotDisplay>();
-        QVERIFY(d && forms::loaded<MDIForm1>()->isVisible());
+        QVERIFY(!forms::loaded<ManualCast>());
+        CardWindow *d = forms::loaded<CardWindow>();
+        QVERIFY(d && forms::loaded<FrameWindow>()->isVisible());
         QCOMPARE(shownBoxes(d).size(), 1);
         QVERIFY(shownBoxes(d)[0]->hasPicture());
     }
@@ -842,25 +842,25 @@ private slots:
         UrlRecorder urls;
         const QList<QUrl> &opened = urls.opened;
         QVERIFY(autoCast(chooseReading(builtinEntry(1), false)));
-        QTextBrowser *rtb = forms::loaded<MDIForm1>()->RTB();
-        const QString forum = modHelp::address(modHelp::Page::Forum);
+        QTextBrowser *rtb = forms::loaded<FrameWindow>()->RTB();
+        const QString forum = links::address(links::Page::Forum);
         QVERIFY(forum.startsWith("file://"));
         // The bundled page shows by its name; the name links to it where it stands alone.
         const QString text = rtb->toPlainText();
         QVERIFY(!text.contains("file:"));
-        QCOMPARE(text.count(modHelp::kBundledPagesName), 3);
+        QCOMPARE(text.count(links::kBundledPagesName), 3);
 
         const auto pointAt = [rtb](int position) {
             QTextCursor c(rtb->document());
             c.setPosition(position);
             return rtb->cursorRect(c).center() + QPoint(3, 0);
         };
-        const int visit = text.indexOf("\n" + modHelp::kBundledPagesName) + 1;
+        const int visit = text.indexOf("\n" + links::kBundledPagesName) + 1;
         QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointAt(visit + 5));
         QCOMPARE(opened, (QList<QUrl>{QUrl(forum)}));
         QTest::mouseClick(rtb->viewport(), Qt::RightButton, {}, pointAt(visit + 5));
         QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointAt(text.indexOf("Now") + 1));
-        QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointAt(text.indexOf(modHelp::kBundledPagesName) + 5));
+        QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointAt(text.indexOf(links::kBundledPagesName) + 5));
         QCOMPARE(opened.size(), 1);
     }
 
@@ -872,7 +872,7 @@ private slots:
         modal::setFileChooser([&](const QString &, const QString &, const QString &) {
             return chosen.isEmpty() ? QStringList() : QStringList{chosen};
         });
-        frmTarotDisplay *d = autoCast(chooseReading(builtinEntry(0), false));
+        CardWindow *d = autoCast(chooseReading(builtinEntry(0), false));
         QVERIFY(d);
         const auto trigger = [d](const char *name, const QString &caption) {
             QAction *a = d->findChild<QAction *>(name);
@@ -890,7 +890,7 @@ private slots:
         const QByteArray html = read(chosen);
         QVERIFY(html.contains("Spread Type - Celtic Cross"));
         QVERIFY(html.contains("<img src=\"data:image/png;base64,"));
-        QVERIFY(html.contains(modHelp::kBundledPagesName.toUtf8()));
+        QVERIFY(html.contains(links::kBundledPagesName.toUtf8()));
         QVERIFY(!html.contains("href=\"file:"));
 
         chosen = out.filePath("reading.txt");

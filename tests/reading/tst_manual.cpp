@@ -3,12 +3,12 @@
 #include "reading/fixtures.h"
 #include "reading/session.h"
 
-#include "app/forms.h"
-#include "app/cardback.h"
-#include "app/picturebox.h"
-#include "decks/deckback.h"
-#include "reading/frmManual.h"
-#include "reading/frmSpreadSelection.h"
+#include "core/app/cardback.h"
+#include "core/decks/deckback.h"
+#include "ui/common/forms.h"
+#include "ui/common/picturebox.h"
+#include "ui/reading/manualcast.h"
+#include "ui/reading/readingsetup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +23,7 @@
 namespace {
 
 // The backs in the order of their index.
-QList<PictureBox *> backs(frmManual *m)
+QList<PictureBox *> backs(ManualCast *m)
 {
     QList<PictureBox *> all = m->findChildren<PictureBox *>("p");
     std::sort(all.begin(), all.end(),
@@ -31,20 +31,20 @@ QList<PictureBox *> backs(frmManual *m)
     return all;
 }
 
-QString shownText(frmManual *m) { return m->findChild<QPlainTextEdit *>("txtDisp")->toPlainText(); }
+QString shownText(ManualCast *m) { return m->findChild<QPlainTextEdit *>("txtDisp")->toPlainText(); }
 
 // The setup screen with a deck chosen and the Manual button pressed.
-frmManual *openManual(int deckCards, const std::function<void(frmSpreadSelection *)> &chooseSpread)
+ManualCast *openManual(int deckCards, const std::function<void(ReadingSetup *)> &chooseSpread)
 {
     const int deck = fixture::addDeck("Deck", "Deck2.vsq", fixture::arcanaRows(deckCards / 2, deckCards - deckCards / 2));
     auto *setup = fixture::openSetup();
     fixture::choose(setup->findChild<QComboBox *>("cboSelectDeck"), deck);
     chooseSpread(setup);
     QTest::mouseClick(setup->findChild<QPushButton *>("cmdManual"), Qt::LeftButton);
-    return forms::loaded<frmManual>();
+    return forms::loaded<ManualCast>();
 }
 
-void chooseBuiltin(frmSpreadSelection *setup, int row)
+void chooseBuiltin(ReadingSetup *setup, int row)
 {
     fixture::clickEntry(setup->findChild<QTreeWidget *>("lstSpreads"), row);
 }
@@ -58,9 +58,9 @@ private slots:
     {
         Session s;
         fixture::setBuiltinPositions("ThreeCards", {{"Past", "What was"}, {"Present", "What is"}, {"Future", "What comes"}});
-        frmManual *m = openManual(10, [](frmSpreadSelection *w) { chooseBuiltin(w, 3); });
+        ManualCast *m = openManual(10, [](ReadingSetup *w) { chooseBuiltin(w, 3); });
         QVERIFY(m && m->isVisible());
-        auto *setup = forms::loaded<frmSpreadSelection>();
+        auto *setup = forms::loaded<ReadingSetup>();
         QVERIFY(!setup->isVisible());
         QVERIFY(s.messages.shown().isEmpty());
 
@@ -99,7 +99,7 @@ private slots:
         for (int row : drawn)
             QVERIFY(row >= 1 && row <= 10);
         flushDeletes();
-        QVERIFY(!forms::loaded<frmManual>());
+        QVERIFY(!forms::loaded<ManualCast>());
     }
 
     // Named like a built-in spread, a spread chosen from the custom list is still the user's own.
@@ -107,7 +107,7 @@ private slots:
     {
         Session s;
         const int spread = fixture::addSpread("Three Cards", "Spread1.vsq", 2, QString(), {"Heart", "Head"});
-        frmManual *m = openManual(5, [spread](frmSpreadSelection *w) {
+        ManualCast *m = openManual(5, [spread](ReadingSetup *w) {
             fixture::choose(w->findChild<QComboBox *>("cboSelectSpread"), spread);
         });
         QVERIFY(m);
@@ -121,7 +121,7 @@ private slots:
         QTest::mouseClick(p[6], Qt::LeftButton);
         QCOMPARE(shownText(m), QStringLiteral("Card 2\nHead"));
         QTest::mouseClick(p[7], Qt::LeftButton);
-        QCOMPARE(forms::loaded<frmSpreadSelection>()->drawnCards().size(), 2);
+        QCOMPARE(forms::loaded<ReadingSetup>()->drawnCards().size(), 2);
     }
 
     // Keys alone: the deck, the spread and the Manual button on the setup screen, then the arrow keys
@@ -144,8 +144,8 @@ private slots:
         QCOMPARE(setup->spreadName(), QStringLiteral("Three Cards"));
         QTest::keyClick(setup, Qt::Key_M, Qt::AltModifier);
         // An access key presses its button after a short show of the press.
-        QTRY_VERIFY(forms::loaded<frmManual>() && forms::loaded<frmManual>()->isVisible());
-        frmManual *m = forms::loaded<frmManual>();
+        QTRY_VERIFY(forms::loaded<ManualCast>() && forms::loaded<ManualCast>()->isVisible());
+        ManualCast *m = forms::loaded<ManualCast>();
         m->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m));
         auto *area = m->findChild<QWidget *>("backsArea");
@@ -194,7 +194,7 @@ private slots:
         QTest::keyClick(area, Qt::Key_Return);
         QCOMPARE(setup->drawnCards().size(), 3);
         flushDeletes();
-        QVERIFY(!forms::loaded<frmManual>());
+        QVERIFY(!forms::loaded<ManualCast>());
     }
 
     // With 78 or more positions there is still a back left for the click that starts the reading.
@@ -202,7 +202,7 @@ private slots:
     {
         Session s;
         const int spread = fixture::addSpread("Grand", "Spread1.vsq", 80);
-        frmManual *m = openManual(80, [spread](frmSpreadSelection *w) {
+        ManualCast *m = openManual(80, [spread](ReadingSetup *w) {
             fixture::choose(w->findChild<QComboBox *>("cboSelectSpread"), spread);
         });
         QVERIFY(m);
@@ -212,9 +212,9 @@ private slots:
             QTest::mouseClick(p[i], Qt::LeftButton);
         QCOMPARE(m->counter(), 80);
         QCOMPARE(shownText(m), QStringLiteral("Card 80\n"));
-        QVERIFY(forms::loaded<frmSpreadSelection>()->drawnCards().isEmpty());
+        QVERIFY(forms::loaded<ReadingSetup>()->drawnCards().isEmpty());
         QTest::mouseClick(p[80], Qt::LeftButton);
-        QCOMPARE(forms::loaded<frmSpreadSelection>()->drawnCards().size(), 80);
+        QCOMPARE(forms::loaded<ReadingSetup>()->drawnCards().size(), 80);
     }
 
     void backAndExitLeaveTheScreen_data()
@@ -233,22 +233,22 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, ends);
         Session s;
-        frmManual *m = openManual(10, [](frmSpreadSelection *w) { chooseBuiltin(w, 1); });
+        ManualCast *m = openManual(10, [](ReadingSetup *w) { chooseBuiltin(w, 1); });
         QVERIFY(m);
         QVERIFY(m->findChild<QAction *>("mnuAbout"));
         QTest::mouseClick(backs(m)[0], Qt::LeftButton);
         QVERIFY(fixture::press(m, control, caption));
         QCOMPARE(s.exit.ended(), ends);
         flushDeletes();
-        QVERIFY(!forms::loaded<frmManual>());
+        QVERIFY(!forms::loaded<ManualCast>());
         if (ends)
             return;
-        auto *setup = forms::loaded<frmSpreadSelection>();
+        auto *setup = forms::loaded<ReadingSetup>();
         QVERIFY(setup && setup->isVisible());
         QVERIFY(setup->drawnCards().isEmpty());
         // Opened again, the screen starts from its first position.
         QTest::mouseClick(setup->findChild<QPushButton *>("cmdManual"), Qt::LeftButton);
-        QCOMPARE(forms::loaded<frmManual>()->counter(), 0);
+        QCOMPARE(forms::loaded<ManualCast>()->counter(), 0);
     }
 
     // A deck with its own back shows it on every face-down card; one without keeps the program's.
@@ -265,7 +265,7 @@ private slots:
             fixture::choose(setup->findChild<QComboBox *>("cboSelectDeck"), deck);
             chooseBuiltin(setup, 1);
             QTest::mouseClick(setup->findChild<QPushButton *>("cmdManual"), Qt::LeftButton);
-            frmManual *m = forms::loaded<frmManual>();
+            ManualCast *m = forms::loaded<ManualCast>();
             QVERIFY(m);
             const QImage back = backs(m).first()->picture();
             if (deck == own)

@@ -1,10 +1,10 @@
 #include "common/support.h"
 #include "common/testmain.h"
 
-#include "help/modHelp.h"
-#include "reading/modRTBAutoUrlDetect.h"
-#include "reading/readingexport.h"
-#include "reading/report.h"
+#include "core/links/pages.h"
+#include "core/links/textlinks.h"
+#include "core/reading/report.h"
+#include "ui/common/readingexport.h"
 
 #include <QFile>
 
@@ -216,21 +216,21 @@ private slots:
     void aBundledPageShowsByItsNameAndLinksOnScreenOnly()
     {
         TempDataFolder data;
-        const QString page = modHelp::address(modHelp::Page::Forum);
+        const QString page = links::address(links::Page::Forum);
         QVERIFY(page.startsWith("file:///"));
         report::Writer w;
         report::openingBlock(w, page);
         report::closingBlock(w, page);
-        QCOMPARE(report::plainText(w.runs()).count(modHelp::kBundledPagesName), 3);
+        QCOMPARE(report::plainText(w.runs()).count(links::kBundledPagesName), 3);
         QVERIFY(!report::plainText(w.runs()).contains("file:"));
 
         QTextDocument doc;
         QTextCursor cursor(&doc);
         report::render(w.runs(), cursor);
-        const auto anchors = modRTBAutoUrlDetect::findAnchors(doc);
+        const auto anchors = links::findAnchors(doc);
         QCOMPARE(anchors.size(), 2);
         for (const auto &a : anchors) {
-            QCOMPARE(doc.toPlainText().mid(a.start, a.length), modHelp::kBundledPagesName);
+            QCOMPARE(doc.toPlainText().mid(a.start, a.length), links::kBundledPagesName);
             QCOMPARE(a.url, QUrl(page));
         }
     }
@@ -240,7 +240,7 @@ private slots:
     void theSavedPageLinksWebAddressesOnly()
     {
         TempDataFolder data;
-        const QString page = modHelp::address(modHelp::Page::Forum);
+        const QString page = links::address(links::Page::Forum);
         report::Writer w;
         report::openingBlock(w, page);
         report::Card card = fool;
@@ -263,7 +263,7 @@ private slots:
             hrefs << it.next().captured(1);
         QCOMPARE(hrefs, (QStringList{"https://tarot.example.org/fool", "mailto:ann@example.org"}));
         QVERIFY(html.contains("Read file:///home/ann/notes.html and "));
-        QVERIFY(html.contains(modHelp::kBundledPagesName));
+        QVERIFY(html.contains(links::kBundledPagesName));
         QVERIFY(!html.contains(QUrl(page).path()));
     }
 

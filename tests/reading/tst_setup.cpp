@@ -3,16 +3,16 @@
 #include "reading/fixtures.h"
 #include "reading/session.h"
 
-#include "app/forms.h"
-#include "app/frmBegin.h"
-#include "app/paths.h"
-#include "app/picturebox.h"
-#include "reading/frmManual.h"
-#include "reading/frmSpreadSelection.h"
-#include "frame/MDIForm1.h"
-#include "reading/frmTarotDisplay.h"
-#include "store/catalogue.h"
-#include "store/recordset.h"
+#include "core/app/paths.h"
+#include "core/store/catalogue.h"
+#include "core/store/recordset.h"
+#include "shell/startscreen.h"
+#include "ui/common/forms.h"
+#include "ui/common/picturebox.h"
+#include "ui/frame/framewindow.h"
+#include "ui/reading/cardwindow.h"
+#include "ui/reading/manualcast.h"
+#include "ui/reading/readingsetup.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -129,7 +129,7 @@ private slots:
         click(w, "cmdManual");
         QCOMPARE(s.messages.texts(), (QStringList{kCountAutoCast, kCountManual}));
         QVERIFY(w->drawnCards().isEmpty());
-        QVERIFY(!forms::loaded<frmManual>());
+        QVERIFY(!forms::loaded<ManualCast>());
 
         // Equal counts pass: the reading starts after the panel.
         s.messages.clear();
@@ -145,7 +145,7 @@ private slots:
 
         click(w, "cmdManual");
         QVERIFY(s.messages.shown().isEmpty());
-        QVERIFY(forms::loaded<frmManual>() && forms::loaded<frmManual>()->isVisible());
+        QVERIFY(forms::loaded<ManualCast>() && forms::loaded<ManualCast>()->isVisible());
         QVERIFY(!w->isVisible());
     }
 
@@ -301,7 +301,7 @@ private slots:
         click(w, "cmdManual");
         QCOMPARE(s.messages.texts().mid(1), (QStringList{kSelectProperly, kSelectProperly}));
         QVERIFY(w->drawnCards().isEmpty());
-        QVERIFY(!forms::loaded<frmManual>());
+        QVERIFY(!forms::loaded<ManualCast>());
     }
 
     // Between choosing and casting the libraries may delete or cut what was chosen (a reading and
@@ -344,7 +344,7 @@ private slots:
         click(w, "cmdManual");
         QCOMPARE(s.messages.texts(), messages);
         QVERIFY(w->drawnCards().isEmpty());
-        QVERIFY(!forms::loaded<frmManual>());
+        QVERIFY(!forms::loaded<ManualCast>());
         QVERIFY(w->isVisible());
         if (change == "deck cut")
             QCOMPARE(label(w, "lblCardsInDeck"), QStringLiteral("9"));
@@ -379,7 +379,7 @@ private slots:
         click(w, "cmdAutoCast");
         QVERIFY(s.messages.shown().isEmpty());
         QCOMPARE(w->drawnCards().size(), 10);
-        QVERIFY(forms::loaded<MDIForm1>()->RTB()->toPlainText().contains("Spread Type - Celtic Cross"));
+        QVERIFY(forms::loaded<FrameWindow>()->RTB()->toPlainText().contains("Spread Type - Celtic Cross"));
     }
 
     // A header claiming more cards than the file holds: the count shown and checked is what is there.
@@ -407,10 +407,10 @@ private slots:
     void tarotReadingOpensTheScreen()
     {
         Session s;
-        auto *begin = forms::get<frmBegin>();
+        auto *begin = forms::get<StartScreen>();
         begin->show();
         click(begin, "cmdTarot");
-        auto *w = forms::loaded<frmSpreadSelection>();
+        auto *w = forms::loaded<ReadingSetup>();
         QVERIFY(w && w->isVisible());
         QVERIFY(!begin->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Vesperine v1.85"));
@@ -434,15 +434,15 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, ends);
         Session s;
-        auto *begin = forms::get<frmBegin>();
+        auto *begin = forms::get<StartScreen>();
         auto *w = fixture::openSetup();
         // The frame and card window made ahead for a reading go with the screen.
-        QTRY_VERIFY(forms::loaded<frmTarotDisplay>());
+        QTRY_VERIFY(forms::loaded<CardWindow>());
         QVERIFY(fixture::press(w, control, caption));
         QCOMPARE(s.exit.ended(), ends);
         flushDeletes();
-        QVERIFY(!forms::loaded<frmSpreadSelection>());
-        QVERIFY(!forms::loaded<MDIForm1>() && !forms::loaded<frmTarotDisplay>());
+        QVERIFY(!forms::loaded<ReadingSetup>());
+        QVERIFY(!forms::loaded<FrameWindow>() && !forms::loaded<CardWindow>());
         if (!ends)
             QVERIFY(begin->isVisible());
     }

@@ -1,11 +1,11 @@
 #include "spreadfixture.h"
 
-#include "app/forms.h"
-#include "app/frmBegin.h"
-#include "app/paths.h"
 #include "common/support.h"
-#include "spreads/frmSpreadMain.h"
-#include "store/recordset.h"
+#include "core/app/paths.h"
+#include "core/store/recordset.h"
+#include "shell/startscreen.h"
+#include "ui/common/forms.h"
+#include "ui/spreads/spreadlibrary.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -100,12 +100,12 @@ void clickEntry(QTreeWidget *list, int index)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
-frmSpreadMain *openLibrary()
+SpreadLibrary *openLibrary()
 {
-    auto *begin = forms::get<frmBegin>();
+    auto *begin = forms::get<StartScreen>();
     begin->show();
     click(begin, "cmdSpread");
-    frmSpreadMain *lib = forms::loaded<frmSpreadMain>();
+    SpreadLibrary *lib = forms::loaded<SpreadLibrary>();
     if (lib) {
         lib->activateWindow();
         if (!QTest::qWaitForWindowActive(lib))
@@ -114,7 +114,7 @@ frmSpreadMain *openLibrary()
     return lib;
 }
 
-void createSpread(frmSpreadMain *lib, const QString &name, int positions, const QString &password)
+void createSpread(SpreadLibrary *lib, const QString &name, int positions, const QString &password)
 {
     click(lib, "cmdCreateSpread");
     type(lib, "txtSpreadName", name);

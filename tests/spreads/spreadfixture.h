@@ -6,7 +6,7 @@
 #include <QVector>
 #include <QWidget>
 
-class frmSpreadMain;
+class SpreadLibrary;
 class QTreeWidget;
 
 // Spread files and catalogue rows made directly, and the library driven as a user drives it.
@@ -46,9 +46,9 @@ void type(const QWidget *w, const char *box, const QString &text);
 void clickEntry(QTreeWidget *list, int index);
 
 // The start screen's "Design A New Spread".
-frmSpreadMain *openLibrary();
+SpreadLibrary *openLibrary();
 // Both presses of Create New Spread with the fields typed in between.
-void createSpread(frmSpreadMain *lib, const QString &name, int positions, const QString &password = QString());
+void createSpread(SpreadLibrary *lib, const QString &name, int positions, const QString &password = QString());
 // Drags a position picture by `by` pixels with the left button held.
 void drag(QWidget *pic, QPoint by);
 // Unloads every screen and runs the deferred deletes.

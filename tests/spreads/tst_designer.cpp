@@ -1,16 +1,17 @@
-#include "common/support.h"
+#include "common/screens.h"
 #include "common/testmain.h"
 #include "spreadfixture.h"
 
-#include "app/forms.h"
-#include "app/frmBegin.h"
-#include "app/paths.h"
-#include "app/picturebox.h"
-#include "reading/modRTBAutoUrlDetect.h"
-#include "frame/MDIForm1.h"
-#include "spreads/frmSpread.h"
-#include "spreads/frmSpreadMain.h"
-#include "store/recordset.h"
+#include "core/app/paths.h"
+#include "core/store/recordset.h"
+#include "shell/startscreen.h"
+#include "ui/common/forms.h"
+#include "ui/common/linkwatcher.h"
+#include "ui/common/picturebox.h"
+#include "ui/frame/framewindow.h"
+#include "ui/spreads/layoutdesigner.h"
+#include "ui/spreads/spreadcanvas.h"
+#include "ui/spreads/spreadlibrary.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,8 +29,8 @@ using namespace fixture;
 class TestSpreadDesigner : public QObject {
     Q_OBJECT
 
-    static MDIForm1 *frame() { return forms::loaded<MDIForm1>(); }
-    static frmSpread *canvas() { return forms::loaded<frmSpread>(); }
+    static FrameWindow *frame() { return forms::loaded<FrameWindow>(); }
+    static SpreadCanvas *canvas() { return forms::loaded<SpreadCanvas>(); }
     static QList<QPoint> stored(const QString &dbName)
     {
         QList<QPoint> out;
@@ -40,7 +41,7 @@ class TestSpreadDesigner : public QObject {
     // Opens the designer on a listed spread with the library's Next.
     static void openWithNext(int entry)
     {
-        frmSpreadMain *lib = openLibrary();
+        SpreadLibrary *lib = openLibrary();
         clickEntry(control<QTreeWidget>(lib, "lstSpread"), entry);
         click(lib, "cmdNext");
     }
@@ -59,11 +60,11 @@ private slots:
         QVERIFY(!frame()->picText()->isVisibleTo(frame()));
         QVERIFY(frame()->picTop()->isVisibleTo(frame()) && frame()->picBottom()->isVisibleTo(frame()));
         QVERIFY(control<QPushButton>(frame(), "cmdSave")->isEnabled());
-        QVERIFY(!frame()->positionChosen());
+        QVERIFY(!LayoutDesigner::of(frame())->positionChosen());
         QCOMPARE(canvas()->canvasTwips(), QSize(1815, 3030));
         QCOMPARE(canvas()->count(), 3);
         const QList<QPoint> arranged{{0, 60}, {605, 60}, {1210, 60}};
-        constexpr int z = frmSpread::kZoom;
+        constexpr int z = SpreadCanvas::kZoom;
         for (int n = 1; n <= 3; ++n) {
             QCOMPARE(canvas()->place(n).toPoint(), arranged[n - 1]);
             QCOMPARE(canvas()->picCard(n)->size(), QSize(37, 64) * z);
@@ -99,7 +100,7 @@ private slots:
         PictureBox *second = canvas()->picCard(2);
 
         // The pointer moves in zoomed pixels; the place is stored in the canvas's own twips.
-        constexpr int z = frmSpread::kZoom;
+        constexpr int z = SpreadCanvas::kZoom;
         messages.answerNext(MsgAnswer::No);
         drag(second, QPoint(30, 60) * z);
         QCOMPARE(messages.texts(), QStringList{"Would You Like To Enter Card Description ?"});
@@ -107,7 +108,7 @@ private slots:
         QCOMPARE(messages.shown()[0].icon, MsgIcon::Question);
         QCOMPARE(second->pos(), QPoint(70, 64) * z);
         QCOMPARE(canvas()->place(2), QPointF(1050, 960));
-        QVERIFY(!frame()->positionChosen());
+        QVERIFY(!LayoutDesigner::of(frame())->positionChosen());
 
         // Dragged far past the corner, the picture stops at the canvas edge, and is on top.
         messages.answerNext(MsgAnswer::No);
@@ -175,8 +176,8 @@ private slots:
         addSpread("Spread1.vsq", "Cross", {{0, 0}, {1500, 300, true}, {3000, 1200}}, 3);
         openWithNext(0);
         QVERIFY(frame() && canvas());
-        QVERIFY(!forms::loaded<frmSpreadMain>()->isVisible());
-        constexpr int z = frmSpread::kZoom;
+        QVERIFY(!forms::loaded<SpreadLibrary>()->isVisible());
+        constexpr int z = SpreadCanvas::kZoom;
         QCOMPARE(canvas()->place(2), QPointF(1500, 300));
         QCOMPARE(canvas()->picCard(2)->pos(), QPoint(100, 20) * z);
         PictureBox *turned = canvas()->picCard(2);
@@ -301,7 +302,7 @@ private slots:
         PictureBox pic;
         pic.setPicture(img);
         pic.resize(3, 2);
-        frmSpread::RotateCardPicture(&pic);
+        SpreadCanvas::RotateCardPicture(&pic);
         QCOMPARE(pic.size(), QSize(2, 3));
         const QImage turned = pic.picture();
         QCOMPARE(turned.size(), QSize(2, 3));
@@ -359,9 +360,9 @@ private slots:
         MessageRecorder messages;
         ExitCatcher exit;
         createSpread(openLibrary(), "Leaving", 2);
-        QCOMPARE(modRTBAutoUrlDetect::box(), frame()->RTB());
+        QCOMPARE(linkwatch::box(), frame()->RTB());
         messages.answerNext(MsgAnswer::No);
-        drag(canvas()->picCard(1), QPoint(20, 30) * frmSpread::kZoom);
+        drag(canvas()->picCard(1), QPoint(20, 30) * SpreadCanvas::kZoom);
         messages.clear();
         messages.answerNext(answer);
 
@@ -393,14 +394,14 @@ private slots:
             QVERIFY(!control<QPushButton>(frame(), "cmdSave")->isEnabled());
         } else {
             QVERIFY(!frame());
-            QVERIFY(!modRTBAutoUrlDetect::isEnabled());
+            QVERIFY(!linkwatch::isEnabled());
         }
         if (way == "cmdRestart" || way == "frame") {
-            QVERIFY(forms::loaded<frmBegin>()->isVisible());
-            QVERIFY(!forms::loaded<frmSpreadMain>());
+            QVERIFY(forms::loaded<StartScreen>()->isVisible());
+            QVERIFY(!forms::loaded<SpreadLibrary>());
         }
         if (way == "cmdBack")
-            QVERIFY(forms::loaded<frmSpreadMain>()->isVisible());
+            QVERIFY(forms::loaded<SpreadLibrary>()->isVisible());
     }
 };
 

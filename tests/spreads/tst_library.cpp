@@ -1,15 +1,16 @@
-#include "common/support.h"
+#include "common/screens.h"
 #include "common/testmain.h"
 #include "spreadfixture.h"
 
-#include "app/forms.h"
-#include "app/frmBegin.h"
-#include "app/passwordcheck.h"
-#include "app/paths.h"
-#include "frame/MDIForm1.h"
-#include "spreads/frmSpread.h"
-#include "spreads/frmSpreadMain.h"
-#include "store/passwords.h"
+#include "core/app/paths.h"
+#include "core/store/passwordcheck.h"
+#include "core/store/passwords.h"
+#include "shell/startscreen.h"
+#include "ui/common/forms.h"
+#include "ui/frame/framewindow.h"
+#include "ui/spreads/layoutdesigner.h"
+#include "ui/spreads/spreadcanvas.h"
+#include "ui/spreads/spreadlibrary.h"
 
 #include <QAction>
 #include <QFile>
@@ -29,11 +30,11 @@ const QString kBuiltinName =
 class TestSpreadLibrary : public QObject {
     Q_OBJECT
 
-    static QTreeWidget *list(const frmSpreadMain *lib) { return control<QTreeWidget>(lib, "lstSpread"); }
-    static QString text(const frmSpreadMain *lib, const char *box) { return control<QLineEdit>(lib, box)->text(); }
-    static bool enabled(const frmSpreadMain *lib, const char *name) { return control<QWidget>(lib, name)->isEnabled(); }
+    static QTreeWidget *list(const SpreadLibrary *lib) { return control<QTreeWidget>(lib, "lstSpread"); }
+    static QString text(const SpreadLibrary *lib, const char *box) { return control<QLineEdit>(lib, box)->text(); }
+    static bool enabled(const SpreadLibrary *lib, const char *name) { return control<QWidget>(lib, name)->isEnabled(); }
     // Password checks run off the interface thread; this waits until the last one has answered.
-    static bool settled(const frmSpreadMain *lib)
+    static bool settled(const SpreadLibrary *lib)
     {
         return QTest::qWaitFor([lib] { return !control<PasswordCheck>(lib, "passwordCheck")->busy(); });
     }
@@ -45,9 +46,9 @@ private slots:
     {
         TempDataFolder data;
         MessageRecorder messages;
-        frmSpreadMain *lib = openLibrary();
+        SpreadLibrary *lib = openLibrary();
         QVERIFY(lib && lib->isVisible());
-        QVERIFY(!forms::loaded<frmBegin>()->isVisible());
+        QVERIFY(!forms::loaded<StartScreen>()->isVisible());
 
         click(lib, "cmdCreateSpread");
         QCOMPARE(control<QPushButton>(lib, "cmdCreateSpread")->text(), QStringLiteral("Create"));
@@ -85,17 +86,17 @@ private slots:
 
         // The library hides behind the designer, back in browse mode with the new entry selected.
         QVERIFY(!lib->isVisible());
-        QVERIFY(forms::loaded<MDIForm1>()->isVisible());
+        QVERIFY(forms::loaded<FrameWindow>()->isVisible());
         QCOMPARE(control<QPushButton>(lib, "cmdCreateSpread")->text(), QStringLiteral("&Create New Spread"));
         QCOMPARE(list(lib)->topLevelItemCount(), 1);
         QVERIFY(list(lib)->topLevelItem(0)->isSelected());
 
         // The designer's Back loads the library afresh with the last selection shown, all actions closed.
-        click(forms::loaded<MDIForm1>(), "cmdBack");
+        click(forms::loaded<FrameWindow>(), "cmdBack");
         flushDeletes();
-        lib = forms::loaded<frmSpreadMain>();
+        lib = forms::loaded<SpreadLibrary>();
         QVERIFY(lib && lib->isVisible());
-        QVERIFY(!forms::loaded<MDIForm1>());
+        QVERIFY(!forms::loaded<FrameWindow>());
         QVERIFY(list(lib)->topLevelItem(0)->isSelected());
         QCOMPARE(text(lib, "txtSpreadName"), QStringLiteral("Three Fates"));
         QCOMPARE(text(lib, "txtSpreadNo"), QStringLiteral("3"));
@@ -133,7 +134,7 @@ private slots:
         QFETCH(QString, countAfter);
         TempDataFolder data;
         MessageRecorder messages;
-        frmSpreadMain *lib = openLibrary();
+        SpreadLibrary *lib = openLibrary();
         click(lib, "cmdCreateSpread");
         type(lib, "txtSpreadName", name);
         type(lib, "txtName", creator);
@@ -145,7 +146,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focus);
         QVERIFY(catalogueFiles().isEmpty());
         QVERIFY(!QFile::exists(paths::spreadFile("Spread1.vsq")));
-        QVERIFY(!forms::loaded<MDIForm1>());
+        QVERIFY(!forms::loaded<FrameWindow>());
         QCOMPARE(control<QPushButton>(lib, "cmdCreateSpread")->text(), QStringLiteral("Create"));
     }
 
@@ -154,20 +155,20 @@ private slots:
         TempDataFolder data;
         MessageRecorder messages;
         addSpread("Spread9.vsq", "Nine", {{0, 0}}, 1);
-        frmSpreadMain *lib = openLibrary();
+        SpreadLibrary *lib = openLibrary();
         createSpread(lib, "Ten", 1);
         QCOMPARE(catalogueFiles(), (QStringList{"Spread9.vsq", "Spread10.vsq"}));
         QVERIFY(QFile::exists(paths::spreadFile("Spread10.vsq")));
 
         // Deleting the last row's spread frees its number for the next one.
-        click(forms::loaded<MDIForm1>(), "cmdBack");
+        click(forms::loaded<FrameWindow>(), "cmdBack");
         flushDeletes();
-        lib = forms::loaded<frmSpreadMain>();
+        lib = forms::loaded<SpreadLibrary>();
         clickEntry(list(lib), 1);
         click(lib, "cmdDelete");
         QCOMPARE(messages.last(), QStringLiteral("Spread Deleted Successfully"));
         QVERIFY(!QFile::exists(paths::spreadFile("Spread10.vsq")));
-        QVERIFY(forms::loaded<frmBegin>()->isVisible());
+        QVERIFY(forms::loaded<StartScreen>()->isVisible());
         flushDeletes();
         createSpread(openLibrary(), "Ten again", 1);
         QCOMPARE(catalogueFiles(), (QStringList{"Spread9.vsq", "Spread10.vsq"}));
@@ -195,7 +196,7 @@ private slots:
         addSpread("Spread2.vsq", "Old", {{0, 0}}, 1, "plain");
         fixture::unloadAll();
 
-        frmSpreadMain *lib = openLibrary();
+        SpreadLibrary *lib = openLibrary();
         QVERIFY(!enabled(lib, "cmdNext")); // the remembered spread is protected
         messages.clear();
         clickEntry(list(lib), 0);
@@ -209,7 +210,7 @@ private slots:
         // The menu cannot go round the gate.
         control<QAction>(lib, "mnuNext")->trigger();
         control<QAction>(lib, "mnuEdit")->trigger();
-        QVERIFY(!forms::loaded<MDIForm1>());
+        QVERIFY(!forms::loaded<FrameWindow>());
         QVERIFY(lib->isVisible());
 
         QLineEdit *password = control<QLineEdit>(lib, "txtPassword");
@@ -243,7 +244,7 @@ private slots:
         TempDataFolder data;
         MessageRecorder messages;
         addSpread("Spread1.vsq", "Cross", {{0, 0}, {600, 0}, {1200, 0}}, 3, "pw");
-        frmSpreadMain *lib = openLibrary();
+        SpreadLibrary *lib = openLibrary();
         clickEntry(list(lib), 0);
         QVERIFY(!enabled(lib, "cmdDelete"));
         type(lib, "txtPassword", "pw");
@@ -281,7 +282,7 @@ private slots:
         addSpread("Spread2.vsq", "Hidden", {{0, 0}}, 1, QString(), false);
         addCatalogueRow("Hidden", "Spread2.vsq", false);
         addSpread("Spread3.vsq", "Twin", {{0, 0}, {605, 60}}, 2, QString(), true, "Second");
-        frmSpreadMain *lib = openLibrary();
+        SpreadLibrary *lib = openLibrary();
         QCOMPARE(list(lib)->topLevelItemCount(), 2);
 
         clickEntry(list(lib), 0);
@@ -292,20 +293,20 @@ private slots:
         QCOMPARE(rows(paths::catalogueFile(), "tblUpdateSpread")[0]["Database"].toString(), QStringLiteral("Spread3.vsq"));
 
         click(lib, "cmdNext");
-        QCOMPARE(forms::loaded<MDIForm1>()->spreadFile(), QStringLiteral("Spread3.vsq"));
-        QCOMPARE(forms::loaded<frmSpread>()->count(), 2);
-        click(forms::loaded<MDIForm1>(), "cmdBack");
+        QCOMPARE(LayoutDesigner::of(forms::loaded<FrameWindow>())->spreadFile(), QStringLiteral("Spread3.vsq"));
+        QCOMPARE(forms::loaded<SpreadCanvas>()->count(), 2);
+        click(forms::loaded<FrameWindow>(), "cmdBack");
         flushDeletes();
 
         // Modify renames the second row and rewrites the second file only.
-        lib = forms::loaded<frmSpreadMain>();
+        lib = forms::loaded<SpreadLibrary>();
         clickEntry(list(lib), 1);
         QLineEdit *name = control<QLineEdit>(lib, "txtSpreadName");
         name->selectAll();
         QTest::keyClicks(name, "Gemini");
         click(lib, "cmdEdit");
         QCOMPARE(messages.last(), QStringLiteral("Spread Information Modified Successfully"));
-        QVERIFY(!forms::loaded<frmSpreadMain>());
+        QVERIFY(!forms::loaded<SpreadLibrary>());
         const auto catalogue = rows(paths::catalogueFile(), "tblStoreSpread");
         QCOMPARE(catalogue[0]["spreadname"].toString(), QStringLiteral("Twin"));
         QCOMPARE(catalogue[2]["spreadname"].toString(), QStringLiteral("Gemini"));
@@ -331,7 +332,7 @@ private slots:
         MessageRecorder messages;
         addSpread("Spread1.vsq", "One Card", {{0, 0}}, 1);
         addSpread("Spread2.vsq", "Moon", {{0, 0}}, 1);
-        frmSpreadMain *lib = openLibrary();
+        SpreadLibrary *lib = openLibrary();
         clickEntry(list(lib), 1);
         QLineEdit *name = control<QLineEdit>(lib, "txtSpreadName");
         name->selectAll();
@@ -357,7 +358,7 @@ private slots:
         TempDataFolder data;
         MessageRecorder messages;
         addSpread("Spread1.vsq", "Moon", {{0, 0}}, 1);
-        frmSpreadMain *lib = openLibrary();
+        SpreadLibrary *lib = openLibrary();
         QTest::keyClick(lib, Qt::Key_C, Qt::AltModifier);
         QTRY_COMPARE(control<QPushButton>(lib, "cmdCreateSpread")->text(), QStringLiteral("Create"));
         clickEntry(list(lib), 0);
@@ -375,7 +376,7 @@ private slots:
         addSpread("Spread1.vsq", "Gone", {{0, 0}}, 1);
         addSpread("Spread2.vsq", "Kept", {{0, 0}}, 1);
         QVERIFY(QFile::remove(paths::spreadFile("Spread1.vsq")));
-        frmSpreadMain *lib = openLibrary();
+        SpreadLibrary *lib = openLibrary();
 
         messages.answerNext(MsgAnswer::No);
         clickEntry(list(lib), 0);
@@ -411,7 +412,7 @@ private slots:
         TempDataFolder data;
         MessageRecorder messages;
         addSpread("Spread1.vsq", "Short", QVector<Position>(rowsInFile), 3);
-        frmSpreadMain *lib = openLibrary();
+        SpreadLibrary *lib = openLibrary();
         clickEntry(list(lib), 0);
         if (!fileThere) {
             QFile f(paths::spreadFile("Spread1.vsq"));
@@ -422,8 +423,8 @@ private slots:
         click(lib, "cmdNext");
         QCOMPARE(messages.texts(), QStringList{"This Spread does not suits Spread Structure\nand cannot be open"});
         flushDeletes();
-        QVERIFY(!forms::loaded<MDIForm1>());
-        QVERIFY(!forms::loaded<frmSpread>());
+        QVERIFY(!forms::loaded<FrameWindow>());
+        QVERIFY(!forms::loaded<SpreadCanvas>());
         QVERIFY(lib->isVisible());
     }
 
@@ -431,12 +432,12 @@ private slots:
     {
         TempDataFolder data;
         MessageRecorder messages;
-        frmSpreadMain *lib = openLibrary();
+        SpreadLibrary *lib = openLibrary();
         control<QPushButton>(lib, "cmdNext")->setEnabled(true);
         click(lib, "cmdNext");
         QCOMPARE(messages.last(), QStringLiteral("Please Create a New Spread\nOr Select an Existing Spread"));
         flushDeletes();
-        QVERIFY(!forms::loaded<MDIForm1>());
+        QVERIFY(!forms::loaded<FrameWindow>());
     }
 };
 

@@ -1,8 +1,8 @@
 #include "common/support.h"
 #include "common/testmain.h"
 
-#include "help/modHelp.h"
-#include "reading/modRTBAutoUrlDetect.h"
+#include "core/links/pages.h"
+#include "ui/common/linkwatcher.h"
 
 #include <QTest>
 
@@ -31,7 +31,7 @@ private slots:
     }
     void cleanup()
     {
-        modRTBAutoUrlDetect::Disable();
+        linkwatch::Disable();
         urls.reset();
     }
 
@@ -53,14 +53,14 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, opens);
         TempDataFolder data;
-        const QString help = modHelp::address(modHelp::Page::Forum);
+        const QString help = links::address(links::Page::Forum);
         address.replace("HELP", help);
         opens.replace("HELP", help);
         QTextBrowser box;
         box.resize(900, 200);
         box.show();
         QWidget container;
-        modRTBAutoUrlDetect::Enable(&box, &container);
+        linkwatch::Enable(&box, &container);
         // Text written after enabling is watched too; the full stop ends a sentence, not the address.
         box.setPlainText("Visit " + address + ". Now");
         const int at = 6 + address.size() / 2;
@@ -76,7 +76,7 @@ private slots:
         QTextBrowser box;
         QWidget container;
         box.setPlainText("See https://a.example.org, then (www.b.example.org) and plain words.");
-        modRTBAutoUrlDetect::Enable(&box, &container);
+        linkwatch::Enable(&box, &container);
         QStringList marked;
         for (const QTextEdit::ExtraSelection &s : box.extraSelections()) {
             marked << s.cursor.selectedText();
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(marked, (QStringList{"https://a.example.org", "www.b.example.org"}));
         box.setPlainText("Nothing here");
         QVERIFY(box.extraSelections().isEmpty());
-        modRTBAutoUrlDetect::Disable();
+        linkwatch::Disable();
         box.setPlainText("https://c.example.org");
         QVERIFY(box.extraSelections().isEmpty());
     }
@@ -100,20 +100,20 @@ private slots:
             b->setPlainText("https://example.org/page");
             b->show();
         }
-        modRTBAutoUrlDetect::Enable(&first, &firstContainer);
-        modRTBAutoUrlDetect::Enable(&second, &secondContainer);
-        QCOMPARE(modRTBAutoUrlDetect::box(), &first);
-        QCOMPARE(modRTBAutoUrlDetect::container(), &firstContainer);
+        linkwatch::Enable(&first, &firstContainer);
+        linkwatch::Enable(&second, &secondContainer);
+        QCOMPARE(linkwatch::box(), &first);
+        QCOMPARE(linkwatch::container(), &firstContainer);
         clickCharacter(&second, 5);
         QVERIFY(urls->opened.isEmpty());
         clickCharacter(&first, 5);
         QCOMPARE(urls->opened.size(), 1);
 
-        modRTBAutoUrlDetect::Disable();
-        QVERIFY(!modRTBAutoUrlDetect::isEnabled());
+        linkwatch::Disable();
+        QVERIFY(!linkwatch::isEnabled());
         clickCharacter(&first, 5);
         QCOMPARE(urls->opened.size(), 1);
-        modRTBAutoUrlDetect::Enable(&second, &secondContainer);
+        linkwatch::Enable(&second, &secondContainer);
         clickCharacter(&second, 5);
         QCOMPARE(urls->opened.size(), 2);
     }

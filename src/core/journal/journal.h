@@ -1,0 +1,155 @@
+#pragma once
+
+#include "core/store/connection.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// The reading journal: every reading shown, kept in journal.vsq in the data folder so it can be found,
+// reopened exactly as it was cast, annotated and counted. No widgets here; the screens call it.
+namespace journal {
+
+// How a reading's cards were chosen.
+inline const QString kAutoCast = QStringLiteral("AutoCast");
+inline const QString kManual = QStringLiteral("Manual");
+inline const QString kRecorded = QStringLiteral("Recorded");
+
+struct Position {
+    int number = 0;      // from 1
+    QString title;       // the position's name ("Card 3" for a custom spread)
+    QString meaning;
+    QString card;
+    QString keyword;
+    QString text;        // the description shown: upright or reversed
+    bool major = false;
+    QString suit;        // Wands, Cups, ... for a minor card named "... of <suit>"; empty otherwise
+    bool reversed = false;
+    bool turned = false; // lies crosswise
+    QRectF place;        // where the card lay in the card window, in logical pixels
+    QByteArray picture;  // PNG of the card as it lay (turned and reversed), small; may be empty
+};
+
+struct Entry {
+    qint64 id = 0;
+    QString key;         // stable across export and import
+    QDateTime when;
+    QString question;
+    QString deck;
+    QString spread;
+    bool builtinSpread = true;
+    QString spreadDescription;
+    QString cast;        // kAutoCast, kManual or kRecorded
+    QString arcana;      // "Whole deck", "Major Arcana" or "Minor Arcana"
+    bool reverseAllowed = false;
+    QList<Position> positions;
+    QString notes;
+};
+
+// One line of the journal list.
+struct Summary {
+    qint64 id = 0;
+    QDateTime when;
+    QString spread;
+    QString deck;
+    QString question;
+    QString firstCards;
+};
+
+struct Filter {
+    QString search;      // words, each matched as a prefix, over questions, notes and card names
+    QString deck;
+    QString spread;
+    QString card;
+    QDate from;          // inclusive, local dates; an invalid date leaves that side open
+    QDate to;
+};
+
+using Counts = QList<QPair<QString, int>>;
+
+struct Statistics {
+    int readings = 0;
+    int cards = 0;
+    int reversed = 0;
+    Counts mostDrawn;    // most first, then by name
+    Counts suits;
+    Counts arcana;       // "Major Arcana", "Minor Arcana"
+};
+
+struct ImportResult {
+    bool ok = false;
+    int added = 0;
+    int skipped = 0;     // already present
+    QString error;
+};
+
+class Journal {
+public:
+    static constexpr int kSchemaVersion = 1;
+
+    // Opens (creating when missing) the journal at `path`. A file that is not a readable journal is
+    // renamed aside and a new one started; notice() then says so.
+    explicit Journal(const QString &path);
+    ~Journal();
+    Journal(const Journal &) = delete;
+    Journal &operator=(const Journal &) = delete;
+
+    bool isOpen() const { return cn_.isOpen(); }
+    QString path() const { return path_; }
+    // The message for the user when the file was set aside or could not be opened; empty otherwise.
+    QString notice() const { return notice_; }
+
+    // Writes the entry in one transaction; returns its id, 0 on failure. A missing key is made.
+    qint64 add(Entry entry);
+    std::optional<Entry> entry(qint64 id) const;
+    bool setNotes(qint64 id, const QString &notes);
+    bool remove(qint64 id);
+
+    // Newest first.
+    QList<Summary> list(const Filter &filter, int offset, int limit) const;
+    int count(const Filter &filter) const;
+    // The values the filters offer.
+    QStringList decks() const;
+    QStringList spreads() const;
+    QStringList cards() const;
+
+    Statistics statistics(const Filter &filter, int mostDrawn = 10) const;
+    // The titles of a spread's positions, by number.
+    QList<QPair<int, QString>> positionsOf(const QString &spread) const;
+    // Which cards came up at a position of a spread, most first.
+    Counts cardsAt(const Filter &filter, const QString &spread, int number) const;
+
+    // Every entry the filter finds, as one JSON document, pictures left out.
+    QByteArray exportJson(const Filter &filter) const;
+    // Adds the entries of an export whose key is not present yet, all in one transaction.
+    ImportResult importJson(const QByteArray &json);
+
+private:
+    void openOrSetAside();
+    bool migrate();
+    // Writes the rows of one entry inside the caller's transaction; its id, or 0.
+    qint64 insert(const Entry &entry);
+
+    QString path_;
+    QString notice_;
+    store::Connection cn_;
+};
+
+// The journal of the data folder in use.
+QString defaultPath();
+
+// The suit named in a card's name ("Two of Cups" -> "Cups"), empty when it names none.
+QString suitOf(const QString &cardName);
+
+// The picture a position keeps: scaled down to fit a small box, as PNG bytes.
+QByteArray smallPicture(const class QImage &shown);
+
+} // namespace journal

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/journal/journal.h"
+#include "core/reading/reading.h"
+
+#include <QImage>
+
+#include <functional>
+
+class QObject;
+
+namespace reading {
+
+// Gathers a reading while it is shown and keeps it in the journal once it has painted.
+class Keeper {
+public:
+    explicit Keeper(const Reading &reading);
+
+    const journal::Entry &entry() const { return entry_; }
+
+    // The card of position `index` as shown, turned and reversed.
+    void setPicture(int index, const QImage &shown);
+    // Where the card of position `index` lies at full size, known once the display has laid the cards
+    // out (the box's own geometry follows the zoom).
+    void setPlace(int index, const QRectF &place);
+
+    // What keeping has to tell the user (a journal set aside, or one that cannot be written); it is
+    // called on the interface thread, once the write is over.
+    using Trouble = std::function<void(const QString &message)>;
+
+    // Writes the entry to the journal of the data folder, in the background so the reading shows at
+    // once, and only once `shownIn` (a window, or a widget in one) has painted, so that the write does
+    // not compete with showing it. The reading itself is never held up.
+    void keep(QObject *shownIn = nullptr, Trouble trouble = {});
+
+private:
+    journal::Entry entry_;
+    QList<QImage> shown_; // the cards as they lay, made small and stored in the background
+};
+
+// Waits until every reading handed to the background has been written (before reading the journal).
+void waitForKeeping();
+
+} // namespace reading

@@ -1,0 +1,131 @@
+#include "shell/commandline.h"
+
+#include "core/app/paths.h"
+#include "core/deckfolder/deckimport.h"
+#include "ui/common/instancelock.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace deckfolder {
+
+namespace {
+
+const char *const kImport = "import-deck-folder";
+const char *const kExport = "export-deck-folder";
+
+bool asked(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        for (const char *option : {kImport, kExport}) {
+            const size_t n = std::strlen(option);
+            const char *a = argv[i];
+            if (a[0] == '-' && a[1] == '-' && std::strncmp(a + 2, option, n) == 0 && (a[2 + n] == 0 || a[2 + n] == '='))
+                return true;
+        }
+    return false;
+}
+
+void say(FILE *to, const QString &text) { std::fprintf(to, "%s\n", qPrintable(text)); }
+
+int importFolder(const QString &folder, const QString &name)
+{
+    const FolderMatch match = recognise(folder);
+    for (const QString &w : match.warnings)
+        say(stderr, QStringLiteral("warning: ") + w);
+    if (!match.error.isEmpty()) {
+        say(stderr, QStringLiteral("vesperine: ") + match.error);
+        return 1;
+    }
+    const ImportResult r = importDeck(match, name);
+    if (r.deck.dbName.isEmpty()) {
+        say(stderr, QStringLiteral("vesperine: the deck could not be made: ") + r.error);
+        return 1;
+    }
+    for (const Unmatched &u : match.unmatched)
+        say(stderr, QStringLiteral("left out: %1 (%2)").arg(QDir::toNativeSeparators(u.file), u.reason));
+    say(stdout, QStringLiteral("Deck: ") + r.deck.name);
+    say(stdout, QStringLiteral("File: ") + QDir::toNativeSeparators(paths::deckFile(r.deck.dbName)));
+    say(stdout, QStringLiteral("Cards with a picture: %1 of %2").arg(r.pictures).arg(kStandardCards));
+    if (r.back)
+        say(stdout, QStringLiteral("Back: ") + QDir::toNativeSeparators(match.back));
+    return 0;
+}
+
+int exportFolder(const QString &name, const QString &folder)
+{
+    const QString dbName = deckFileByName(name);
+    if (dbName.isEmpty()) {
+        say(stderr, QStringLiteral("vesperine: there is no deck named %1.").arg(name));
+        return 1;
+    }
+    const ExportResult r = exportDeck(dbName, folder);
+    if (!r.ok) {
+        say(stderr, QStringLiteral("vesperine: ") + r.error);
+        return 1;
+    }
+    say(stdout, QStringLiteral("Deck: ") + name);
+    say(stdout, QStringLiteral("Folder: ") + QDir::toNativeSeparators(QDir(folder).absolutePath()));
+    say(stdout, QStringLiteral("Pictures: %1").arg(r.pictures));
+    return 0;
+}
+
+} // namespace
+
+int runCommandLine(int argc, char **argv)
+{
+    if (!asked(argc, argv))
+        return -1;
+    // Pictures are fitted with QPainter, which wants a GUI application; none is shown.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Vesperine"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Use DIR as the data folder."),
+                                     QStringLiteral("DIR"));
+    const QCommandLineOption import(QString::fromLatin1(kImport),
+                                    QStringLiteral("Make a deck from the pictures in FOLDER."), QStringLiteral("FOLDER"));
+    const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("Name of the imported deck."),
+                                  QStringLiteral("NAME"));
+    const QCommandLineOption exportOption(QString::fromLatin1(kExport),
+                                          QStringLiteral("Write the deck NAME as a deck folder (FOLDER follows)."),
+                                          QStringLiteral("NAME"));
+    parser.addOptions({dataDir, import, name, exportOption});
+    parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("Where --export-deck-folder writes."));
+    parser.process(app);
+
+    const bool importing = parser.isSet(import), exporting = parser.isSet(exportOption);
+    if (importing == exporting || (exporting && parser.positionalArguments().size() != 1)
+        || (importing && !parser.positionalArguments().isEmpty())) {
+        say(stderr, QStringLiteral("vesperine: use either --import-deck-folder FOLDER [--name NAME] or "
+                                   "--export-deck-folder NAME FOLDER."));
+        return 1;
+    }
+    const QString folder = parser.isSet(dataDir) ? parser.value(dataDir) : paths::defaultDataFolder();
+    if (const paths::FolderResult made = paths::ensureDataFolder(folder); !made) {
+        say(stderr, QStringLiteral("vesperine: ") + made.error);
+        return 1;
+    }
+    paths::setProgramFolder(folder);
+    // An import writes the catalogue and the decks folder, which a program open on the same folder
+    // would write over.
+    app::DataFolderLock lock;
+    QString why;
+    if (importing && !lock.tryClaim(folder, &why)) {
+        say(stderr, QStringLiteral("vesperine: ") + why.replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        return 1;
+    }
+    return importing ? importFolder(parser.value(import), parser.value(name))
+                     : exportFolder(parser.value(exportOption), parser.positionalArguments().constFirst());
+}
+
+} // namespace deckfolder

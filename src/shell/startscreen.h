@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QMainWindow>
+
+namespace Ui {
+class StartScreen;
+}
+
+// The start screen: checks the installed data when it loads, then offers the four activities.
+class StartScreen : public QMainWindow {
+    Q_OBJECT
+    Q_CLASSINFO("screen", "frmBegin")
+public:
+    explicit StartScreen(QWidget *parent = nullptr);
+    ~StartScreen() override;
+
+    // False when the installed data was incomplete and the program is ending.
+    bool startupPassed() const { return passed_; }
+
+public slots:
+    void formLoad();
+    void cmdDeck_Click();
+    void cmdSpread_Click();
+    void cmdTarot_Click();
+    void cmdImport_Click();
+    void cmdJournal_Click();
+    void cmdExit_Click();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    Ui::StartScreen *ui;
+    bool passed_ = false;
+};

@@ -1,0 +1,74 @@
+#include "ui/common/readingactions.h"
+
+#include "ui/common/modal.h"
+#include "ui/common/msgbox.h"
+#include "ui/common/readingexport.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace readingactions {
+
+namespace {
+// Where the user is offered to keep a reading: the home folder, named after the spread and the day.
+QString suggestedName(const QString &spreadName, const QString &suffix)
+{
+    QString name = spreadName.trimmed();
+    name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+    if (name.isEmpty())
+        name = QStringLiteral("Reading");
+    return QDir::home().filePath(name + QLatin1Char(' ') + QDate::currentDate().toString(Qt::ISODate) + suffix);
+}
+
+void cannotWrite(const QString &what)
+{
+    MsgBox(msgLines({what + QStringLiteral(" could not be written."),
+                     QStringLiteral("Please check that the folder exists and can be written to.")}),
+           MsgButtons::OK, MsgIcon::Exclamation);
+}
+} // namespace
+
+void saveReport(QWidget *parent, const QString &readingName, const QTextDocument &report, const QImage &cards)
+{
+    QString filter = readingexport::saveFilter().section(QStringLiteral(";;"), 0, 0);
+    QString path = modal::chooseSaveFile(parent, QStringLiteral("Save Report"),
+                                         suggestedName(readingName, QStringLiteral(".html")),
+                                         readingexport::saveFilter(), &filter);
+    if (path.isEmpty())
+        return;
+    const auto format = readingexport::formatFor(path, filter);
+    if (!readingexport::saveReport(path, format, report, cards))
+        cannotWrite(QStringLiteral("The report"));
+}
+
+void print(QWidget *parent, const QTextDocument &report, const QImage &cards)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    if (modal::exec(&dialog) != QDialog::Accepted)
+        return;
+    if (!readingexport::printReading(printer, report, cards))
+        MsgBox(QStringLiteral("The reading could not be printed."), MsgButtons::OK, MsgIcon::Exclamation);
+}
+
+void exportPdf(QWidget *parent, const QString &readingName, const QTextDocument &report, const QImage &cards)
+{
+    QString path = modal::chooseSaveFile(parent, QStringLiteral("Export as PDF"),
+                                         suggestedName(readingName, QStringLiteral(".pdf")),
+                                         QStringLiteral("PDF document (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+        path += QStringLiteral(".pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setDocName(readingName);
+    if (!readingexport::printReading(printer, report, cards) || QFileInfo(path).size() == 0)
+        cannotWrite(QStringLiteral("The PDF file"));
+}
+
+} // namespace readingactions

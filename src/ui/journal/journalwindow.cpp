@@ -1,0 +1,328 @@
+#include "ui/journal/journalwindow.h"
+
+#include "core/app/programicon.h"
+#include "core/app/version.h"
+#include "core/reading/keeper.h"
+#include "ui/common/forms.h"
+#include "ui/common/modal.h"
+#include "ui/common/msgbox.h"
+#include "ui/common/widgets.h"
+#include "ui/journal/journalentrywindow.h"
+#include "ui/journal/journalstatistics.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+// An export bigger than this is not one this program wrote for a personal journal.
+constexpr qint64 kImportLimit = 256 * 1024 * 1024;
+const QString kAny = QStringLiteral("(any)");
+const QDate kNoDate(2000, 1, 1);
+
+QString choice(const QComboBox *box) { return box->currentIndex() > 0 ? box->currentText() : QString(); }
+QDate dateOf(const QDateEdit *edit) { return edit->date() == edit->minimumDate() ? QDate() : edit->date(); }
+} // namespace
+
+void JournalModel::show(journal::Journal *journal, const journal::Filter &filter)
+{
+    beginResetModel();
+    journal_ = journal;
+    filter_ = filter;
+    rows_ = journal ? journal->list(filter, 0, kPage) : QList<journal::Summary>();
+    total_ = journal ? journal->count(filter) : 0;
+    endResetModel();
+}
+
+QVariant JournalModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_.size())
+        return {};
+    const journal::Summary &s = rows_[index.row()];
+    if (role == Qt::UserRole)
+        return s.id;
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+        return {};
+    switch (index.column()) {
+    case Date: return s.when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    case Spread: return s.spread;
+    case Deck: return s.deck;
+    case Question: return s.question;
+    case Cards: return s.firstCards;
+    }
+    return {};
+}
+
+QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    static const QStringList names{QStringLiteral("Date"), QStringLiteral("Spread"), QStringLiteral("Deck"),
+                                   QStringLiteral("Question"), QStringLiteral("First Cards")};
+    return names.value(section);
+}
+
+bool JournalModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && rows_.size() < total_;
+}
+
+void JournalModel::fetchMore(const QModelIndex &parent)
+{
+    if (!canFetchMore(parent) || !journal_)
+        return;
+    const QList<journal::Summary> more = journal_->list(filter_, int(rows_.size()), kPage);
+    if (more.isEmpty()) {
+        total_ = int(rows_.size());
+        return;
+    }
+    beginInsertRows({}, int(rows_.size()), int(rows_.size() + more.size() - 1));
+    rows_ += more;
+    endInsertRows();
+}
+
+JournalWindow::JournalWindow(QWidget *parent) : QMainWindow(parent), model_(new JournalModel(this))
+{
+    setObjectName(QStringLiteral("frmJournal"));
+    setWindowTitle(app::caption() + QStringLiteral(" - Reading Journal"));
+    setWindowIcon(app::programIcon());
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+
+    auto *filters = new QGridLayout;
+    txtSearch_ = widgets::named(new QLineEdit(central), "txtSearch", QStringLiteral("Search"));
+    txtSearch_->setPlaceholderText(QStringLiteral("Words in questions, notes and card names"));
+    txtSearch_->setClearButtonEnabled(true);
+    cboDeck_ = widgets::named(new QComboBox(central), "cboDeck", QStringLiteral("Deck"));
+    cboSpread_ = widgets::named(new QComboBox(central), "cboSpread", QStringLiteral("Spread"));
+    cboCard_ = widgets::named(new QComboBox(central), "cboCard", QStringLiteral("Card"));
+    dtpFrom_ = widgets::named(new QDateEdit(central), "dtpFrom", QStringLiteral("From date"));
+    dtpTo_ = widgets::named(new QDateEdit(central), "dtpTo", QStringLiteral("To date"));
+    for (QDateEdit *d : {dtpFrom_, dtpTo_}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        d->setMinimumDate(kNoDate);
+        d->setSpecialValueText(kAny);
+        d->setDate(kNoDate);
+    }
+    const auto label = [central](const QString &text, QWidget *buddy) {
+        auto *l = new QLabel(text, central);
+        l->setBuddy(buddy);
+        return l;
+    };
+    filters->addWidget(label(QStringLiteral("&Search:"), txtSearch_), 0, 0);
+    filters->addWidget(txtSearch_, 0, 1, 1, 5);
+    filters->addWidget(label(QStringLiteral("D&eck:"), cboDeck_), 1, 0);
+    filters->addWidget(cboDeck_, 1, 1);
+    filters->addWidget(label(QStringLiteral("S&pread:"), cboSpread_), 1, 2);
+    filters->addWidget(cboSpread_, 1, 3);
+    filters->addWidget(label(QStringLiteral("C&ard:"), cboCard_), 1, 4);
+    filters->addWidget(cboCard_, 1, 5);
+    filters->addWidget(label(QStringLiteral("&From:"), dtpFrom_), 2, 0);
+    filters->addWidget(dtpFrom_, 2, 1);
+    filters->addWidget(label(QStringLiteral("&To:"), dtpTo_), 2, 2);
+    filters->addWidget(dtpTo_, 2, 3);
+    for (int c : {1, 3, 5})
+        filters->setColumnStretch(c, 1);
+    layout->addLayout(filters);
+
+    lstEntries_ = widgets::named(new QTreeView(central), "lstEntries", QStringLiteral("Readings"));
+    lstEntries_->setModel(model_);
+    lstEntries_->setRootIsDecorated(false);
+    lstEntries_->setUniformRowHeights(true);
+    lstEntries_->setAlternatingRowColors(true);
+    lstEntries_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstEntries_->header()->setStretchLastSection(true);
+    lstEntries_->header()->setSectionResizeMode(JournalModel::Date, QHeaderView::ResizeToContents);
+    layout->addWidget(lstEntries_, 1);
+    lblCount_ = widgets::named(new QLabel(central), "lblCount", QStringLiteral("Readings found"));
+    layout->addWidget(lblCount_);
+
+    auto *buttons = new QHBoxLayout;
+    const auto button = [&](const char *name, const QString &text, void (JournalWindow::*slot)()) {
+        QString plain = text;
+        auto *b = widgets::named(new QPushButton(text, central), name, plain.remove(QLatin1Char('&')));
+        connect(b, &QPushButton::clicked, this, slot);
+        buttons->addWidget(b);
+        return b;
+    };
+    button("cmdOpen", QStringLiteral("&Open Reading"), &JournalWindow::cmdOpen_Click);
+    button("cmdDelete", QStringLiteral("&Delete Reading"), &JournalWindow::cmdDelete_Click);
+    button("cmdStatistics", QStringLiteral("Stat&istics"), &JournalWindow::cmdStatistics_Click);
+    buttons->addStretch(1);
+    button("cmdExport", QStringLiteral("E&xport..."), &JournalWindow::cmdExport_Click);
+    button("cmdImport", QStringLiteral("I&mport..."), &JournalWindow::cmdImport_Click);
+    button("cmdClose", QStringLiteral("&Close"), &JournalWindow::cmdClose_Click);
+    layout->addLayout(buttons);
+    setCentralWidget(central);
+    resize(900, 560);
+
+    connect(txtSearch_, &QLineEdit::textChanged, this, &JournalWindow::refresh);
+    for (QComboBox *c : {cboDeck_, cboSpread_, cboCard_})
+        connect(c, &QComboBox::currentIndexChanged, this, &JournalWindow::refresh);
+    for (QDateEdit *d : {dtpFrom_, dtpTo_})
+        connect(d, &QDateEdit::dateChanged, this, &JournalWindow::refresh);
+    connect(lstEntries_, &QTreeView::activated, this, &JournalWindow::cmdOpen_Click);
+}
+
+JournalWindow::~JournalWindow() = default;
+
+JournalWindow *JournalWindow::open(Opener opener)
+{
+    JournalWindow *screen = forms::get<JournalWindow>();
+    screen->opener_ = opener;
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+    return screen;
+}
+
+void JournalWindow::formLoad()
+{
+    reading::waitForKeeping();
+    journal_ = std::make_unique<journal::Journal>(journal::defaultPath());
+    if (!journal_->notice().isEmpty())
+        MsgBox(journal_->notice(), MsgButtons::OK, MsgIcon::Exclamation);
+    fillFilters();
+    refresh();
+}
+
+void JournalWindow::fillFilters()
+{
+    const auto refill = [](QComboBox *box, const QStringList &values) {
+        const QSignalBlocker block(box);
+        const QString shown = box->currentText();
+        box->clear();
+        box->addItem(kAny);
+        box->addItems(values);
+        box->setCurrentIndex(std::max(0, box->findText(shown)));
+    };
+    refill(cboDeck_, journal_->decks());
+    refill(cboSpread_, journal_->spreads());
+    refill(cboCard_, journal_->cards());
+}
+
+journal::Filter JournalWindow::filter() const
+{
+    journal::Filter f;
+    f.search = txtSearch_->text();
+    f.deck = choice(cboDeck_);
+    f.spread = choice(cboSpread_);
+    f.card = choice(cboCard_);
+    f.from = dateOf(dtpFrom_);
+    f.to = dateOf(dtpTo_);
+    return f;
+}
+
+void JournalWindow::refresh()
+{
+    model_->show(journal_.get(), filter());
+    lblCount_->setText(model_->total() == 1 ? QStringLiteral("1 reading") : QStringLiteral("%1 readings").arg(model_->total()));
+    if (model_->rowCount() > 0)
+        lstEntries_->setCurrentIndex(model_->index(0, 0));
+}
+
+qint64 JournalWindow::currentId() const { return model_->idAt(lstEntries_->currentIndex().row()); }
+
+void JournalWindow::cmdOpen_Click()
+{
+    const qint64 id = currentId();
+    if (!id)
+        return;
+    JournalEntryWindow *entry = forms::get<JournalEntryWindow>();
+    connect(entry, &JournalEntryWindow::deleted, this, &JournalWindow::refresh, Qt::UniqueConnection);
+    entry->showEntry(journal_.get(), id);
+    entry->show();
+    entry->raise();
+}
+
+void JournalWindow::cmdDelete_Click()
+{
+    const qint64 id = currentId();
+    if (!id)
+        return;
+    if (MsgBox(QStringLiteral("Delete this reading from the journal? It cannot be brought back."), MsgButtons::YesNo,
+               MsgIcon::Question)
+        != MsgAnswer::Yes)
+        return;
+    if (JournalEntryWindow *shown = forms::loaded<JournalEntryWindow>(); shown && shown->entryId() == id)
+        forms::unload(shown);
+    if (!journal_->remove(id))
+        MsgBox(QStringLiteral("The reading could not be deleted."), MsgButtons::OK, MsgIcon::Exclamation);
+    fillFilters();
+    refresh();
+}
+
+void JournalWindow::cmdStatistics_Click()
+{
+    JournalStatistics *stats = forms::get<JournalStatistics>();
+    stats->showFor(journal_.get(), filter());
+    stats->show();
+    stats->raise();
+}
+
+void JournalWindow::cmdExport_Click()
+{
+    const QString path = modal::chooseSaveFile(this, QStringLiteral("Export Journal"),
+                                               QDir::home().filePath(QStringLiteral("Reading journal.json")),
+                                               QStringLiteral("Journal export (*.json)"));
+    if (path.isEmpty())
+        return;
+    QSaveFile file(path);
+    const QByteArray json = journal_->exportJson(filter());
+    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit()) {
+        MsgBox(QStringLiteral("The journal export could not be written."), MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    MsgBox(QStringLiteral("%1 readings were exported.").arg(model_->total()), MsgButtons::OK, MsgIcon::Information);
+}
+
+void JournalWindow::cmdImport_Click()
+{
+    const QStringList files = modal::chooseFiles(this, QStringLiteral("Import Journal"), QDir::homePath(),
+                                                 QStringLiteral("Journal export (*.json);;All files (*)"), false);
+    if (files.isEmpty())
+        return;
+    QFile file(files.first());
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kImportLimit) {
+        MsgBox(QStringLiteral("This file is not a reading journal export, so nothing was imported."), MsgButtons::OK,
+               MsgIcon::Exclamation);
+        return;
+    }
+    const journal::ImportResult r = journal_->importJson(file.readAll());
+    if (!r.ok) {
+        MsgBox(r.error, MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    MsgBox(QStringLiteral("%1 readings were added; %2 were already in the journal.").arg(r.added).arg(r.skipped),
+           MsgButtons::OK, MsgIcon::Information);
+    fillFilters();
+    refresh();
+}
+
+void JournalWindow::cmdClose_Click()
+{
+    const Opener opener = opener_;
+    forms::unload<JournalStatistics>();
+    forms::unload<JournalEntryWindow>();
+    forms::unload(this);
+    if (opener == Opener::StartScreen)
+        nav::home();
+}
+
+void JournalWindow::closeEvent(QCloseEvent *e)
+{
+    e->ignore();
+    cmdClose_Click();
+}

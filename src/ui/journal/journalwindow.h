@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/journal/journal.h"
+#include "ui/common/nav.h"
+
+#include <QAbstractTableModel>
+#include <QMainWindow>
+
+#include <memory>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QTreeView;
+
+// The journal's entries, newest first, read a page at a time as the list scrolls.
+class JournalModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int kPage = 100;
+    enum Column { Date, Spread, Deck, Question, Cards, ColumnCount };
+
+    explicit JournalModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
+    void show(journal::Journal *journal, const journal::Filter &filter);
+    int total() const { return total_; }
+    qint64 idAt(int row) const { return row >= 0 && row < rows_.size() ? rows_[row].id : 0; }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : ColumnCount; }
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+
+private:
+    journal::Journal *journal_ = nullptr;
+    journal::Filter filter_;
+    QList<journal::Summary> rows_;
+    int total_ = 0;
+};
+
+// The reading journal: find past readings by words, deck, spread, card and dates, open them, delete
+// them, count them, and back them up.
+class JournalWindow : public QMainWindow {
+    Q_OBJECT
+    Q_CLASSINFO("screen", "frmJournal")
+public:
+    using Opener = nav::Opener;
+    explicit JournalWindow(QWidget *parent = nullptr);
+    ~JournalWindow() override;
+
+    static JournalWindow *open(Opener opener);
+
+    journal::Journal *journal() const { return journal_.get(); }
+    journal::Filter filter() const;
+    JournalModel *model() const { return model_; }
+
+public slots:
+    void formLoad();
+    void refresh();
+    void cmdOpen_Click();
+    void cmdDelete_Click();
+    void cmdStatistics_Click();
+    void cmdExport_Click();
+    void cmdImport_Click();
+    void cmdClose_Click();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void fillFilters();
+    qint64 currentId() const;
+
+    std::unique_ptr<journal::Journal> journal_;
+    JournalModel *model_;
+    QLineEdit *txtSearch_;
+    QComboBox *cboDeck_;
+    QComboBox *cboSpread_;
+    QComboBox *cboCard_;
+    QDateEdit *dtpFrom_;
+    QDateEdit *dtpTo_;
+    QTreeView *lstEntries_;
+    QLabel *lblCount_;
+    Opener opener_ = Opener::StartScreen;
+};

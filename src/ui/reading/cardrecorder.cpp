@@ -1,0 +1,174 @@
+#include "ui/reading/cardrecorder.h"
+
+#include "core/app/paths.h"
+#include "core/app/programicon.h"
+#include "core/app/version.h"
+#include "core/store/recordset.h"
+#include "ui/common/forms.h"
+#include "ui/common/msgbox.h"
+#include "ui/common/widgets.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QStringList columnTexts(const QString &file, const QString &table, const std::function<QString(const store::Recordset &)> &make)
+{
+    QStringList out;
+    store::Connection cn;
+    store::OpenConnection(cn, file);
+    store::Recordset rs;
+    if (store::OpenRecordset(rs, cn, QStringLiteral("Select * from ") + table) && rs.RecordCount() > 0)
+        for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext())
+            out << make(rs);
+    return out;
+}
+
+} // namespace
+
+CardRecorder::CardRecorder(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmRecordCards"));
+    setWindowTitle(app::caption());
+    setWindowIcon(app::programIcon());
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    auto *heading = new QLabel(QStringLiteral("Record the cards of a reading done with a real deck"), central);
+    heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt;"));
+    layout->addWidget(heading);
+    lblPosition_ = widgets::named(new QLabel(central), "lblPosition", QStringLiteral("Position"));
+    lblPosition_->setWordWrap(true);
+    layout->addWidget(lblPosition_);
+
+    auto *columns = new QHBoxLayout;
+    auto *pick = new QVBoxLayout;
+    auto *filterLabel = new QLabel(QStringLiteral("&Card lying here (type to find it):"), central);
+    txtFilter_ = widgets::named(new QLineEdit(central), "txtFilter", QStringLiteral("Find a card"));
+    txtFilter_->setClearButtonEnabled(true);
+    filterLabel->setBuddy(txtFilter_);
+    lstCards_ = widgets::named(new QListWidget(central), "lstCards", QStringLiteral("Cards of the deck"));
+    chkReversed_ = widgets::named(new QCheckBox(QStringLiteral("It lies &reversed"), central), "chkReversed",
+                         QStringLiteral("It lies reversed"));
+    pick->addWidget(filterLabel);
+    pick->addWidget(txtFilter_);
+    pick->addWidget(lstCards_, 1);
+    pick->addWidget(chkReversed_);
+    auto *chosen = new QVBoxLayout;
+    auto *chosenLabel = new QLabel(QStringLiteral("Cards recorded:"), central);
+    lstChosen_ = widgets::named(new QListWidget(central), "lstChosen", QStringLiteral("Cards recorded"));
+    lstChosen_->setFocusPolicy(Qt::NoFocus);
+    chosen->addWidget(chosenLabel);
+    chosen->addWidget(lstChosen_, 1);
+    columns->addLayout(pick, 3);
+    columns->addLayout(chosen, 2);
+    layout->addLayout(columns, 1);
+
+    auto *buttons = new QHBoxLayout;
+    cmdNext_ = widgets::named(new QPushButton(QStringLiteral("&Next Position"), central), "cmdNext", QStringLiteral("Next Position"));
+    cmdUndo_ = widgets::named(new QPushButton(QStringLiteral("&Undo Last"), central), "cmdUndo", QStringLiteral("Undo Last"));
+    auto *cmdBack = widgets::named(new QPushButton(QStringLiteral("&Back"), central), "cmdBack", QStringLiteral("Back"));
+    buttons->addWidget(cmdNext_);
+    buttons->addWidget(cmdUndo_);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdBack);
+    layout->addLayout(buttons);
+    setCentralWidget(central);
+    resize(640, 520);
+
+    connect(txtFilter_, &QLineEdit::textChanged, this, &CardRecorder::fillCards);
+    connect(txtFilter_, &QLineEdit::returnPressed, this, &CardRecorder::cmdNext_Click);
+    connect(lstCards_, &QListWidget::itemActivated, this, &CardRecorder::cmdNext_Click);
+    connect(cmdNext_, &QPushButton::clicked, this, &CardRecorder::cmdNext_Click);
+    connect(cmdUndo_, &QPushButton::clicked, this, &CardRecorder::cmdUndo_Click);
+    connect(cmdBack, &QPushButton::clicked, this, &CardRecorder::cmdBack_Click);
+}
+
+void CardRecorder::start(const reading::Choice &choice)
+{
+    deckCards_ = columnTexts(paths::deckFile(choice.deckFile), QStringLiteral("tblCards"),
+                             [](const store::Recordset &rs) { return rs.text(QStringLiteral("card")); });
+    positions_.clear();
+    for (const reading::Place &p : reading::placesOf(choice))
+        positions_ << (!p.hasRow ? QString() : choice.builtin ? p.title + QStringLiteral(": ") + p.meaning : p.meaning);
+    showPosition();
+}
+
+void CardRecorder::showPosition()
+{
+    const int n = position();
+    const QString what = positions_.value(n - 1);
+    lblPosition_->setText(QStringLiteral("Position %1 of %2").arg(n).arg(positions_.size())
+                          + (what.isEmpty() ? QString() : QStringLiteral(" - ") + what));
+    cmdNext_->setText(n >= positions_.size() ? QStringLiteral("&Show Reading") : QStringLiteral("&Next Position"));
+    cmdUndo_->setEnabled(!rows_.isEmpty());
+    chkReversed_->setChecked(false);
+    txtFilter_->clear();
+    fillCards();
+    txtFilter_->setFocus();
+}
+
+// The deck's cards not used yet whose name holds what was typed, in deck order.
+void CardRecorder::fillCards()
+{
+    lstCards_->clear();
+    const QString typed = txtFilter_->text().trimmed();
+    for (int i = 0; i < deckCards_.size(); ++i) {
+        if (rows_.contains(i + 1) || !deckCards_[i].contains(typed, Qt::CaseInsensitive))
+            continue;
+        auto *item = new QListWidgetItem(deckCards_[i], lstCards_);
+        item->setData(Qt::UserRole, i + 1);
+    }
+    lstCards_->setCurrentRow(lstCards_->count() > 0 ? 0 : -1);
+}
+
+void CardRecorder::cmdNext_Click()
+{
+    if (starting_)
+        return;
+    const QListWidgetItem *item = lstCards_->currentItem();
+    if (!item) {
+        MsgBox(QStringLiteral("Please pick the card that lies in this position."), MsgButtons::OK, MsgIcon::Information);
+        return;
+    }
+    rows_ << item->data(Qt::UserRole).toInt();
+    reversed_ << chkReversed_->isChecked();
+    lstChosen_->addItem(QStringLiteral("%1. %2%3").arg(rows_.size()).arg(item->text(),
+                                                        reversed_.last() ? QStringLiteral(" (reversed)") : QString()));
+    if (rows_.size() < positions_.size()) {
+        showPosition();
+        return;
+    }
+    starting_ = true;
+    emit recorded(rows_, reversed_);
+    forms::unload(this);
+}
+
+void CardRecorder::cmdUndo_Click()
+{
+    if (rows_.isEmpty())
+        return;
+    rows_.removeLast();
+    reversed_.removeLast();
+    delete lstChosen_->takeItem(lstChosen_->count() - 1);
+    showPosition();
+}
+
+void CardRecorder::cmdBack_Click()
+{
+    if (starting_)
+        return;
+    emit backToSetup();
+    forms::unload(this);
+}
+
+void CardRecorder::closeEvent(QCloseEvent *e)
+{
+    e->ignore();
+    cmdBack_Click();
+}

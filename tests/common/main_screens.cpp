@@ -1,0 +1,14 @@
+// Screen tests run as the program does: widgets, and the shell's ways between screens.
+#include "common/testmain.h"
+
+#include "shell/navigation.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    shell::installRoutes();
+    return testreg::runAll(app.arguments());
+}

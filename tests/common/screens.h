@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/support.h"
+#include "ui/common/msgbox.h"
+
+#include <QStringList>
+#include <QVector>
+
+#include <deque>
+
+// Records every message box shown while it lives and answers them: queued answers first, then
+// `fallback` (Yes to questions unless told otherwise).
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    void answerNext(MsgAnswer a) { answers_.push_back(a); }
+    void setFallback(MsgAnswer a) { fallback_ = a; }
+    const QVector<ShownMessage> &shown() const { return shown_; }
+    QStringList texts() const;
+    QString last() const { return shown_.isEmpty() ? QString() : shown_.last().text; }
+    void clear() { shown_.clear(); }
+
+private:
+    QVector<ShownMessage> shown_;
+    std::deque<MsgAnswer> answers_;
+    MsgAnswer fallback_ = MsgAnswer::Yes;
+};
+
+// Catches the program's end instead of quitting the test process.
+class ExitCatcher {
+public:
+    ExitCatcher();
+    ~ExitCatcher();
+    bool ended() const;
+    int status() const;
+};

@@ -1,0 +1,382 @@
+#include "common/support.h"
+#include "common/testmain.h"
+
+#include "core/journal/journal.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+namespace {
+
+journal::Position card(int number, const QString &name, bool major, bool reversed, const QString &title = {})
+{
+    journal::Position p;
+    p.number = number;
+    p.title = title.isEmpty() ? QStringLiteral("Position %1").arg(number) : title;
+    p.meaning = QStringLiteral("What position %1 means").arg(number);
+    p.card = name;
+    p.keyword = name.left(4);
+    p.text = name + (reversed ? QStringLiteral(" reversed text") : QStringLiteral(" upright text"));
+    p.major = major;
+    p.suit = major ? QString() : journal::suitOf(name);
+    p.reversed = reversed;
+    p.turned = number == 2;
+    p.place = QRectF(10 * number, 20, 37, 64);
+    p.picture = QByteArray("png-") + name.toUtf8();
+    return p;
+}
+
+journal::Entry reading(const QString &key, const QString &when, const QString &deck, const QString &spread,
+                       const QString &question, const QList<journal::Position> &positions, const QString &notes = {})
+{
+    journal::Entry e;
+    e.key = key;
+    e.when = QDateTime::fromString(when, Qt::ISODate);
+    e.deck = deck;
+    e.spread = spread;
+    e.question = question;
+    e.cast = journal::kAutoCast;
+    e.arcana = QStringLiteral("Whole deck");
+    e.positions = positions;
+    e.notes = notes;
+    return e;
+}
+
+// Four readings whose counts are known by heart.
+void fillKnown(journal::Journal &j)
+{
+    QVERIFY(j.add(reading("a", "2026-01-05T10:00:00", "Rider", "Three Cards", "Will the move go well?",
+                          {card(1, "The Fool", true, false), card(2, "Two of Cups", false, true),
+                           card(3, "Ace of Wands", false, false)},
+                          "It did, after a delay")));
+    QVERIFY(j.add(reading("b", "2026-02-10T09:30:00", "Rider", "One Card", "Career", {card(1, "The Fool", true, true)})));
+    QVERIFY(j.add(reading("c", "2026-03-15T20:00:00", "Moon Deck", "Three Cards", "Love and friendship",
+                          {card(1, "Two of Cups", false, false), card(2, "Three of Cups", false, false),
+                           card(3, "The Fool", true, false)})));
+    QVERIFY(j.add(reading("d", "2026-03-20T08:00:00", "Moon Deck", "One Card", "", {card(1, "Ace of Swords", false, true)},
+                          "Moving house soon")));
+}
+
+QStringList keysOf(const journal::Journal &j, const journal::Filter &f)
+{
+    QStringList keys;
+    for (const journal::Summary &s : j.list(f, 0, 100)) {
+        const auto e = j.entry(s.id);
+        keys << (e ? e->key : QString("missing"));
+    }
+    return keys;
+}
+
+} // namespace
+
+class TestJournalStore : public QObject {
+    Q_OBJECT
+private slots:
+    void entryRoundTripsAndNotesSurviveReopening()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("journal.vsq");
+        qint64 id = 0;
+        journal::Entry written = reading("", "2026-04-01T12:34:56", "Rider", "Celtic Cross", "A question",
+                                         {card(1, "The Fool", true, false), card(2, "Two of Cups", false, true)});
+        written.builtinSpread = false;
+        written.spreadDescription = "Laid by a friend";
+        written.reverseAllowed = true;
+        {
+            journal::Journal j(path);
+            QVERIFY(j.isOpen());
+            QVERIFY(j.notice().isEmpty());
+            id = j.add(written);
+            QVERIFY(id > 0);
+            QVERIFY(j.setNotes(id, "It came true"));
+        }
+        journal::Journal j(path);
+        QVERIFY(j.notice().isEmpty());
+        const auto read = j.entry(id);
+        QVERIFY(read);
+        QVERIFY(!read->key.isEmpty());
+        QCOMPARE(read->when, written.when);
+        QCOMPARE(read->notes, QString("It came true"));
+        QCOMPARE(read->builtinSpread, false);
+        QCOMPARE(read->spreadDescription, written.spreadDescription);
+        QCOMPARE(read->reverseAllowed, true);
+        QCOMPARE(read->positions.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const journal::Position &a = written.positions[i], &b = read->positions[i];
+            QCOMPARE(b.card, a.card);
+            QCOMPARE(b.text, a.text);
+            QCOMPARE(b.reversed, a.reversed);
+            QCOMPARE(b.turned, a.turned);
+            QCOMPARE(b.place, a.place);
+            QCOMPARE(b.picture, a.picture);
+            QCOMPARE(b.suit, a.suit);
+        }
+        // The schema version is recorded for later migrations.
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(path).constData(), &db);
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr);
+        QCOMPARE(sqlite3_step(st), SQLITE_ROW);
+        QCOMPARE(sqlite3_column_int(st, 0), journal::Journal::kSchemaVersion);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+
+        QVERIFY(j.remove(id));
+        QVERIFY(!j.entry(id));
+        QCOMPARE(j.count({}), 0);
+        QVERIFY(j.cards().isEmpty());
+        QVERIFY(!j.remove(id));
+    }
+
+    void searchAndFiltersFindTheRightEntries_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("deck");
+        QTest::addColumn<QString>("spread");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("keys");
+        const QString none;
+        QTest::newRow("all, newest first") << none << none << none << none << none << none << QStringList{"d", "c", "b", "a"};
+        QTest::newRow("question word") << "career" << none << none << none << none << none << QStringList{"b"};
+        QTest::newRow("prefix while typing") << "mov" << none << none << none << none << none << QStringList{"d", "a"};
+        QTest::newRow("note word") << "delay" << none << none << none << none << none << QStringList{"a"};
+        QTest::newRow("card name") << "cups" << none << none << none << none << none << QStringList{"c", "a"};
+        QTest::newRow("all words must match") << "fool love" << none << none << none << none << none << QStringList{"c"};
+        QTest::newRow("query syntax is plain text") << "\"cups\" OR NOT*" << none << none << none << none << none << QStringList{};
+        QTest::newRow("deck") << none << "Moon Deck" << none << none << none << none << QStringList{"d", "c"};
+        QTest::newRow("spread") << none << none << "One Card" << none << none << none << QStringList{"d", "b"};
+        QTest::newRow("card") << none << none << none << "The Fool" << none << none << QStringList{"c", "b", "a"};
+        QTest::newRow("dates inclusive") << none << none << none << none << "2026-02-10" << "2026-03-15" << QStringList{"c", "b"};
+        QTest::newRow("combined") << "fool" << "Rider" << "Three Cards" << "Two of Cups" << "2026-01-01" << none
+                                  << QStringList{"a"};
+    }
+    void searchAndFiltersFindTheRightEntries()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, deck);
+        QFETCH(QString, spread);
+        QFETCH(QString, card);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, keys);
+        QTemporaryDir dir;
+        journal::Journal j(dir.filePath("journal.vsq"));
+        fillKnown(j);
+        const journal::Filter f{search, deck, spread, card, QDate::fromString(from, Qt::ISODate),
+                                QDate::fromString(to, Qt::ISODate)};
+        QCOMPARE(keysOf(j, f), keys);
+        QCOMPARE(j.count(f), keys.size());
+    }
+
+    void pagesFollowEachOther()
+    {
+        QTemporaryDir dir;
+        journal::Journal j(dir.filePath("journal.vsq"));
+        fillKnown(j);
+        QStringList paged;
+        for (int offset = 0; offset < 4; offset += 3)
+            for (const journal::Summary &s : j.list({}, offset, 3))
+                paged << j.entry(s.id).value_or(journal::Entry()).key;
+        QCOMPARE(paged, (QStringList{"d", "c", "b", "a"}));
+        QCOMPARE(j.list({}, 0, 1).first().firstCards, QString("Ace of Swords (R)"));
+    }
+
+    void statisticsCountAKnownJournal()
+    {
+        QTemporaryDir dir;
+        journal::Journal j(dir.filePath("journal.vsq"));
+        fillKnown(j);
+        const journal::Statistics s = j.statistics({}, 3);
+        QCOMPARE(s.readings, 4);
+        QCOMPARE(s.cards, 8);
+        QCOMPARE(s.reversed, 3);
+        QCOMPARE(s.mostDrawn, (journal::Counts{{"The Fool", 3}, {"Two of Cups", 2}, {"Ace of Swords", 1}}));
+        QCOMPARE(s.suits, (journal::Counts{{"Cups", 3}, {"Swords", 1}, {"Wands", 1}}));
+        QCOMPARE(s.arcana, (journal::Counts{{"Major Arcana", 3}, {"Minor Arcana", 5}}));
+        QCOMPARE(j.cardsAt({}, "Three Cards", 1), (journal::Counts{{"The Fool", 1}, {"Two of Cups", 1}}));
+        QCOMPARE(j.cardsAt({}, "Three Cards", 3), (journal::Counts{{"Ace of Wands", 1}, {"The Fool", 1}}));
+        QCOMPARE(j.positionsOf("Three Cards").size(), 3);
+
+        journal::Filter rider;
+        rider.deck = "Rider";
+        const journal::Statistics r = j.statistics(rider);
+        QCOMPARE(r.readings, 2);
+        QCOMPARE(r.cards, 4);
+        QCOMPARE(r.reversed, 2);
+        QCOMPARE(j.cardsAt(rider, "Three Cards", 1), (journal::Counts{{"The Fool", 1}}));
+    }
+
+    void suitComesFromTheName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("suit");
+        QTest::newRow("minor") << "Two of Cups" << "Cups";
+        QTest::newRow("court") << "Queen of Pentacles" << "Pentacles";
+        QTest::newRow("none") << "The Fool" << "";
+    }
+    void suitComesFromTheName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, suit);
+        QCOMPARE(journal::suitOf(name), suit);
+    }
+
+    void unreadableJournalIsSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("foreignTable");
+        QTest::newRow("garbage") << QByteArray("this is not a database at all, just words").repeated(200) << QString();
+        QTest::newRow("foreign sqlite file") << QByteArray() << QString("CREATE TABLE tblCards(card TEXT)");
+        QTest::newRow("newer journal") << QByteArray() << QString("PRAGMA application_id=1448301897; PRAGMA user_version=99");
+    }
+    void unreadableJournalIsSetAside()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, foreignTable);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("journal.vsq");
+        if (foreignTable.isEmpty()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        } else {
+            sqlite3 *db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db, foreignTable.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        QFile original(path);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray before = original.readAll();
+        original.close();
+
+        journal::Journal j(path);
+        QVERIFY(j.isOpen());
+        QVERIFY(j.notice().contains("set aside"));
+        const QStringList aside = QDir(dir.path()).entryList({"journal-unreadable-*.vsq"});
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(j.notice().contains(aside.first()));
+        QFile kept(dir.filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), before);
+        QVERIFY(j.add(reading("", "2026-05-01T10:00:00", "Rider", "One Card", "", {card(1, "The Fool", true, false)})));
+        QCOMPARE(j.count({}), 1);
+    }
+
+    // A reading is kept whole or not at all: when the file refuses one of its rows, nothing of it stays,
+    // nor of any other reading of the same import, and the journal keeps working.
+    void aRefusedRowLeavesNothingOfTheReading_data()
+    {
+        QTest::addColumn<bool>("import");
+        QTest::newRow("kept") << false;
+        QTest::newRow("imported") << true;
+    }
+    void aRefusedRowLeavesNothingOfTheReading()
+    {
+        QFETCH(bool, import);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("journal.vsq");
+        QVERIFY(journal::Journal(path).isOpen());
+        QVERIFY(runSql(path, "CREATE TRIGGER refuse BEFORE INSERT ON position WHEN NEW.number = 2"
+                             " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        const journal::Entry one = reading("one", "2026-01-05T10:00:00", "Rider", "One Card", "", {card(1, "The Fool", true, false)});
+        const journal::Entry two = reading("two", "2026-01-06T10:00:00", "Rider", "Two Cards", "",
+                                           {card(1, "Ace of Cups", false, false), card(2, "Two of Cups", false, true)});
+        journal::Journal j(path);
+        QVERIFY(j.notice().isEmpty());
+        if (import) {
+            journal::Journal source(dir.filePath("source.vsq"));
+            QVERIFY(source.add(one) && source.add(two));
+            QVERIFY(!j.importJson(source.exportJson({})).ok);
+        } else {
+            QCOMPARE(j.add(two), 0);
+        }
+        QCOMPARE(j.count({}), 0);
+        QVERIFY(j.cards().isEmpty());
+        QVERIFY(j.add(one));
+        QCOMPARE(keysOf(j, {}), QStringList{"one"});
+    }
+
+    // Texts a reading leaves null are kept as empty ones, and asking for an empty name finds them.
+    void nullTextsAreKeptEmpty()
+    {
+        QTemporaryDir dir;
+        journal::Journal j(dir.filePath("journal.vsq"));
+        journal::Entry e;
+        journal::Position p;
+        p.number = 1;
+        e.positions << p;
+        const qint64 id = j.add(e);
+        QVERIFY(id);
+        QCOMPARE(j.positionsOf(QString()), (QList<QPair<int, QString>>{{1, ""}}));
+        QCOMPARE(j.cardsAt({}, QString(), 1), (journal::Counts{{"", 1}}));
+        QVERIFY(j.entry(id)->spread.isEmpty());
+    }
+
+    void exportImportsIntoAnEmptyJournalOnce()
+    {
+        QTemporaryDir dir;
+        journal::Journal source(dir.filePath("a.vsq"));
+        fillKnown(source);
+        journal::Filter rider;
+        rider.deck = "Rider";
+        const QByteArray all = source.exportJson({});
+        QVERIFY(!all.contains("png-"));
+
+        journal::Journal target(dir.filePath("b.vsq"));
+        const journal::ImportResult first = target.importJson(source.exportJson(rider));
+        QVERIFY(first.ok);
+        QCOMPARE(first.added, 2);
+        const journal::ImportResult second = target.importJson(all);
+        QVERIFY(second.ok);
+        QCOMPARE(second.added, 2);
+        QCOMPARE(second.skipped, 2);
+        const journal::ImportResult again = target.importJson(all);
+        QCOMPARE(again.added, 0);
+        QCOMPARE(again.skipped, 4);
+        QCOMPARE(keysOf(target, {}), (QStringList{"d", "c", "b", "a"}));
+        const auto a = target.entry(target.list({}, 3, 1).first().id);
+        const auto original = source.entry(source.list({}, 3, 1).first().id);
+        QCOMPARE(a->notes, original->notes);
+        QCOMPARE(a->when, original->when);
+        QCOMPARE(a->positions.size(), original->positions.size());
+        QCOMPARE(a->positions[1].card, original->positions[1].card);
+        QCOMPARE(a->positions[1].reversed, true);
+        QVERIFY(a->positions[1].picture.isEmpty());
+        QCOMPARE(target.statistics({}).mostDrawn, source.statistics({}).mostDrawn);
+    }
+
+    void foreignJsonIsRefusedWithNothingAdded_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("not json") << QByteArray("hello");
+        QTest::newRow("other json") << QByteArray(R"({"name": "a deck", "entries": []})");
+        QTest::newRow("array") << QByteArray("[1, 2, 3]");
+        QTest::newRow("one damaged entry") << QByteArray(
+            R"({"vesperineJournal": 1, "entries": [{"key": "x", "when": "2026-01-01T00:00:00Z", "positions": []},)"
+            R"( {"key": "", "positions": []}]})");
+        QTest::newRow("newer export") << QByteArray(R"({"vesperineJournal": 7, "entries": []})");
+    }
+    void foreignJsonIsRefusedWithNothingAdded()
+    {
+        QFETCH(QByteArray, json);
+        QTemporaryDir dir;
+        journal::Journal j(dir.filePath("journal.vsq"));
+        fillKnown(j);
+        const journal::ImportResult r = j.importJson(json);
+        QVERIFY(!r.ok);
+        QVERIFY(r.error.contains("nothing was imported"));
+        QCOMPARE(r.added, 0);
+        QCOMPARE(j.count({}), 4);
+    }
+};
+
+VESPERINE_TEST(TestJournalStore)
+#include "tst_store.moc"
