@@ -1,3 +1,4 @@
+#include "common/filetrouble.h"
 #include "common/screens.h"
 #include "common/testmain.h"
 
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -330,6 +332,61 @@ private slots:
             forms::loaded<FrameWindow>()->cmdRestart_Click();
         QVERIFY(QTest::qWaitFor([&] { return kept() == 1; }, 5000));
         QVERIFY(messages.texts().isEmpty());
+    }
+
+    // Another program's lock, or a full disk, is no damage: the reading is said not to be kept yet,
+    // nothing is set aside, the journal screen says why it shows nothing and tries again, and once the
+    // journal can be used it lists the past readings with the new one, kept once.
+    void aBusyOrFullJournalComesBack_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("locked by another program") << false;
+        QTest::newRow("disk full") << true;
+    }
+    void aBusyOrFullJournalComesBack()
+    {
+        QFETCH(bool, full);
+        TempDataFolder data;
+        MessageRecorder messages;
+        ExitCatcher exit;
+        const QString path = journal::defaultPath();
+        {
+            journal::Journal j(path);
+            for (const char *question : {"An old question", "Another old question"}) {
+                journal::Entry e;
+                e.when = QDateTime(QDate(2026, 1, 1), QTime(9, 0));
+                e.question = question;
+                QVERIFY(j.add(e));
+            }
+        }
+        Unwritable unwritable(path, full);
+        QVERIFY(unwritable.held());
+
+        cast(readySetup("Will it wait?"), Way::AutoCast, {});
+        QVERIFY(QTest::qWaitFor([&] { return !messages.texts().isEmpty(); }, 10000));
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY(messages.last().contains("not kept"));
+        QVERIFY(messages.last().contains(full ? "The disk is full" : "busy"));
+        QVERIFY(QDir(data.path()).entryList({"journal-unreadable-*"}).isEmpty());
+
+        JournalWindow *screen = JournalWindow::open(JournalWindow::Opener::Reading);
+        auto *trouble = child<QLabel>(screen, "lblTrouble");
+        QVERIFY(trouble->isVisible());
+        QVERIFY(trouble->text().contains(full ? "The disk is full" : "busy"));
+        QCOMPARE(screen->model()->rowCount(), 0);
+        QVERIFY(!child<QPushButton>(screen, "cmdOpen")->isEnabled());
+        shoot(screen, full ? "journal-full" : "journal-busy");
+        unwritable.release();
+
+        QVERIFY(QTest::qWaitFor([&] { return screen->model()->total() == 3; }, 10000));
+        QVERIFY(!trouble->isVisible());
+        QVERIFY(child<QPushButton>(screen, "cmdOpen")->isEnabled());
+        QCOMPARE(screen->model()->index(0, JournalModel::Question).data().toString(), QString("Will it wait?"));
+        reading::waitForKeeping();
+        QCoreApplication::processEvents();
+        QCOMPARE(journal::Journal(path).count({}), 3);
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY(QDir(data.path()).entryList({"journal-unreadable-*"}).isEmpty());
     }
 
     void damagedJournalNeverStopsAReading()

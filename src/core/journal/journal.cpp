@@ -4,6 +4,7 @@
 #include "core/store/statement.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -248,6 +249,21 @@ QString asideName(const QString &path)
     }
 }
 
+Trouble troubleOf(store::Fault fault)
+{
+    switch (fault) {
+    case store::Fault::None: return Trouble::None;
+    case store::Fault::Busy: return Trouble::Busy;
+    case store::Fault::Full: return Trouble::Full;
+    case store::Fault::Damaged: return Trouble::Damaged;
+    case store::Fault::Other: break;
+    }
+    return Trouble::Unusable;
+}
+
+// The trouble of a step that failed: a failure that left no fault behind is no less one.
+Trouble failedWith(store::Fault fault) { return fault == store::Fault::None ? Trouble::Unusable : troubleOf(fault); }
+
 } // namespace
 
 QString defaultPath() { return paths::programPath(QStringLiteral("journal.vsq")); }
@@ -278,32 +294,51 @@ Journal::Journal(const QString &path) : path_(path) { openOrSetAside(); }
 
 Journal::~Journal() = default;
 
+QString newKey() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
 void Journal::openOrSetAside()
 {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        store::OpenConnection(cn_, path_, store::OpenMode::ReadWriteCreate);
-        if (cn_.isOpen() && migrate())
-            return;
-        cn_ = store::Connection();
-        if (attempt > 0)
-            break;
-        // Not ours, damaged, or from a newer program: kept as it is under another name.
+    notice_.clear();
+    opening_ = openFile();
+    if (opening_ == Trouble::Damaged) {
+        // Not ours, or damaged: kept as it is under another name. Only such a file; one that is busy,
+        // on a full disk or newer is the user's journal still.
         const QString aside = asideName(path_);
-        if (!QFile::rename(path_, aside))
-            break;
-        for (const char *suffix : {"-wal", "-shm"})
-            if (QFileInfo::exists(path_ + QLatin1String(suffix)))
-                QFile::rename(path_ + QLatin1String(suffix), aside + QLatin1String(suffix));
-        notice_ = QStringLiteral("The reading journal could not be read. It was set aside as \"%1\" and a new "
-                                 "journal was started.")
-                      .arg(QFileInfo(aside).fileName());
+        if (QFile::rename(path_, aside)) {
+            for (const char *suffix : {"-wal", "-shm"})
+                if (QFileInfo::exists(path_ + QLatin1String(suffix)))
+                    QFile::rename(path_ + QLatin1String(suffix), aside + QLatin1String(suffix));
+            notice_ = QStringLiteral("The reading journal could not be read. It was set aside as \"%1\" and a new "
+                                     "journal was started.")
+                          .arg(QFileInfo(aside).fileName());
+            opening_ = openFile();
+        }
+        if (opening_ == Trouble::Damaged)
+            opening_ = Trouble::Unusable;
     }
-    notice_ = QStringLiteral("The reading journal \"%1\" could not be opened, so this reading is not kept.")
-                  .arg(QDir::toNativeSeparators(path_));
+    if (opening_ == Trouble::Newer)
+        notice_ = QCoreApplication::translate("Journal",
+                                              "The reading journal \"%1\" was written by a newer version of "
+                                              "Vesperine. It is left as it is, and this version neither shows nor "
+                                              "keeps readings in it.")
+                      .arg(QDir::toNativeSeparators(path_));
+    else if (opening_ == Trouble::Unusable)
+        notice_ = QStringLiteral("The reading journal \"%1\" could not be opened, so this reading is not kept.")
+                      .arg(QDir::toNativeSeparators(path_));
 }
 
-// Brings the file to the current schema; false when it is not a journal this program can use.
-bool Journal::migrate()
+Trouble Journal::openFile()
+{
+    const store::Result opened = store::OpenConnection(cn_, path_, store::OpenMode::ReadWriteCreate, busyWaitMs_);
+    const Trouble trouble = opened ? migrate() : failedWith(opened.fault);
+    if (trouble != Trouble::None)
+        cn_ = store::Connection();
+    cn_.takeFault();
+    return trouble;
+}
+
+// Brings the file to the current schema, or tells why it cannot be.
+Trouble Journal::migrate()
 {
     int appId = -1;
     int version = -1;
@@ -312,29 +347,62 @@ bool Journal::migrate()
         Statement a(cn_, QStringLiteral("PRAGMA application_id"));
         Statement v(cn_, QStringLiteral("PRAGMA user_version"));
         Statement n(cn_, QStringLiteral("SELECT count(*) FROM sqlite_schema"));
-        if (!a.next() || !v.next() || !n.next())
-            return false;
+        for (Statement *st : {&a, &v, &n})
+            if (!st->next())
+                return failedWith(st->fault());
         appId = int(a.integer(0));
         version = int(v.integer(0));
         objects = int(n.integer(0));
     }
-    const bool fresh = appId == 0 && version == 0 && objects == 0;
-    if (!fresh && (appId != kApplicationId || version < 1 || version > kSchemaVersion))
-        return false;
-    if (!cn_.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !cn_.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))
-        || !cn_.exec(QStringLiteral("PRAGMA foreign_keys=ON")))
-        return false;
-    if (fresh && !cn_.exec(QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId)))
-        return false;
+    // Ours without tables is one whose making was cut short, by a full disk say.
+    const bool fresh = (appId == 0 || appId == kApplicationId) && version == 0 && objects == 0;
+    if (!fresh && appId == kApplicationId && version > kSchemaVersion)
+        return Trouble::Newer;
+    if (!fresh && (appId != kApplicationId || version < 1))
+        return Trouble::Damaged;
+    if (!fresh) {
+        // A header that looks right over damaged pages, or without our tables, shows on the first real
+        // read, before anything is written to the file.
+        Statement probe(cn_, QStringLiteral("SELECT count(*) FROM entry"));
+        if (!probe.next())
+            return !probe.isValid() && probe.fault() == store::Fault::Other ? Trouble::Damaged
+                                                                            : failedWith(probe.fault());
+    }
+    for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON"})
+        if (const store::Result set = cn_.exec(QString::fromLatin1(pragma)); !set)
+            return failedWith(set.fault);
+    if (fresh)
+        if (const store::Result set = cn_.exec(QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId)); !set)
+            return failedWith(set.fault);
+    cn_.takeFault();
     for (int v = fresh ? 0 : version; v < kSchemaVersion; ++v) {
         store::Transaction step(cn_);
         if (!step.isActive() || !cn_.exec(QString::fromUtf8(kMigrations[v]))
             || !cn_.exec(QStringLiteral("PRAGMA user_version=%1").arg(v + 1)) || !step.commit())
-            return false;
+            return failedWith(cn_.takeFault());
     }
-    // A header that looks right over damaged pages shows on the first real read.
+    return Trouble::None;
+}
+
+Trouble Journal::takeTrouble() const { return isOpen() ? troubleOf(cn_.takeFault()) : opening_; }
+
+Trouble Journal::retry()
+{
+    if (!isOpen()) {
+        if (!passes(opening_))
+            return opening_;
+        busyWaitMs_ = 0;
+        openOrSetAside();
+        busyWaitMs_ = kBusyWaitMs;
+        cn_.setBusyWait(busyWaitMs_);
+        return opening_;
+    }
+    cn_.setBusyWait(0);
+    cn_.takeFault();
     Statement probe(cn_, QStringLiteral("SELECT count(*) FROM entry"));
-    return probe.next();
+    probe.next();
+    cn_.setBusyWait(busyWaitMs_);
+    return troubleOf(cn_.takeFault());
 }
 
 qint64 Journal::add(Entry e)
@@ -342,12 +410,15 @@ qint64 Journal::add(Entry e)
     if (!isOpen())
         return 0;
     if (e.key.isEmpty())
-        e.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        e.key = newKey();
     if (!e.when.isValid())
         e.when = QDateTime::currentDateTime();
     store::Transaction action(cn_);
     if (!action.isActive())
         return 0;
+    Statement present(cn_, QStringLiteral("SELECT id FROM entry WHERE key = ?"), {e.key});
+    if (present.next())
+        return present.integer(0);
     const qint64 id = insert(e);
     return id && action.commit() ? id : 0;
 }

@@ -23,6 +23,19 @@ inline const QString kAutoCast = QStringLiteral("AutoCast");
 inline const QString kManual = QStringLiteral("Manual");
 inline const QString kRecorded = QStringLiteral("Recorded");
 
+// What keeps the journal from being read or written, if anything.
+enum class Trouble {
+    None,
+    Busy,     // another program (or another writer of this one) holds the file locked
+    Full,     // the disk has no room for what is written
+    Newer,    // written by a newer version of the program, which this one leaves as it is
+    Damaged,  // not a journal, or a damaged one; set aside when it is opened
+    Unusable, // anything else: no rights to the file, a read-only disk, an I/O error
+};
+
+// Busy and Full pass: what they stopped can be tried again later and will succeed.
+inline bool passes(Trouble t) { return t == Trouble::Busy || t == Trouble::Full; }
+
 struct Position {
     int number = 0;      // from 1
     QString title;       // the position's name ("Card 3" for a custom spread)
@@ -94,9 +107,14 @@ struct ImportResult {
 class Journal {
 public:
     static constexpr int kSchemaVersion = 1;
+    // Long enough for another writer of this program to finish keeping a reading, short enough not to
+    // hold up the interface.
+    static constexpr int kBusyWaitMs = 250;
 
-    // Opens (creating when missing) the journal at `path`. A file that is not a readable journal is
-    // renamed aside and a new one started; notice() then says so.
+    // Opens (creating when missing) the journal at `path`. A file that is not a journal, or a damaged
+    // one, is renamed aside and a new one started; notice() then says so. One that is busy, on a full
+    // disk, from a newer version or out of reach stays as it is and is not opened: takeTrouble() says
+    // which.
     explicit Journal(const QString &path);
     ~Journal();
     Journal(const Journal &) = delete;
@@ -104,10 +122,21 @@ public:
 
     bool isOpen() const { return cn_.isOpen(); }
     QString path() const { return path_; }
-    // The message for the user when the file was set aside or could not be opened; empty otherwise.
+    // The message for the user when the file was set aside, comes from a newer version, or could not
+    // be opened for another reason than a lock or a full disk (those pass, and the caller says what
+    // waits for them); empty otherwise.
     QString notice() const { return notice_; }
+    // While the journal is not open, what kept it from opening. Once it is open, the trouble of the
+    // first read or write since the last call that did not reach the file, which the call forgets:
+    // a read that failed gives an empty answer, and this tells it from an empty journal.
+    Trouble takeTrouble() const;
+    // Tries a journal that was busy or on a full disk again without waiting for a lock: opens it when
+    // it is not open yet, and reads it once. What still stands in the way, or Trouble::None.
+    Trouble retry();
 
-    // Writes the entry in one transaction; returns its id, 0 on failure. A missing key is made.
+    // Writes the entry in one transaction; returns its id, 0 on failure (takeTrouble() says why). A
+    // missing key is made. An entry whose key is in the journal already is not written again: a
+    // reading tried again is never kept twice. Its id is given.
     qint64 add(Entry entry);
     std::optional<Entry> entry(qint64 id) const;
     bool setNotes(qint64 id, const QString &notes);
@@ -134,17 +163,24 @@ public:
 
 private:
     void openOrSetAside();
-    bool migrate();
+    // Opens the file and brings it to the current schema; what stood in the way, if anything.
+    Trouble openFile();
+    Trouble migrate();
     // Writes the rows of one entry inside the caller's transaction; its id, or 0.
     qint64 insert(const Entry &entry);
 
     QString path_;
     QString notice_;
     store::Connection cn_;
+    Trouble opening_ = Trouble::None;
+    int busyWaitMs_ = kBusyWaitMs;
 };
 
 // The journal of the data folder in use.
 QString defaultPath();
+
+// A key no other entry has.
+QString newKey();
 
 // The suit named in a card's name ("Two of Cups" -> "Cups"), empty when it names none.
 QString suitOf(const QString &cardName);

@@ -3,24 +3,44 @@
 #include "core/store/threads.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
 namespace reading {
 
 namespace {
+
+int retryMs = 3000;
+
+// A reading on its way to the journal.
+struct Pending {
+    journal::Entry entry;
+    QList<QImage> shown; // made small on the writer thread, then let go
+    QString path;
+    Keeper::Trouble trouble;
+    bool told = false;   // the user has heard it is not kept yet
+};
+
 // One writer, so readings are kept in the order they were shown. Readings wait here until they have
-// been painted.
+// been painted, and are held while the journal cannot take them.
 struct Keeping {
     QThreadPool pool;
     QList<std::function<void()>> waiting;
+    // Both belong to the interface thread: held readings, oldest first, and whether a try is set.
+    QList<Pending> held;
+    bool retrySet = false;
+    QList<QPair<QPointer<QObject>, std::function<void()>>> heldKept;
 
     Keeping() { pool.setMaxThreadCount(1); }
     ~Keeping()
     {
+        // A last try for what was held, while the program ends.
+        tryHeld();
         startWaiting();
         pool.waitForDone();
     }
@@ -29,12 +49,105 @@ struct Keeping {
         for (auto &job : std::exchange(waiting, {}))
             pool.start(std::move(job));
     }
+    void tryHeld();
+    void settle(QList<Pending> left, journal::Trouble trouble, bool keptHeld);
 };
 
 Keeping &keeping()
 {
     static Keeping k;
     return k;
+}
+
+void tell(const Keeper::Trouble &trouble, const QString &message)
+{
+    if (trouble && QCoreApplication::instance())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [trouble, message] { trouble(message); },
+                                  Qt::QueuedConnection);
+}
+
+QString notKeptYet(journal::Trouble trouble)
+{
+    return trouble == journal::Trouble::Full
+               ? QCoreApplication::translate("Keeper", "The disk is full, so this reading is not kept in the reading "
+                                                       "journal yet. It will be kept as soon as there is room again, "
+                                                       "while Vesperine stays open.")
+               : QCoreApplication::translate("Keeper", "The reading journal is busy, so this reading is not kept in "
+                                                       "it yet. It will be kept as soon as the journal is free again, "
+                                                       "while Vesperine stays open.");
+}
+
+// On the writer thread: keeps the readings in order until the journal cannot take one for now; that
+// one and those after it go back to the interface thread to be held.
+void write(QList<Pending> readings)
+{
+    app::giveWayToInterface(10);
+    QList<Pending> left;
+    journal::Trouble trouble = journal::Trouble::None;
+    bool keptHeld = false;
+    for (int i = 0; i < readings.size(); ++i) {
+        Pending &p = readings[i];
+        for (int c = 0; c < p.shown.size() && c < p.entry.positions.size(); ++c)
+            p.entry.positions[c].picture = journal::smallPicture(p.shown[c]);
+        p.shown.clear();
+        journal::Journal journal(p.path);
+        const bool kept = journal.add(p.entry) != 0;
+        trouble = kept ? journal::Trouble::None : journal.takeTrouble();
+        QString message = journal.notice();
+        if (journal::passes(trouble)) {
+            // A damaged file was set aside on the way, and the new journal cannot be made yet.
+            if (!message.isEmpty())
+                tell(p.trouble, message);
+            left = readings.mid(i);
+            break;
+        }
+        keptHeld = keptHeld || (kept && p.told);
+        if (!kept && message.isEmpty())
+            message = QStringLiteral("This reading could not be kept in the reading journal.");
+        if (!message.isEmpty())
+            tell(p.trouble, message);
+    }
+    if (QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [left = std::move(left), trouble, keptHeld]() mutable {
+                keeping().settle(std::move(left), trouble, keptHeld);
+            },
+            Qt::QueuedConnection);
+}
+
+void Keeping::tryHeld()
+{
+    if (!held.isEmpty())
+        pool.start([readings = std::exchange(held, {})]() mutable { write(std::move(readings)); });
+}
+
+void Keeping::settle(QList<Pending> left, journal::Trouble trouble, bool keptHeld)
+{
+    if (keptHeld) {
+        heldKept.removeIf([](const auto &h) { return h.first.isNull(); });
+        for (const auto &h : QList(heldKept))
+            if (h.first)
+                h.second();
+    }
+    const bool journalTook = left.isEmpty();
+    for (Pending &p : left)
+        if (!std::exchange(p.told, true))
+            tell(p.trouble, notKeptYet(trouble));
+    held += std::move(left);
+    std::stable_sort(held.begin(), held.end(),
+                     [](const Pending &a, const Pending &b) { return a.entry.when < b.entry.when; });
+    if (held.isEmpty())
+        return;
+    if (journalTook) {
+        // The journal takes readings again: those held need not wait for their turn.
+        tryHeld();
+    } else if (!std::exchange(retrySet, true)) {
+        QTimer::singleShot(retryMs, QCoreApplication::instance(), [] {
+            keeping().retrySet = false;
+            keeping().tryHeld();
+        });
+    }
 }
 
 // Hands the waiting readings to the writer once `shown` has painted. One that is not painted soon
@@ -94,18 +207,11 @@ void Keeper::setPlace(int index, const QRectF &place)
 
 void Keeper::keep(QObject *shownIn, Trouble trouble)
 {
-    keeping().waiting << [entry = entry_, shown = shown_, path = journal::defaultPath(), trouble]() mutable {
-        app::giveWayToInterface(10);
-        for (int i = 0; i < entry.positions.size(); ++i)
-            entry.positions[i].picture = journal::smallPicture(shown.value(i));
-        journal::Journal journal(path);
-        QString message = journal.notice();
-        if (!journal.add(entry) && message.isEmpty())
-            message = QStringLiteral("This reading could not be kept in the reading journal.");
-        if (!message.isEmpty() && trouble && QCoreApplication::instance())
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [message, trouble] { trouble(message); },
-                                      Qt::QueuedConnection);
-    };
+    Pending p{entry_, shown_, journal::defaultPath(), std::move(trouble)};
+    // The key is made once, so that a reading tried again is known in the journal.
+    if (p.entry.key.isEmpty())
+        p.entry.key = journal::newKey();
+    keeping().waiting << [p = std::move(p)]() mutable { write({std::move(p)}); };
     if (shownIn && QCoreApplication::instance())
         new StartAfterPaint(shownIn);
     else
@@ -114,8 +220,16 @@ void Keeper::keep(QObject *shownIn, Trouble trouble)
 
 void waitForKeeping()
 {
+    keeping().tryHeld();
     keeping().startWaiting();
     keeping().pool.waitForDone();
 }
+
+void whenHeldKept(QObject *context, std::function<void()> then)
+{
+    keeping().heldKept << qMakePair(QPointer<QObject>(context), std::move(then));
+}
+
+void setRetryMs(int ms) { retryMs = ms; }
 
 } // namespace reading

@@ -24,13 +24,15 @@ public:
     // out (the box's own geometry follows the zoom).
     void setPlace(int index, const QRectF &place);
 
-    // What keeping has to tell the user (a journal set aside, or one that cannot be written); it is
-    // called on the interface thread, once the write is over.
+    // What keeping has to tell the user (a journal set aside, one that cannot be written, or one that
+    // cannot take the reading yet); it is called on the interface thread, once the write is over.
     using Trouble = std::function<void(const QString &message)>;
 
     // Writes the entry to the journal of the data folder, in the background so the reading shows at
     // once, and only once `shownIn` (a window, or a widget in one) has painted, so that the write does
-    // not compete with showing it. The reading itself is never held up.
+    // not compete with showing it. The reading itself is never held up. When the journal is busy or
+    // the disk full, the user hears that the reading is not kept yet; it is held and tried again every
+    // few seconds while the program runs, and kept once the journal takes it.
     void keep(QObject *shownIn = nullptr, Trouble trouble = {});
 
 private:
@@ -38,7 +40,15 @@ private:
     QList<QImage> shown_; // the cards as they lay, made small and stored in the background
 };
 
-// Waits until every reading handed to the background has been written (before reading the journal).
+// Waits until every reading handed to the background has been written (before reading the journal);
+// readings held for a busy journal or a full disk are tried once more at once.
 void waitForKeeping();
+
+// Calls `then` on the interface thread, while `context` lives, whenever readings that had to be held
+// have been kept after all (so that a list of them can show them).
+void whenHeldKept(QObject *context, std::function<void()> then);
+
+// How long held readings wait before they are tried again; tests make it short.
+void setRetryMs(int ms);
 
 } // namespace reading

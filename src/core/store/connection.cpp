@@ -8,6 +8,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <utility>
+
 #include <sys/stat.h>
 
 namespace store {
@@ -29,6 +32,8 @@ struct Connection::Handle {
     int actionDepth = 0;
     bool actionFailed = false;
     QString actionError;
+    // The first failure since takeFault() last asked.
+    Fault fault = Fault::None;
     ~Handle()
     {
         if (db)
@@ -66,9 +71,33 @@ QStringList Connection::fieldNames(const QString &table) const
     return names;
 }
 
-Result Result::failed(const QString &why)
+Result Result::failed(const QString &why, Fault fault)
 {
-    return {why.isEmpty() ? QStringLiteral("the database file refused it") : why};
+    return {why.isEmpty() ? QStringLiteral("the database file refused it") : why, fault};
+}
+
+Fault faultOf(int code, int systemErrno)
+{
+    switch (code & 0xff) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE:
+        return Fault::None;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Fault::Busy;
+    case SQLITE_FULL:
+        return Fault::Full;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return Fault::Damaged;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        // Growing the shared index or the log, or making the log, fails this way on a full disk.
+        return systemErrno == ENOSPC || systemErrno == EDQUOT ? Fault::Full : Fault::Other;
+    default:
+        return Fault::Other;
+    }
 }
 
 Result Connection::exec(const QString &sql) const
@@ -78,9 +107,11 @@ Result Connection::exec(const QString &sql) const
         char *msg = nullptr;
         if (sqlite3_exec(d->db, sql.toUtf8().constData(), nullptr, nullptr, &msg) == SQLITE_OK)
             return {};
+        const Fault fault = failed(sqlite3_extended_errcode(d->db));
         why = QString::fromUtf8(msg);
         sqlite3_free(msg);
         writeFailed(why);
+        return Result::failed(why, fault);
     }
     return Result::failed(why);
 }
@@ -91,6 +122,22 @@ int Connection::changes() const { return isOpen() ? sqlite3_changes(d->db) : 0; 
 int Connection::setLengthLimit(int bytes) const
 {
     return isOpen() ? sqlite3_limit(d->db, SQLITE_LIMIT_LENGTH, bytes) : 0;
+}
+
+void Connection::setBusyWait(int ms) const
+{
+    if (isOpen())
+        sqlite3_busy_timeout(d->db, ms);
+}
+
+Fault Connection::takeFault() const { return d ? std::exchange(d->fault, Fault::None) : Fault::None; }
+
+Fault Connection::failed(int code) const
+{
+    const Fault fault = faultOf(code, sqlite3_system_errno(d->db));
+    if (d->fault == Fault::None)
+        d->fault = fault;
+    return fault;
 }
 
 bool Connection::mayWrite(QString *why) const
@@ -127,7 +174,7 @@ QByteArray fileIdentity(const QString &path)
         + QByteArray::number(qint64(st.st_mtim.tv_nsec));
 }
 
-Result OpenConnection(Connection &cn, const QString &path, OpenMode mode)
+Result OpenConnection(Connection &cn, const QString &path, OpenMode mode, int busyWaitMs)
 {
     cn.d.reset();
     if (mode != OpenMode::ReadWriteCreate && !QFileInfo(path).isFile())
@@ -140,9 +187,11 @@ Result OpenConnection(Connection &cn, const QString &path, OpenMode mode)
     else if (mode == OpenMode::ReadWriteCreate)
         flags |= SQLITE_OPEN_CREATE;
     // On failure the handle's destructor closes what sqlite3_open_v2 allocated.
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h->db, flags, nullptr) != SQLITE_OK)
-        return Result::failed(QString::fromUtf8(sqlite3_errmsg(h->db)));
-    sqlite3_busy_timeout(h->db, 2000);
+    if (const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &h->db, flags, nullptr); rc != SQLITE_OK)
+        return Result::failed(QString::fromUtf8(sqlite3_errmsg(h->db)),
+                              h->db ? faultOf(sqlite3_extended_errcode(h->db), sqlite3_system_errno(h->db))
+                                    : faultOf(rc, 0));
+    sqlite3_busy_timeout(h->db, busyWaitMs);
     if (mode != OpenMode::ReadWrite) {
         sqlite3_db_config(h->db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_db_config(h->db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
@@ -158,7 +207,7 @@ Result OpenConnection(Connection &cn, const QString &path, OpenMode mode)
     Statement probe(cn, QStringLiteral("SELECT count(*) FROM sqlite_master"));
     if (!probe.next()) {
         cn.d.reset();
-        return Result::failed(probe.lastError());
+        return Result::failed(probe.lastError(), probe.fault());
     }
     return {};
 }

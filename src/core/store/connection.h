@@ -10,14 +10,32 @@ struct sqlite3;
 
 namespace store {
 
+// What kind of failure a file met, as far as what to do next goes: a busy file and a full disk pass,
+// so what failed can be tried again; a damaged file stays damaged.
+enum class Fault {
+    None,
+    Busy,    // another connection, maybe of another program, holds the file locked
+    Full,    // the disk has no room for what was written
+    Damaged, // not a database, or one whose pages are broken
+    Other,   // anything else: no rights, a read-only disk, an I/O error, a statement that does not fit
+};
+
+// The fault of SQLite's result `code`, given the system's errno of the failed call (an I/O error or a
+// file that cannot be made counts as a full disk when the system said there was no room).
+Fault faultOf(int code, int systemErrno);
+
 // What a store operation that can fail gives: nothing, or why not.
 struct Result {
     QString error;
+    Fault fault = Fault::None;
     bool ok() const { return error.isEmpty(); }
     explicit operator bool() const { return ok(); }
     // A failure always says something, even when SQLite gives no words for it.
-    static Result failed(const QString &why);
+    static Result failed(const QString &why, Fault fault = Fault::Other);
 };
+
+// How long a connection waits for another one to let go of the file before it gives up as busy.
+inline constexpr int kBusyWaitMs = 2000;
 
 // How a file is opened. Files the user brings from elsewhere are opened read-only with SQLite's
 // defensive settings so that nothing inside them can run or write. A file the program makes or keeps
@@ -50,9 +68,14 @@ public:
     // Caps the bytes any one text or blob may take on this connection, so that reading an oversized
     // value fails instead of loading it; returns the cap before.
     int setLengthLimit(int bytes) const;
+    void setBusyWait(int ms) const;
+    // The fault of the first failure of a statement or exec() on this connection (or its copies) since
+    // the last call, and forgets it; Fault::None when everything since succeeded. It tells a read that
+    // failed from one that found nothing.
+    Fault takeFault() const;
 
 private:
-    friend Result OpenConnection(Connection &, const QString &, OpenMode);
+    friend Result OpenConnection(Connection &, const QString &, OpenMode, int);
     friend class Transaction;
     friend class Statement;
     struct Handle;
@@ -60,6 +83,8 @@ private:
     // itself reach the file afterwards.
     bool mayWrite(QString *why) const;
     void writeFailed(const QString &why) const;
+    // Remembers the fault of a failure for takeFault() and gives it back.
+    Fault failed(int code) const;
     std::shared_ptr<Handle> d;
 };
 
@@ -69,8 +94,9 @@ QByteArray fileIdentity(const QString &path);
 
 // Opens a file, which must exist unless the mode makes it. A missing or unreadable file, or one that
 // is not a database, leaves the connection closed (and says why), and every recordset opened on it is
-// then empty.
-Result OpenConnection(Connection &cn, const QString &path, OpenMode mode = OpenMode::ReadWrite);
+// then empty. A file another connection holds locked is waited for `busyWaitMs` at most.
+Result OpenConnection(Connection &cn, const QString &path, OpenMode mode = OpenMode::ReadWrite,
+                      int busyWaitMs = kBusyWaitMs);
 
 // One user action's writes on one file, made as a single transaction: while it lives, everything the
 // recordsets and statements on this connection (or its copies) write waits for commit(), so an action

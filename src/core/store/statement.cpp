@@ -31,6 +31,7 @@ void Statement::fail(int code, const QString &why)
 {
     errorCode_ = code;
     error_ = why;
+    fault_ = cn_.isOpen() ? cn_.failed(code) : faultOf(code, 0);
 }
 
 bool Statement::next()
@@ -75,6 +76,7 @@ void Statement::reset()
         return;
     sqlite3_reset(st_);
     errorCode_ = 0;
+    fault_ = Fault::None;
     error_.clear();
 }
 

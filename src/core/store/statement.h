@@ -54,6 +54,7 @@ public:
 
     // SQLite's result code of the last failure; 0 while nothing has failed.
     int errorCode() const { return errorCode_; }
+    Fault fault() const { return fault_; }
     QString lastError() const { return error_; }
 
 private:
@@ -62,6 +63,7 @@ private:
     Connection cn_;
     sqlite3_stmt *st_ = nullptr;
     int errorCode_ = 0;
+    Fault fault_ = Fault::None;
     QString error_;
 };
 

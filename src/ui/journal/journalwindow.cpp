@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -30,19 +31,32 @@ namespace {
 constexpr qint64 kImportLimit = 256 * 1024 * 1024;
 const QString kAny = QStringLiteral("(any)");
 const QDate kNoDate(2000, 1, 1);
+// How often a busy journal is tried again, without waiting for it.
+constexpr int kRetryMs = 2000;
 
 QString choice(const QComboBox *box) { return box->currentIndex() > 0 ? box->currentText() : QString(); }
 QDate dateOf(const QDateEdit *edit) { return edit->date() == edit->minimumDate() ? QDate() : edit->date(); }
 } // namespace
 
-void JournalModel::show(journal::Journal *journal, const journal::Filter &filter)
+journal::Trouble JournalModel::show(journal::Journal *journal, const journal::Filter &filter)
 {
+    QList<journal::Summary> rows;
+    int total = 0;
+    if (journal) {
+        journal->takeTrouble();
+        rows = journal->list(filter, 0, kPage);
+        total = journal->count(filter);
+        if (const journal::Trouble trouble = journal->takeTrouble(); journal::passes(trouble))
+            return trouble;
+    }
     beginResetModel();
     journal_ = journal;
     filter_ = filter;
-    rows_ = journal ? journal->list(filter, 0, kPage) : QList<journal::Summary>();
-    total_ = journal ? journal->count(filter) : 0;
+    rows_ = rows;
+    total_ = total;
+    stalled_ = false;
     endResetModel();
+    return journal::Trouble::None;
 }
 
 QVariant JournalModel::data(const QModelIndex &index, int role) const
@@ -75,14 +89,20 @@ QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int 
 
 bool JournalModel::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && rows_.size() < total_;
+    return !parent.isValid() && !stalled_ && rows_.size() < total_;
 }
 
 void JournalModel::fetchMore(const QModelIndex &parent)
 {
     if (!canFetchMore(parent) || !journal_)
         return;
+    journal_->takeTrouble();
     const QList<journal::Summary> more = journal_->list(filter_, int(rows_.size()), kPage);
+    if (const journal::Trouble trouble = journal_->takeTrouble(); journal::passes(trouble)) {
+        stalled_ = true;
+        emit readFailed(trouble);
+        return;
+    }
     if (more.isEmpty()) {
         total_ = int(rows_.size());
         return;
@@ -92,7 +112,8 @@ void JournalModel::fetchMore(const QModelIndex &parent)
     endInsertRows();
 }
 
-JournalWindow::JournalWindow(QWidget *parent) : QMainWindow(parent), model_(new JournalModel(this))
+JournalWindow::JournalWindow(QWidget *parent)
+    : QMainWindow(parent), model_(new JournalModel(this)), retry_(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmJournal"));
     setWindowTitle(app::caption() + QStringLiteral(" - Reading Journal"));
@@ -109,6 +130,8 @@ JournalWindow::JournalWindow(QWidget *parent) : QMainWindow(parent), model_(new 
     cboCard_ = widgets::named(new QComboBox(central), "cboCard", QStringLiteral("Card"));
     dtpFrom_ = widgets::named(new QDateEdit(central), "dtpFrom", QStringLiteral("From date"));
     dtpTo_ = widgets::named(new QDateEdit(central), "dtpTo", QStringLiteral("To date"));
+    for (QComboBox *c : {cboDeck_, cboSpread_, cboCard_})
+        c->addItem(kAny);
     for (QDateEdit *d : {dtpFrom_, dtpTo_}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
@@ -137,6 +160,13 @@ JournalWindow::JournalWindow(QWidget *parent) : QMainWindow(parent), model_(new 
         filters->setColumnStretch(c, 1);
     layout->addLayout(filters);
 
+    lblTrouble_ = widgets::named(new QLabel(central), "lblTrouble", tr("Journal unavailable"));
+    lblTrouble_->setWordWrap(true);
+    lblTrouble_->setFrameShape(QFrame::StyledPanel);
+    lblTrouble_->setMargin(6);
+    lblTrouble_->hide();
+    layout->addWidget(lblTrouble_);
+
     lstEntries_ = widgets::named(new QTreeView(central), "lstEntries", QStringLiteral("Readings"));
     lstEntries_->setModel(model_);
     lstEntries_->setRootIsDecorated(false);
@@ -157,12 +187,12 @@ JournalWindow::JournalWindow(QWidget *parent) : QMainWindow(parent), model_(new 
         buttons->addWidget(b);
         return b;
     };
-    button("cmdOpen", QStringLiteral("&Open Reading"), &JournalWindow::cmdOpen_Click);
-    button("cmdDelete", QStringLiteral("&Delete Reading"), &JournalWindow::cmdDelete_Click);
-    button("cmdStatistics", QStringLiteral("Stat&istics"), &JournalWindow::cmdStatistics_Click);
+    needJournal_ << button("cmdOpen", QStringLiteral("&Open Reading"), &JournalWindow::cmdOpen_Click);
+    needJournal_ << button("cmdDelete", QStringLiteral("&Delete Reading"), &JournalWindow::cmdDelete_Click);
+    needJournal_ << button("cmdStatistics", QStringLiteral("Stat&istics"), &JournalWindow::cmdStatistics_Click);
     buttons->addStretch(1);
-    button("cmdExport", QStringLiteral("E&xport..."), &JournalWindow::cmdExport_Click);
-    button("cmdImport", QStringLiteral("I&mport..."), &JournalWindow::cmdImport_Click);
+    needJournal_ << button("cmdExport", QStringLiteral("E&xport..."), &JournalWindow::cmdExport_Click);
+    needJournal_ << button("cmdImport", QStringLiteral("I&mport..."), &JournalWindow::cmdImport_Click);
     button("cmdClose", QStringLiteral("&Close"), &JournalWindow::cmdClose_Click);
     layout->addLayout(buttons);
     setCentralWidget(central);
@@ -174,6 +204,17 @@ JournalWindow::JournalWindow(QWidget *parent) : QMainWindow(parent), model_(new 
     for (QDateEdit *d : {dtpFrom_, dtpTo_})
         connect(d, &QDateEdit::dateChanged, this, &JournalWindow::refresh);
     connect(lstEntries_, &QTreeView::activated, this, &JournalWindow::cmdOpen_Click);
+    connect(model_, &JournalModel::readFailed, this, &JournalWindow::setTrouble);
+    retry_->setSingleShot(true);
+    retry_->setInterval(kRetryMs);
+    connect(retry_, &QTimer::timeout, this, &JournalWindow::tryAgain);
+    // A reading that waited for the journal shows once it is kept.
+    reading::whenHeldKept(this, [this] {
+        if (journal_ && trouble_ == journal::Trouble::None) {
+            fillFilters();
+            refresh();
+        }
+    });
 }
 
 JournalWindow::~JournalWindow() = default;
@@ -194,12 +235,61 @@ void JournalWindow::formLoad()
     journal_ = std::make_unique<journal::Journal>(journal::defaultPath());
     if (!journal_->notice().isEmpty())
         MsgBox(journal_->notice(), MsgButtons::OK, MsgIcon::Exclamation);
+    if (const journal::Trouble trouble = journal_->takeTrouble(); journal::passes(trouble)) {
+        setTrouble(trouble);
+        return;
+    }
+    fillFilters();
+    refresh();
+}
+
+void JournalWindow::setTrouble(journal::Trouble trouble)
+{
+    trouble_ = journal::passes(trouble) ? trouble : journal::Trouble::None;
+    const bool troubled = trouble_ != journal::Trouble::None;
+    if (trouble_ == journal::Trouble::Full)
+        lblTrouble_->setText(tr("The disk is full, so the reading journal cannot be read just now. The readings "
+                                "show again as soon as there is room."));
+    else if (troubled)
+        lblTrouble_->setText(tr("The reading journal is busy: another program is using it. The readings show "
+                                "again as soon as it is free."));
+    lblTrouble_->setVisible(troubled);
+    for (QWidget *w : std::as_const(needJournal_))
+        w->setEnabled(!troubled);
+    if (troubled)
+        retry_->start();
+    else
+        retry_->stop();
+}
+
+void JournalWindow::tryAgain()
+{
+    const bool reopened = !journal_->isOpen();
+    const journal::Trouble trouble = journal_->retry();
+    if (journal::passes(trouble)) {
+        setTrouble(trouble);
+        return;
+    }
+    setTrouble(journal::Trouble::None);
+    if (reopened && !journal_->notice().isEmpty())
+        MsgBox(journal_->notice(), MsgButtons::OK, MsgIcon::Exclamation);
+    // Readings held while the journal was busy go in first, so that they are listed too.
+    reading::waitForKeeping();
     fillFilters();
     refresh();
 }
 
 void JournalWindow::fillFilters()
 {
+    journal_->takeTrouble();
+    const QStringList decks = journal_->decks();
+    const QStringList spreads = journal_->spreads();
+    const QStringList cards = journal_->cards();
+    // What the user chose stays chosen while the journal cannot be read.
+    if (const journal::Trouble trouble = journal_->takeTrouble(); journal::passes(trouble)) {
+        setTrouble(trouble);
+        return;
+    }
     const auto refill = [](QComboBox *box, const QStringList &values) {
         const QSignalBlocker block(box);
         const QString shown = box->currentText();
@@ -208,9 +298,9 @@ void JournalWindow::fillFilters()
         box->addItems(values);
         box->setCurrentIndex(std::max(0, box->findText(shown)));
     };
-    refill(cboDeck_, journal_->decks());
-    refill(cboSpread_, journal_->spreads());
-    refill(cboCard_, journal_->cards());
+    refill(cboDeck_, decks);
+    refill(cboSpread_, spreads);
+    refill(cboCard_, cards);
 }
 
 journal::Filter JournalWindow::filter() const
@@ -227,7 +317,13 @@ journal::Filter JournalWindow::filter() const
 
 void JournalWindow::refresh()
 {
-    model_->show(journal_.get(), filter());
+    // While the journal cannot be read, the next try lists what the filters ask.
+    if (trouble_ != journal::Trouble::None)
+        return;
+    if (const journal::Trouble trouble = model_->show(journal_.get(), filter()); journal::passes(trouble)) {
+        setTrouble(trouble);
+        return;
+    }
     lblCount_->setText(model_->total() == 1 ? QStringLiteral("1 reading") : QStringLiteral("%1 readings").arg(model_->total()));
     if (model_->rowCount() > 0)
         lstEntries_->setCurrentIndex(model_->index(0, 0));
@@ -238,7 +334,9 @@ qint64 JournalWindow::currentId() const { return model_->idAt(lstEntries_->curre
 void JournalWindow::cmdOpen_Click()
 {
     const qint64 id = currentId();
-    if (!id)
+    // A row still shown while the journal cannot be read opens once it can (a double click comes here
+    // past the disabled button).
+    if (!id || trouble_ != journal::Trouble::None)
         return;
     JournalEntryWindow *entry = forms::get<JournalEntryWindow>();
     connect(entry, &JournalEntryWindow::deleted, this, &JournalWindow::refresh, Qt::UniqueConnection);

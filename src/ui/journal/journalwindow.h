@@ -12,6 +12,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QTimer;
 class QTreeView;
 
 // The journal's entries, newest first, read a page at a time as the list scrolls.
@@ -22,7 +23,9 @@ public:
     enum Column { Date, Spread, Deck, Question, Cards, ColumnCount };
 
     explicit JournalModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
-    void show(journal::Journal *journal, const journal::Filter &filter);
+    // Lists what the filter finds. When the journal cannot be read for now (busy, or a full disk) the
+    // rows shown stay as they were, and the trouble is given.
+    journal::Trouble show(journal::Journal *journal, const journal::Filter &filter);
     int total() const { return total_; }
     qint64 idAt(int row) const { return row >= 0 && row < rows_.size() ? rows_[row].id : 0; }
 
@@ -33,11 +36,16 @@ public:
     bool canFetchMore(const QModelIndex &parent) const override;
     void fetchMore(const QModelIndex &parent) override;
 
+signals:
+    // The next page could not be read for now; the list fetches no more until it is shown again.
+    void readFailed(journal::Trouble trouble);
+
 private:
     journal::Journal *journal_ = nullptr;
     journal::Filter filter_;
     QList<journal::Summary> rows_;
     int total_ = 0;
+    bool stalled_ = false;
 };
 
 // The reading journal: find past readings by words, deck, spread, card and dates, open them, delete
@@ -72,6 +80,10 @@ protected:
 private:
     void fillFilters();
     qint64 currentId() const;
+    // While the journal is busy or the disk full, says so, keeps the readings shown, and tries again
+    // every little while; None ends it.
+    void setTrouble(journal::Trouble trouble);
+    void tryAgain();
 
     std::unique_ptr<journal::Journal> journal_;
     JournalModel *model_;
@@ -83,5 +95,9 @@ private:
     QDateEdit *dtpTo_;
     QTreeView *lstEntries_;
     QLabel *lblCount_;
+    QLabel *lblTrouble_;
+    QList<QWidget *> needJournal_; // the buttons that read or write it
+    QTimer *retry_;
+    journal::Trouble trouble_ = journal::Trouble::None;
     Opener opener_ = Opener::StartScreen;
 };

@@ -1,3 +1,4 @@
+#include "common/filetrouble.h"
 #include "common/support.h"
 #include "common/testmain.h"
 
@@ -60,6 +61,14 @@ void fillKnown(journal::Journal &j)
                            card(3, "The Fool", true, false)})));
     QVERIFY(j.add(reading("d", "2026-03-20T08:00:00", "Moon Deck", "One Card", "", {card(1, "Ace of Swords", false, true)},
                           "Moving house soon")));
+}
+
+QStringList asideFiles(const QString &dir) { return QDir(dir).entryList({"journal-unreadable-*"}); }
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QStringList keysOf(const journal::Journal &j, const journal::Filter &f)
@@ -228,13 +237,124 @@ private slots:
         QCOMPARE(journal::suitOf(name), suit);
     }
 
+    // A journal from a newer version is the user's still: said so, and not touched.
+    void aNewerJournalIsLeftAsItIs()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("journal.vsq");
+        QVERIFY(runSql(path, "PRAGMA application_id=1448300873; PRAGMA user_version=99;"
+                             " CREATE TABLE entry(id INTEGER PRIMARY KEY, later TEXT); INSERT INTO entry VALUES(1, 'x')"));
+        const QByteArray before = contentOf(path);
+        {
+            journal::Journal j(path);
+            QVERIFY(!j.isOpen());
+            QCOMPARE(j.takeTrouble(), journal::Trouble::Newer);
+            QVERIFY(j.notice().contains("newer version"));
+            QVERIFY(!j.notice().contains("could not be read"));
+            QCOMPARE(j.add(reading("", "2026-05-01T10:00:00", "Rider", "One Card", "", {card(1, "The Fool", true, false)})), 0);
+            QCOMPARE(j.retry(), journal::Trouble::Newer);
+        }
+        QVERIFY(asideFiles(dir.path()).isEmpty());
+        QCOMPARE(contentOf(path), before);
+    }
+
+    // Another program's lock passes: the journal stays where it is, what could not be read or written
+    // says why, and once the lock is gone everything is there again, a reading tried twice kept once.
+    void aLockedJournalIsWaitedFor()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("journal.vsq");
+        const journal::Entry later = reading("later", "2026-04-01T10:00:00", "Rider", "One Card", "", {card(1, "The Moon", true, false)});
+        {
+            journal::Journal open(path);
+            fillKnown(open);
+            // A write under way elsewhere lets reads through and holds writes back.
+            LockedFile writer(path, LockedFile::Writing);
+            QVERIFY(writer.held());
+            QCOMPARE(open.add(later), 0);
+            QCOMPARE(open.takeTrouble(), journal::Trouble::Busy);
+            QVERIFY(!open.setNotes(open.list({}, 0, 1).first().id, "more"));
+            QCOMPARE(open.takeTrouble(), journal::Trouble::Busy);
+            QCOMPARE(open.count({}), 4);
+            QCOMPARE(open.takeTrouble(), journal::Trouble::None);
+        }
+
+        LockedFile exclusive(path, LockedFile::Exclusive);
+        QVERIFY(exclusive.held());
+        journal::Journal during(path);
+        QVERIFY(!during.isOpen());
+        QCOMPARE(during.takeTrouble(), journal::Trouble::Busy);
+        QVERIFY(during.notice().isEmpty());
+        QCOMPARE(during.add(later), 0);
+        QCOMPARE(during.retry(), journal::Trouble::Busy);
+        QVERIFY(asideFiles(dir.path()).isEmpty());
+
+        exclusive.release();
+        QCOMPARE(during.retry(), journal::Trouble::None);
+        QVERIFY(during.notice().isEmpty());
+        const qint64 id = during.add(later);
+        QVERIFY(id);
+        QCOMPARE(during.add(later), id);
+        QCOMPARE(keysOf(during, {}), (QStringList{"later", "d", "c", "b", "a"}));
+        QVERIFY(asideFiles(dir.path()).isEmpty());
+    }
+
+    // A full disk passes too: the journal stays, a new one is not half made, and once there is room
+    // both take readings. Opening a journal no one has open needs room for its log's index, which a
+    // full disk refuses as an I/O error; a journal open already is refused the reading's own write.
+    void aFullDiskIsWaitedFor()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("journal.vsq");
+        const QString fresh = dir.filePath("fresh/journal.vsq");
+        QVERIFY(QDir(dir.path()).mkdir("fresh"));
+        const journal::Entry later = reading("later", "2026-04-01T10:00:00", "Rider", "One Card", "", {card(1, "The Moon", true, false)});
+        const journal::Entry latest = reading("latest", "2026-04-02T10:00:00", "Rider", "One Card", "", {card(1, "The Sun", true, false)});
+        {
+            journal::Journal j(path);
+            fillKnown(j);
+        }
+        {
+            FullDisk full(dir.path());
+            journal::Journal closed(path);
+            QVERIFY(!closed.isOpen());
+            QCOMPARE(closed.takeTrouble(), journal::Trouble::Full);
+            QVERIFY(closed.notice().isEmpty());
+            QCOMPARE(closed.retry(), journal::Trouble::Full);
+            journal::Journal made(fresh);
+            QVERIFY(!made.isOpen());
+            QCOMPARE(made.takeTrouble(), journal::Trouble::Full);
+            QVERIFY(made.notice().isEmpty());
+            QVERIFY(asideFiles(dir.path()).isEmpty());
+            QVERIFY(asideFiles(dir.filePath("fresh")).isEmpty());
+
+            full.release();
+            QCOMPARE(closed.retry(), journal::Trouble::None);
+            QVERIFY(closed.add(later));
+            QCOMPARE(made.retry(), journal::Trouble::None);
+            QVERIFY(made.add(later));
+            QCOMPARE(keysOf(made, {}), QStringList{"later"});
+        }
+        journal::Journal open(path);
+        FullDisk full(dir.path());
+        QCOMPARE(open.add(latest), 0);
+        QCOMPARE(open.takeTrouble(), journal::Trouble::Full);
+        QCOMPARE(open.count({}), 5);
+        QCOMPARE(open.takeTrouble(), journal::Trouble::None);
+        full.release();
+        QVERIFY(open.add(latest));
+        QCOMPARE(keysOf(open, {}), (QStringList{"latest", "later", "d", "c", "b", "a"}));
+        QVERIFY(asideFiles(dir.path()).isEmpty());
+    }
+
     void unreadableJournalIsSetAside_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("foreignTable");
         QTest::newRow("garbage") << QByteArray("this is not a database at all, just words").repeated(200) << QString();
         QTest::newRow("foreign sqlite file") << QByteArray() << QString("CREATE TABLE tblCards(card TEXT)");
-        QTest::newRow("newer journal") << QByteArray() << QString("PRAGMA application_id=1448301897; PRAGMA user_version=99");
+        QTest::newRow("ours without its tables") << QByteArray()
+                                                 << QString("PRAGMA application_id=1448300873; PRAGMA user_version=1");
     }
     void unreadableJournalIsSetAside()
     {

@@ -173,7 +173,8 @@ private slots:
             for (const Include &inc : includesUnder(folder)) {
                 const bool ok = inc.target.startsWith(QLatin1String("core/")) || !inc.target.contains(QLatin1Char('/'))
                     || inc.target == QLatin1String("common/support.h") || inc.target == QLatin1String("common/testmain.h")
-                    || inc.target == QLatin1String("common/readingfiles.h");
+                    || inc.target == QLatin1String("common/readingfiles.h")
+                    || inc.target == QLatin1String("common/filetrouble.h");
                 if (!ok)
                     faults << QStringLiteral("%1:%2: includes \"%3\"").arg(inc.file).arg(inc.line).arg(inc.target);
             }
