@@ -3,7 +3,7 @@
 #include <QStringList>
 
 namespace startup {
-// The nine installed entries, relative to the data folder; folders end with "/".
+// The nine entries a data folder holds, relative to it; folders end with "/". All but temp/ are installed.
 QStringList requiredEntries();
 // Those of the nine entries that are missing (a plain file never passes for a folder, nor a folder for a file).
 QStringList missingEntries(const QString &folder);
