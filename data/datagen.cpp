@@ -65,7 +65,7 @@ bool copyFolder(const QString &from, const QString &to)
 bool generate(const QString &src, const QString &out)
 {
     const QDir o(out);
-    for (const char *folder : {"decks", "spreads", "pics", "temp", "help"})
+    for (const char *folder : {"decks", "spreads", "pics", "help"})
         if (!o.mkpath(QString::fromLatin1(folder)))
             return fail(QStringLiteral("cannot make %1").arg(o.filePath(QString::fromLatin1(folder))));
 

@@ -10,6 +10,7 @@ VESPERINE_PACKAGES=(
   xvfb xauth
   libbenchmark-dev imagemagick sqlite3 strace
   desktop-file-utils appstream dpkg-dev file groff-base
+  lintian
 )
 
 ensure_packages() {

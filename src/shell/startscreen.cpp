@@ -44,6 +44,7 @@ StartScreen::StartScreen(QWidget *parent) : QMainWindow(parent), ui(new Ui::Star
 // The installed data is checked before the start screen is first shown.
 void StartScreen::formLoad()
 {
+    startup::makeWorkFolder(paths::programFolder());
     const QStringList missing = startup::missingEntries(paths::programFolder());
     if (!missing.isEmpty()) {
         MsgBox(msgLines({QStringLiteral("Required files are missing"), QStringLiteral("Please Reinstall Software")}),

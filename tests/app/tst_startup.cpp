@@ -29,7 +29,8 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         for (const QString &e : startup::requiredEntries())
-            QTest::newRow(qPrintable(e)) << e;
+            if (e != QLatin1String("temp/")) // made again, see below
+                QTest::newRow(qPrintable(e)) << e;
     }
     void eachMissingEntryEndsTheProgram()
     {
@@ -53,6 +54,35 @@ private slots:
         QVERIFY(exit.ended());
         QCOMPARE(exit.status(), 1);
         QVERIFY(!begin->isVisible());
+        flushDeletes();
+        QVERIFY(!forms::loaded<StartScreen>());
+    }
+
+    // The work folder holds only short-lived copies and is not installed: a start makes it when it is
+    // missing, and refuses only when it cannot.
+    void theWorkFolderIsMadeAtStart()
+    {
+        TempDataFolder data;
+        QVERIFY(QDir(data.file("temp")).removeRecursively());
+        {
+            MessageRecorder messages;
+            ExitCatcher exit;
+            auto *begin = forms::get<StartScreen>();
+            QVERIFY(begin->startupPassed());
+            QVERIFY(messages.shown().isEmpty());
+            QVERIFY(QFileInfo(data.file("temp")).isDir());
+            forms::unload(begin);
+            flushDeletes();
+        }
+        QVERIFY(QDir(data.file("temp")).removeRecursively());
+        QFile plain(data.file("temp"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        MessageRecorder messages;
+        ExitCatcher exit;
+        QVERIFY(!forms::get<StartScreen>()->startupPassed());
+        QCOMPARE(messages.last(), QStringLiteral("Required files are missing\nPlease Reinstall Software"));
+        QVERIFY(exit.ended());
         flushDeletes();
         QVERIFY(!forms::loaded<StartScreen>());
     }
@@ -186,7 +216,8 @@ private slots:
         const QString target = dir.filePath("nested/Vesperine");
         const paths::FolderResult made = paths::ensureDataFolder(target);
         QVERIFY2(made, qPrintable(made.error));
-        QVERIFY(startup::missingEntries(target).isEmpty());
+        // all that is installed; the work folder is the start's to make
+        QCOMPARE(startup::missingEntries(target), QStringList{"temp/"});
         QVERIFY(!QFileInfo::exists(target + ".partial"));
         // An existing folder is left as it is.
         QFile::remove(QDir(target).filePath("deck.vsq"));

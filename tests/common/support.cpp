@@ -1,6 +1,7 @@
 #include "common/support.h"
 
 #include "core/app/paths.h"
+#include "core/app/startupcheck.h"
 #include "core/links/pages.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,8 @@
 
 TempDataFolder::TempDataFolder() : previous_(paths::programFolder())
 {
-    valid_ = dir_.isValid() && paths::copyTree(QStringLiteral(VESPERINE_PRISTINE_DIR), dir_.path());
+    valid_ = dir_.isValid() && paths::copyTree(QStringLiteral(VESPERINE_PRISTINE_DIR), dir_.path())
+             && startup::makeWorkFolder(dir_.path());
     paths::setProgramFolder(dir_.path());
 }
 

@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 #include <QVector>
 
-// A fresh copy of the installed data folder, made the program folder for the test's life.
+// A fresh copy of the installed data folder with its work folder, as the program's start leaves it, made
+// the program folder for the test's life.
 class TempDataFolder {
 public:
     TempDataFolder();

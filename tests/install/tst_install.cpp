@@ -55,13 +55,32 @@ QStringList installedFiles()
                       QStringLiteral("share/applications/%1.desktop").arg(id),
                       QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id),
                       QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(id),
-                      QStringLiteral("share/man/man1/vesperine.1.gz")};
+                      QStringLiteral("share/man/man1/vesperine.1.gz"),
+                      QStringLiteral("share/doc/vesperine/copyright"),
+                      QStringLiteral("share/doc/vesperine/changelog.gz"),
+                      QStringLiteral("share/lintian/overrides/vesperine")};
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(id);
     for (const QString &entry : startup::requiredEntries())
         if (!entry.endsWith(QLatin1Char('/')))
             files << QStringLiteral("share/vesperine/") + entry;
     return files;
+}
+
+// What a validator reports: every line it prints, but appstreamcli ends with a summary, so of its
+// output only the lines tagged E:, W:, I: or P: count.
+QStringList findings(const QString &tool, const QString &output)
+{
+    QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (tool != QLatin1String("appstreamcli"))
+        return lines;
+    static const QRegularExpression tagged(QStringLiteral("^[EWIP]: "));
+    lines = lines.filter(tagged);
+    // AppStream before 1.0, Debian 12's among them, does not know <developer> yet; the metainfo carries
+    // the older <developer_name> beside it for those.
+    if (run(tool, {QStringLiteral("--version")}).output.contains(QLatin1String("version: 0.")))
+        lines.removeIf([](const QString &l) { return l.endsWith(QLatin1String(" unknown-tag developer")); });
+    return lines;
 }
 
 // Draws an icon file written by the generator (paths of M, L, C and Z only) at its own size.
@@ -189,7 +208,7 @@ private slots:
         QTest::newRow("desktop entry") << "desktop-file-validate"
                                        << QStringList{installed(QStringLiteral("share/applications/%1.desktop").arg(id))};
         QTest::newRow("metainfo") << "appstreamcli"
-                                  << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                  << QStringList{QStringLiteral("validate"), QStringLiteral("--pedantic"), QStringLiteral("--no-net"),
                                                  installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id))};
         QTest::newRow("manual page") << "sh"
                                      << QStringList{QStringLiteral("-c"),
@@ -202,9 +221,7 @@ private slots:
         QFETCH(QStringList, args);
         const Run r = run(tool, args);
         QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.output));
-        // desktop-file-validate and groff speak only of problems
-        if (tool != QLatin1String("appstreamcli"))
-            QVERIFY2(r.output.trimmed().isEmpty(), qPrintable(r.output));
+        QVERIFY2(findings(tool, r.output).isEmpty(), qPrintable(r.output));
     }
 
     void installedProgramStartsOnAFreshDataFolder()
@@ -213,6 +230,8 @@ private slots:
         const QString data = home.filePath(QStringLiteral("data"));
         const Run r = run(program(), {QStringLiteral("--data-dir"), data, QStringLiteral("--quit-when-shown")}, offscreen());
         QVERIFY2(r.finished && r.exitCode == 0, qPrintable(r.output));
+        // temp/ is made there by the program, not installed empty
+        QVERIFY(!QFileInfo::exists(installed(QStringLiteral("share/vesperine/temp"))));
         QVERIFY(startup::missingEntries(data).isEmpty());
         // the lock goes with the program
         QVERIFY(!QFileInfo::exists(QDir(data).filePath(app::DataFolderLock::fileName())));
@@ -291,6 +310,16 @@ private slots:
         const Run depends = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")});
         for (const char *lib : {"libqt6widgets6", "libqt6printsupport6", "libsqlite3-0", "libsodium23"})
             QVERIFY2(depends.output.contains(QLatin1String(lib)), qPrintable(depends.output));
+
+        // Debian's own checks of a package, informational notes included (the hardening of the program
+        // and empty folders are reported as such); what the package overrides says why in its overrides.
+        const Run lintian = run(QStringLiteral("lintian"),
+                                {QStringLiteral("--display-info"), QStringLiteral("--fail-on"), QStringLiteral("error,warning,info"),
+                                 QStringLiteral("--tag-display-limit"), QStringLiteral("0"), deb},
+                                QProcessEnvironment::systemEnvironment(), 600000);
+        QVERIFY2(lintian.finished && lintian.exitCode == 0, qPrintable(lintian.output));
+        static const QRegularExpression tag(QStringLiteral("(^|\\n)[EWI]: "));
+        QVERIFY2(!lintian.output.contains(tag), qPrintable(lintian.output));
     }
 };
 

@@ -28,6 +28,12 @@ QStringList missingEntries(const QString &folder)
     return missing;
 }
 
+bool makeWorkFolder(const QString &folder)
+{
+    const QString work = QDir(folder).filePath(QStringLiteral("temp"));
+    return QFileInfo(work).isDir() || QDir().mkdir(work);
+}
+
 bool isLeftover(const QString &fileName)
 {
     // .newdeck-XXXXXX.part, .Spread3.vsq.part, .Deck3.vsq.XXXXXX, and the journals SQLite keeps beside them.
