@@ -2,6 +2,7 @@
 
 #include "core/app/units.h"
 #include "core/decks/deckfiles.h"
+#include "core/store/filemode.h"
 #include "core/store/picturestore.h"
 #include "core/store/recordset.h"
 
@@ -118,7 +119,10 @@ QImage FitPictureToBox(const QImage &picture)
 
 QImage readFittedPicture(const QString &path)
 {
-    QImageReader reader(path);
+    const store::OpenedFile opened = store::openRegularFile(path);
+    if (!opened.ok())
+        return QImage();
+    QImageReader reader(opened.file.get());
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     // The stored size is before the recorded orientation is applied; a quarter turn swaps its sides.
