@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/notice.h"
+#include "core/store/safecopy.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,7 +40,7 @@ QString exportConfirmation(Kind kind, const QString &name, const QString &destin
 
 // A file from elsewhere holds no more than the program itself could make: the card and position
 // limits of creation, and texts and pictures of a generous size, so every screen stays responsive.
-constexpr int kMaxImportedText = 20000;            // characters in one text
+constexpr int kMaxImportedText = store::kMaxForeignText; // characters in one text
 constexpr qint64 kMaxImportedPicture = 16 << 20;  // bytes of one stored picture
 constexpr int kMaxImportedHeaderRows = 100;        // rows of a header or type table
 

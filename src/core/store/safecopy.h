@@ -10,6 +10,11 @@ namespace store {
 
 class Connection;
 
+// The longest text a file from elsewhere may bring, in characters: far more than any card or position
+// needs, and little enough that every screen showing it stays responsive. A NUL is never part of such
+// a text.
+constexpr int kMaxForeignText = 20000;
+
 // How far a value of one known column may go: integers within [min, max]; texts at most `max`
 // characters; long binary values at most `max` bytes.
 struct ValueBounds {
