@@ -13,22 +13,27 @@
 #include "ui/common/forms.h"
 #include "ui/common/instancelock.h"
 #include "ui/common/modal.h"
+#include "ui/deckfolder/deckfolderactions.h"
 #include "ui/deckfolder/deckfolderpreview.h"
 #include "ui/decks/cardeditor.h"
 #include "ui/decks/decklibrary.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QtEndian>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <cstring>
@@ -736,6 +741,71 @@ private slots:
         QTest::mouseClick(library->findChild<QPushButton *>("cmdExportDeckFolder"), Qt::LeftButton);
         QVERIFY2(messages.last().startsWith("The deck has been exported as a folder."), qPrintable(messages.last()));
         QVERIFY(QFile::exists(QDir(out.path()).filePath(QFileInfo(dir.path()).fileName() + "/deck.toml")));
+        modal::setFileChooser({});
+        modal::setDriver({});
+        forms::unload(library);
+        flushDeletes();
+    }
+
+    // A folder that takes a while shows how far its reading got, and Cancel stops it there. Read to
+    // its end, every card of it comes in, and the preview says what was not looked at.
+    void largeFolderShowsItsReading()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        ExitCatcher exit;
+        QTemporaryDir dir;
+        numberedFolder(dir.path());
+        putMany(dir.path(), 20000 - kStandardCards, "png", bytesOf(dir.filePath("0.png")));
+        setReadingPatience(0);
+        modal::setFileChooser([&dir](const QString &, const QString &, const QString &) { return QStringList{dir.path()}; });
+        int previews = 0;
+        bool thumbnails = false;
+        QString summary;
+        modal::setDriver([&](QDialog *d) {
+            ++previews;
+            auto *preview = qobject_cast<DeckFolderPreview *>(d);
+            preview->resize(960, 680);
+            thumbnails = QTest::qWaitFor([preview] { return preview->thumbnailsReady(); }, 60000);
+            summary = preview->findChild<QLabel *>("lblSummary")->text();
+            preview->grab().save("/tmp/deckfolder-large-preview.png");
+            QTest::mouseClick(d->findChild<QPushButton *>("cmdImport"), Qt::LeftButton);
+            return d->result();
+        });
+        bool cancel = true;
+        QString reading;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *progress = qobject_cast<QProgressDialog *>(w);
+                if (!progress || progress->objectName() != "dlgReadingFolder" || !progress->isVisible())
+                    continue;
+                watch.stop();
+                reading = progress->labelText();
+                progress->grab().save("/tmp/deckfolder-reading.png");
+                if (cancel)
+                    QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+            }
+        });
+        auto *library = forms::get<DeckLibrary>();
+        library->show();
+        const QStringList before = deckFilesOnDisk();
+
+        watch.start(5);
+        QTest::mouseClick(library->findChild<QPushButton *>("cmdImportDeckFolder"), Qt::LeftButton);
+        QVERIFY2(reading.startsWith("Reading " + QDir::toNativeSeparators(dir.path())), qPrintable(reading));
+        QCOMPARE(previews, 0);
+        QVERIFY(messages.shown().isEmpty());
+        QCOMPARE(deckFilesOnDisk(), before);
+
+        cancel = false;
+        watch.start(5);
+        QTest::mouseClick(library->findChild<QPushButton *>("cmdImportDeckFolder"), Qt::LeftButton);
+        QCOMPARE(previews, 1);
+        QVERIFY(thumbnails);
+        QVERIFY2(summary.contains("Only " + QLocale().toString(1000) + " pictures were looked at"), qPrintable(summary));
+        QVERIFY2(messages.last().contains("78 of 78 cards have a picture"), qPrintable(messages.last()));
+        setReadingPatience(300);
         modal::setFileChooser({});
         modal::setDriver({});
         forms::unload(library);
