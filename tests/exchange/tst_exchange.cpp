@@ -373,7 +373,8 @@ private slots:
         const char *cases[] = {"lower-case type", "other software", "empty tblType", "text file", "picture",
                                "truncated database", "damaged card table", "foreign database", "missing table", "trigger", "view",
                                "own index", "generated column", "nothing selected", "trigger in the log",
-                               "huge card count", "text in a yes/no field", "picture as a card text", "fraction as a place"};
+                               "huge card count", "text in a yes/no field", "picture as a card text", "fraction as a place",
+                               "NUL in a card text", "NUL in a position meaning"};
         for (const char *c : cases)
             QTest::newRow(c) << QString::fromLatin1(c);
     }
@@ -435,6 +436,13 @@ private slots:
             made = makeItem(file, Kind::Deck, {"x"}) && runSql(file, "UPDATE tblCards SET ismajorarcana='perhaps'");
         } else if (make == "picture as a card text") {
             made = makeItem(file, Kind::Deck, {"x"}) && runSql(file, "UPDATE tblCards SET card=x'00ff00ff'");
+        } else if (make == "NUL in a card text") {
+            // length() stops at the NUL: measured as 1 character, the text is a million long.
+            made = makeItem(file, Kind::Deck, {"x"})
+                   && runSql(file, "UPDATE tblCards SET normaldesc='u'||char(0)||printf('%.1000000c', 'x')");
+        } else if (make == "NUL in a position meaning") {
+            file = share.filePath("Spread2.vsq");
+            made = makeItem(file, Kind::Spread, {"x"}) && runSql(file, "UPDATE tblSpreadCards SET positionmeaning='u'||char(0)||'v'");
         } else if (make == "fraction as a place") {
             file = share.filePath("Spread2.vsq");
             made = makeItem(file, Kind::Spread, {"x"}) && runSql(file, "UPDATE tblSpreadCards SET \"Left\"=12.5");

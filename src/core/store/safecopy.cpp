@@ -51,10 +51,18 @@ CopyOutcome checkSizes(const Connection &cn, const TableDef &t, const CopyRules 
         if (!isLong(storageClass(f)))
             continue;
         const QString name = QString::fromLatin1(f.name);
-        Statement longest(cn, QStringLiteral("SELECT coalesce(max(length(%1)), 0) FROM %2")
-                                  .arg(quoted(name), quoted(t.name)));
+        // length() counts the characters of a text only up to a NUL, so a text holding one is refused
+        // before its length counts: a NUL is never part of a text of these files.
+        const bool text = storageClass(f) == Statement::Type::Text;
+        Statement longest(cn, QStringLiteral("SELECT coalesce(max(length(%1)), 0), %2 FROM %3")
+                                  .arg(quoted(name),
+                                       text ? QStringLiteral("coalesce(max(instr(CAST(%1 AS BLOB), x'00')), 0)").arg(quoted(name))
+                                            : QStringLiteral("0"),
+                                       quoted(t.name)));
         if (!longest.next())
             return {readFailure(longest), t.name, name};
+        if (longest.integer(1) > 0)
+            return {CopyOutcome::Misfit, t.name, name};
         if (longest.integer(0) > rules.bounds(t, f).max)
             return {CopyOutcome::TooLong, t.name, name};
     }

@@ -38,8 +38,8 @@ struct CopyOutcome {
 // Builds `target` (which must not exist) from the program's own layout and copies into it, in table
 // order, only the values of the layout's fields from `source`; nothing else of the source (defaults,
 // constraints, triggers, further tables or columns) comes along. A value of the wrong kind or out of
-// its bounds, or a table with too many rows, stops the copy and removes `target`. Optional tables
-// the source lacks stay empty.
+// its bounds, a text holding a NUL, or a table with too many rows stops the copy and removes
+// `target`. Optional tables the source lacks stay empty.
 CopyOutcome copyKnownValues(const Connection &source, const QString &target, const Layout &layout,
                             const CopyRules &rules);
 
