@@ -51,13 +51,15 @@ struct ImportResult {
     QString itemName;
     QString fileName; // the new file in the library folder
     QString limit;    // OverLimit: the limit the file goes beyond, as the user reads it
+    QString error;    // Failed: which file of the data folder could not be written, and why
 };
 
 // Examines a deck or spread file from elsewhere (its kind is read from the file itself) and adds it
 // to the library under the next numbered file name with a catalogue row. What is examined is a
 // private copy of the file as it stands (with any write-ahead log lying beside it), and what is
 // placed is a file of the program's own layout holding only the values of the known fields, checked
-// for kind, range and size. The user's folder is only read.
+// for kind, range and size. The user's folder is only read. When the data folder cannot be written
+// (a full disk, say) the import fails saying which file and why; the file is not blamed for it.
 ImportResult importFile(const QString &sourcePath);
 Notice importMessage(const ImportResult &result);
 

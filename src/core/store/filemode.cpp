@@ -45,6 +45,11 @@ bool giveUsualPermissions(const QString &path)
     return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
 }
 
+QString notWritten(const QString &file, const QString &why)
+{
+    return QCoreApplication::translate("Files", "%1 could not be written: %2").arg(file, why);
+}
+
 OpenedFile openRegularFile(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);

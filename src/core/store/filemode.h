@@ -11,6 +11,10 @@ namespace store {
 // them), whatever the temporary file or template it was made from had.
 bool giveUsualPermissions(const QString &path);
 
+// "Deck5.vsq could not be written: database or disk is full": the message for a file of the data
+// folder that could not be written, and why.
+QString notWritten(const QString &file, const QString &why);
+
 // A file from elsewhere opened for reading, or why not.
 struct OpenedFile {
     std::unique_ptr<QFile> file; // open for reading; null when not
