@@ -13,23 +13,35 @@
 #include "ui/common/forms.h"
 #include "ui/common/instancelock.h"
 #include "ui/common/modal.h"
+#include "ui/deckfolder/deckfolderactions.h"
 #include "ui/deckfolder/deckfolderpreview.h"
 #include "ui/decks/cardeditor.h"
 #include "ui/decks/decklibrary.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QtEndian>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace deckfolder;
 
@@ -92,6 +104,41 @@ quint32 crc32(const QByteArray &bytes)
 }
 
 QStringList deckFilesOnDisk() { return QDir(paths::decksFolder()).entryList(QDir::Files | QDir::Hidden); }
+
+// A fifo, which holds up whoever opens it for reading until a writer comes.
+bool putFifo(const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
+
+// A socket bound to a name in the folder.
+bool putSocket(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
+}
+
+// `count` files other-<n>.<suffix>, each holding `bytes`.
+void putMany(const QString &dir, int count, const QString &suffix, const QByteArray &bytes = QByteArray())
+{
+    for (int n = 0; n < count; ++n) {
+        QFile f(QDir(dir).filePath(QStringLiteral("other-%1.%2").arg(n).arg(suffix)));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qWarning("cannot write %s", qPrintable(f.fileName()));
+    }
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -242,6 +289,164 @@ private slots:
         QVERIFY2(it->reason.contains(reason), qPrintable(it->reason));
         for (const QString &p : m.pictures)
             QVERIFY(p.isEmpty() || p.startsWith(m.folder + "/"));
+    }
+
+    // Folders made to hang, crash or swamp the reader: each is refused with its reason, or imported
+    // whole with what could not be used named.
+    void hostileFoldersAreRefusedOrImportedWhole_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("error");    // part of the refusal, or empty
+        QTest::addColumn<QString>("leftOut");  // a file left out ...
+        QTest::addColumn<QString>("reason");   // ... and part of its reason
+        QTest::addColumn<QString>("warning");  // part of a warning, or empty for none
+        QTest::addColumn<int>("pictures");     // cards with a picture once imported
+        const QString special = "is not an ordinary file";
+        const QString deep = " nests its tables or keys more than 64 levels deep";
+        QTest::newRow("fifo as a card") << "fifo card" << "" << "5.png" << special << "" << 77;
+        QTest::newRow("link to a fifo as a card") << "fifo link" << "" << "fool.png" << special << "" << 78;
+        QTest::newRow("socket as a card") << "socket card" << "" << "5.png" << special << "" << 77;
+        QTest::newRow("fifo as deck.toml") << "fifo toml" << "deck.toml is not an ordinary file" << "" << "" << "" << -1;
+        QTest::newRow("link to a fifo as deck.toml")
+            << "fifo toml link" << "deck.toml is not an ordinary file" << "" << "" << "" << -1;
+        QTest::newRow("fifo as the names file") << "fifo names" << "" << "" << "" << "names/en.toml is not an ordinary file" << 1;
+        QTest::newRow("deep dotted key") << "dotted" << "deck.toml" + deep << "" << "" << "" << -1;
+        QTest::newRow("deep table header") << "header" << "deck.toml" + deep << "" << "" << "" << -1;
+        QTest::newRow("deep inline tables") << "inline" << "deck.toml" + deep << "" << "" << "" << -1;
+        QTest::newRow("deep arrays") << "arrays" << "deck.toml" + deep << "" << "" << "" << -1;
+        QTest::newRow("deep names file") << "deep names" << "" << "" << "" << "names/en.toml" + deep << 1;
+        QTest::newRow("oversized deck.toml") << "big toml" << "deck.toml is too large" << "" << "" << "" << -1;
+        QTest::newRow("TOML within the bounds") << "lawful toml" << "" << "" << "" << "" << 1;
+        QTest::newRow("NUL in a card text") << "nul text" << "" << "" << "" << "holding a NUL character" << 1;
+        QTest::newRow("card text too long") << "long text" << "" << "" << "" << "longer than " + QLocale().toString(20000) + " characters" << 1;
+        QTest::newRow("20,000 files with the cards")
+            << "many files" << "" << "other-19921.txt" << "is not a picture" << "" << 78;
+        QTest::newRow("20,000 pictures with the cards")
+            << "many pictures" << "" << "other-19921.png" << "was not looked at" << "Only " + QLocale().toString(1000) + " pictures were looked at" << 78;
+        QTest::newRow("more files than are read")
+            << "too many" << "" << "" << "" << "The folder holds more than " + QLocale().toString(50000) + " files and folders" << 78;
+    }
+
+    void hostileFoldersAreRefusedOrImportedWhole()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, error);
+        QFETCH(QString, leftOut);
+        QFETCH(QString, reason);
+        QFETCH(QString, warning);
+        QFETCH(int, pictures);
+        TempDataFolder data;
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        const QByteArray openDeck = "[deck]\nname = \"Open\"\n";
+        QByteArray dotted = "a"; // 40,000 parts, 80 KB
+        for (int i = 1; i < 40000; ++i)
+            dotted += ".a";
+        if (kind == "fifo card" || kind == "socket card") {
+            numberedFolder(folder, {5});
+            QVERIFY(kind == "fifo card" ? putFifo(dir.filePath("5.png")) : putSocket(dir.filePath("5.png")));
+        } else if (kind == "fifo link") {
+            // The Fool by its name comes first, and leads to the fifo; its number gives the picture.
+            numberedFolder(folder);
+            QVERIFY(putFifo(dir.filePath("pipe")));
+            QVERIFY(QFile::link("pipe", dir.filePath("fool.png")));
+        } else if (kind == "fifo toml" || kind == "fifo toml link") {
+            put(folder, "h100/major_arcana/00.png", Qt::red);
+            QVERIFY(putFifo(dir.filePath(kind == "fifo toml" ? "deck.toml" : "settings")));
+            if (kind == "fifo toml link")
+                QVERIFY(QFile::link("settings", dir.filePath("deck.toml")));
+        } else if (kind == "dotted" || kind == "header" || kind == "inline" || kind == "arrays" || kind == "big toml") {
+            put(folder, "h100/major_arcana/00.png", Qt::red);
+            QByteArray text = openDeck;
+            if (kind == "dotted")
+                text += dotted + " = 1\n";
+            else if (kind == "header")
+                text += "[" + dotted + "]\n";
+            else if (kind == "inline")
+                text += "x = " + QByteArray("{a=").repeated(20000) + "1" + QByteArray(20000, '}') + "\n";
+            else if (kind == "arrays")
+                text += "x = " + QByteArray(40000, '[') + QByteArray(40000, ']') + "\n";
+            else
+                text += "# " + QByteArray(1 << 20, 'x') + "\n";
+            putText(folder, "deck.toml", text);
+        } else if (kind == "many files" || kind == "many pictures" || kind == "too many") {
+            numberedFolder(folder);
+            if (kind == "many pictures")
+                putMany(folder, 20000 - kStandardCards, "png", bytesOf(dir.filePath("0.png")));
+            else
+                putMany(folder, kind == "many files" ? 20000 - kStandardCards : kMaxFolderEntries, "txt");
+        } else {
+            // An open deck folder with one card and a names file.
+            put(folder, "h100/major_arcana/00.png", Qt::red);
+            putText(folder, "deck.toml", openDeck);
+            QDir().mkpath(dir.filePath("names"));
+            QByteArray names;
+            if (kind == "fifo names") {
+                QVERIFY(putFifo(dir.filePath("names/en.toml")));
+            } else if (kind == "deep names") {
+                names = dotted + " = 1\n";
+            } else if (kind == "lawful toml") {
+                // Dots in quotes, brackets in strings and comments, nested arrays and inline tables, and
+                // a dotted key 63 levels deep, which is just within the bounds.
+                names = "[major_arcana.\"00\"]\nname = \"Fool [x.y.z] {a.b}\"\n"
+                        "keyword = '''start.\n[not.a.header]'''\n"
+                        "[\"a.b.c.d\".e]\nf = [[1.5, 2.5], {g.h = \"]]\"}, \"\\\" ]\"]  # [[x.y]]\n"
+                        "[z]\n" + QByteArray("b.").repeated(61) + "c = 1979-05-27 07:32:00Z\n";
+            } else {
+                names = "[major_arcana.00]\nname = \"Zero\"\nupright = \""
+                        + (kind == "nul text" ? "u\\u0000" + QByteArray(1000000, 'x') : QByteArray(20001, 'x')) + "\"\n";
+            }
+            if (!names.isEmpty())
+                putText(folder, "names/en.toml", names);
+        }
+
+        const FolderMatch m = recognise(folder);
+        if (!error.isEmpty()) {
+            QVERIFY2(m.error.contains(error), qPrintable(m.error));
+            QVERIFY(importDeck(m, "X").deck.dbName.isEmpty());
+            return;
+        }
+        QVERIFY2(m.error.isEmpty(), qPrintable(m.error));
+        if (!leftOut.isEmpty()) {
+            const auto it = std::find_if(m.unmatched.begin(), m.unmatched.end(),
+                                         [&](const Unmatched &u) { return QFileInfo(u.file).fileName() == leftOut; });
+            QVERIFY2(it != m.unmatched.end(), qPrintable(leftOut));
+            QVERIFY2(it->reason.contains(reason), qPrintable(it->reason));
+            QVERIFY(!m.candidates.contains(it->file));
+        }
+        const QString warnings = m.warnings.join('\n');
+        QVERIFY2(warning.isEmpty() ? warnings.isEmpty() : warnings.contains(warning), qPrintable(warnings));
+        QVERIFY(m.candidates.size() <= kMaxExaminedPictures);
+        QCOMPARE(m.matchedCount(), pictures);
+
+        const ImportResult r = importDeck(m, "Whole");
+        QVERIFY2(!r.deck.dbName.isEmpty(), qPrintable(r.error));
+        QCOMPARE(r.pictures, pictures);
+        decks::Card fool;
+        QVERIFY(decks::readCard(r.deck.dbName, 1, fool));
+        if (kind == "lawful toml") {
+            QCOMPARE(fool.name, QStringLiteral("Fool [x.y.z] {a.b}"));
+            QCOMPARE(fool.keyword, QStringLiteral("start.\n[not.a.header]"));
+        } else if (kind == "nul text" || kind == "long text") {
+            // The refused text gives way to the default deck's own.
+            QCOMPARE(fool.name, QStringLiteral("Zero"));
+            QVERIFY(!fool.normal.isEmpty() && fool.normal.size() < 20000 && !fool.normal.contains(QChar(0)));
+        }
+    }
+
+    // Stopped while it reads, a folder gives nothing to import.
+    void readingCanBeStopped()
+    {
+        TempDataFolder data;
+        QTemporaryDir dir;
+        numberedFolder(dir.path());
+        int calls = 0;
+        const FolderMatch m = recognise(dir.path(), [&calls](int) { return ++calls < 10; });
+        QVERIFY(m.cancelled);
+        QVERIFY(!m.error.isEmpty());
+        QCOMPARE(m.matchedCount(), 0);
+        QCOMPARE(calls, 10);
+        QVERIFY(importDeck(m, "X").deck.dbName.isEmpty());
     }
 
     void deckTomlCannotNamePicturesOutside()
@@ -536,6 +741,71 @@ private slots:
         QTest::mouseClick(library->findChild<QPushButton *>("cmdExportDeckFolder"), Qt::LeftButton);
         QVERIFY2(messages.last().startsWith("The deck has been exported as a folder."), qPrintable(messages.last()));
         QVERIFY(QFile::exists(QDir(out.path()).filePath(QFileInfo(dir.path()).fileName() + "/deck.toml")));
+        modal::setFileChooser({});
+        modal::setDriver({});
+        forms::unload(library);
+        flushDeletes();
+    }
+
+    // A folder that takes a while shows how far its reading got, and Cancel stops it there. Read to
+    // its end, every card of it comes in, and the preview says what was not looked at.
+    void largeFolderShowsItsReading()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        ExitCatcher exit;
+        QTemporaryDir dir;
+        numberedFolder(dir.path());
+        putMany(dir.path(), 20000 - kStandardCards, "png", bytesOf(dir.filePath("0.png")));
+        setReadingPatience(0);
+        modal::setFileChooser([&dir](const QString &, const QString &, const QString &) { return QStringList{dir.path()}; });
+        int previews = 0;
+        bool thumbnails = false;
+        QString summary;
+        modal::setDriver([&](QDialog *d) {
+            ++previews;
+            auto *preview = qobject_cast<DeckFolderPreview *>(d);
+            preview->resize(960, 680);
+            thumbnails = QTest::qWaitFor([preview] { return preview->thumbnailsReady(); }, 60000);
+            summary = preview->findChild<QLabel *>("lblSummary")->text();
+            preview->grab().save("/tmp/deckfolder-large-preview.png");
+            QTest::mouseClick(d->findChild<QPushButton *>("cmdImport"), Qt::LeftButton);
+            return d->result();
+        });
+        bool cancel = true;
+        QString reading;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *progress = qobject_cast<QProgressDialog *>(w);
+                if (!progress || progress->objectName() != "dlgReadingFolder" || !progress->isVisible())
+                    continue;
+                watch.stop();
+                reading = progress->labelText();
+                progress->grab().save("/tmp/deckfolder-reading.png");
+                if (cancel)
+                    QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+            }
+        });
+        auto *library = forms::get<DeckLibrary>();
+        library->show();
+        const QStringList before = deckFilesOnDisk();
+
+        watch.start(5);
+        QTest::mouseClick(library->findChild<QPushButton *>("cmdImportDeckFolder"), Qt::LeftButton);
+        QVERIFY2(reading.startsWith("Reading " + QDir::toNativeSeparators(dir.path())), qPrintable(reading));
+        QCOMPARE(previews, 0);
+        QVERIFY(messages.shown().isEmpty());
+        QCOMPARE(deckFilesOnDisk(), before);
+
+        cancel = false;
+        watch.start(5);
+        QTest::mouseClick(library->findChild<QPushButton *>("cmdImportDeckFolder"), Qt::LeftButton);
+        QCOMPARE(previews, 1);
+        QVERIFY(thumbnails);
+        QVERIFY2(summary.contains("Only " + QLocale().toString(1000) + " pictures were looked at"), qPrintable(summary));
+        QVERIFY2(messages.last().contains("78 of 78 cards have a picture"), qPrintable(messages.last()));
+        setReadingPatience(300);
         modal::setFileChooser({});
         modal::setDriver({});
         forms::unload(library);

@@ -3,6 +3,7 @@
 
 #include "core/app/paths.h"
 #include "core/exchange/exchange.h"
+#include "core/exchange/workfiles.h"
 #include "core/links/pages.h"
 #include "core/store/recordset.h"
 #include "core/store/schema.h"
@@ -30,6 +31,12 @@
 #include <QTest>
 
 #include <sqlite3.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <sys/resource.h>
 
 using exchange::ExportStatus;
 using exchange::ImportStatus;
@@ -170,6 +177,27 @@ QStringList schema(const QString &path)
     sqlite3_close(db);
     return out;
 }
+
+// Files this process writes may grow to `bytes` and no further while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{rlim_t(bytes), previous_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*signal_)(int) = nullptr;
+};
 
 } // namespace fixture
 
@@ -373,7 +401,8 @@ private slots:
         const char *cases[] = {"lower-case type", "other software", "empty tblType", "text file", "picture",
                                "truncated database", "damaged card table", "foreign database", "missing table", "trigger", "view",
                                "own index", "generated column", "nothing selected", "trigger in the log",
-                               "huge card count", "text in a yes/no field", "picture as a card text", "fraction as a place"};
+                               "huge card count", "text in a yes/no field", "picture as a card text", "fraction as a place",
+                               "NUL in a card text", "NUL in a position meaning"};
         for (const char *c : cases)
             QTest::newRow(c) << QString::fromLatin1(c);
     }
@@ -435,6 +464,13 @@ private slots:
             made = makeItem(file, Kind::Deck, {"x"}) && runSql(file, "UPDATE tblCards SET ismajorarcana='perhaps'");
         } else if (make == "picture as a card text") {
             made = makeItem(file, Kind::Deck, {"x"}) && runSql(file, "UPDATE tblCards SET card=x'00ff00ff'");
+        } else if (make == "NUL in a card text") {
+            // length() stops at the NUL: measured as 1 character, the text is a million long.
+            made = makeItem(file, Kind::Deck, {"x"})
+                   && runSql(file, "UPDATE tblCards SET normaldesc='u'||char(0)||printf('%.1000000c', 'x')");
+        } else if (make == "NUL in a position meaning") {
+            file = share.filePath("Spread2.vsq");
+            made = makeItem(file, Kind::Spread, {"x"}) && runSql(file, "UPDATE tblSpreadCards SET positionmeaning='u'||char(0)||'v'");
         } else if (make == "fraction as a place") {
             file = share.filePath("Spread2.vsq");
             made = makeItem(file, Kind::Spread, {"x"}) && runSql(file, "UPDATE tblSpreadCards SET \"Left\"=12.5");
@@ -599,6 +635,82 @@ private slots:
         QCOMPARE(files(paths::decksFolder()), (QStringList{"Deck1.vsq", r.fileName}));
         QCOMPARE(snapshot(share.path()), theirs);
         QVERIFY(files(paths::tempFolder()).isEmpty());
+    }
+
+    // A full disk is no fault of the file: the import says which file could not be written and why,
+    // as making a deck does, and leaves nothing behind. The disk is played by a limit on the size of
+    // the files this process writes (RLIMIT_FSIZE): a write past it fails in the kernel as it does on
+    // a full disk, short first and then with an error, for SQLite and plain copies alike, while the
+    // program runs unchanged. SIGXFSZ is ignored meanwhile, so the write fails instead of ending us.
+    void fullDiskIsToldFromABadFile_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("inTheLog"); // half of the file lies in its log: the copy in fits, the checked copy does not
+        QTest::addColumn<QString>("why");   // as the system or SQLite says it
+        const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+        QTest::newRow("deck, while copying it in") << int(Kind::Deck) << false << tooLarge;
+        QTest::newRow("spread, while copying it in") << int(Kind::Spread) << false << tooLarge;
+        // SQLite says "database or disk is full" when the disk is, and this when the size limit is.
+        QTest::newRow("deck, while writing the checked copy") << int(Kind::Deck) << true << "disk I/O error";
+    }
+    void fullDiskIsToldFromABadFile()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, inTheLog);
+        QFETCH(QString, why);
+        TempDataFolder data;
+        QTemporaryDir share;
+        const Kind k = Kind(kind);
+        const QString file = share.filePath(k == Kind::Deck ? "Deck5.vsq" : "Spread5.vsq");
+        const char *text = k == Kind::Deck ? "UPDATE tblCards SET normaldesc=printf('%.19000c', 'a')"
+                                           : "UPDATE tblSpreadCards SET positionmeaning=printf('%.19000c', 'a')";
+        QVERIFY(makeItem(file, k, {"Heavy"}));
+        QVERIFY(runSql(file, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<3) "
+                                            "INSERT INTO %1 SELECT i FROM n; %2")
+                                 .arg(k == Kind::Deck ? "tblCards(card)" : "tblSpreadCards(cardid)", text)));
+        if (inTheLog)
+            QVERIFY(withChangeInLog(file, "INSERT INTO tblCards(card, normaldesc) SELECT card, normaldesc FROM tblCards"));
+        const qint64 biggest = std::max(QFileInfo(file).size(), QFileInfo(file + "-wal").size());
+        const QStringList decks = catalogue(Kind::Deck), spreads = catalogue(Kind::Spread);
+        const QStringList theirs = snapshot(share.path());
+
+        exchange::ImportResult r;
+        {
+            // Just over the larger of the file and its log, or well under the file itself; never on a
+            // page boundary, so SQLite's last page is written short as on a real full disk.
+            FileSizeLimit full(inTheLog ? biggest + 1000 : QFileInfo(file).size() / 2 + 1000);
+            r = exchange::importFile(file);
+        }
+        QCOMPARE(r.status, ImportStatus::Failed);
+        const Notice m = exchange::importMessage(r);
+        QCOMPARE(m.text, "The file could not be added to your collection.\n" + QFileInfo(file).fileName()
+                             + " could not be written: " + why + "\nNothing has been imported.");
+        QCOMPARE(catalogue(Kind::Deck), decks);
+        QCOMPARE(catalogue(Kind::Spread), spreads);
+        QCOMPARE(files(paths::decksFolder()), QStringList{"Deck1.vsq"});
+        QCOMPARE(files(paths::spreadsFolder()), QStringList{"oldspreads.vsq"});
+        QVERIFY(files(paths::tempFolder()).isEmpty());
+        QCOMPARE(snapshot(share.path()), theirs);
+
+        // With room again, the same file comes in whole.
+        QCOMPARE(exchange::importFile(file).status, ImportStatus::Imported);
+    }
+
+    // The last step, placing the checked copy in the library folder, says why it failed the same way.
+    void placingOnAFullDiskSaysWhy()
+    {
+        TempDataFolder data;
+        const QString target = paths::deckFile("Deck7.vsq");
+        store::Result put;
+        {
+            FileSizeLimit full(1000);
+            put = exchange::placeFile(paths::deckFile("Deck1.vsq"), target, false);
+        }
+        QCOMPARE(put.error, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QCOMPARE(files(paths::decksFolder()), QStringList{"Deck1.vsq"});
+        QVERIFY(exchange::placeFile(paths::deckFile("Deck1.vsq"), target, false));
+        QCOMPARE(exchange::placeFile(paths::deckFile("Deck1.vsq"), target, false).error,
+                 QStringLiteral("a file of that name exists already"));
     }
 
     // A file that cannot be put in place, or a catalogue that refuses the row, leaves no trace.

@@ -108,7 +108,7 @@ ImportResult importDeck(const FolderMatch &match, const QString &name, const Imp
                 rs, rows, files, [&](int done, int, const QImage &) { report(done); }, &stop);
             result.pictures = int(std::count_if(placed.cards.begin(), placed.cards.end(), [](int c) { return c > 0; }));
             if (!stop && !match.back.isEmpty()) {
-                const decks::PreparedPicture back = decks::preparePicture(match.back);
+                const decks::PreparedPicture back = decks::preparePictureAside(match.back);
                 result.back = !back.stored.isEmpty() && decks::writeBack(work, back.stored);
                 report(total);
             }

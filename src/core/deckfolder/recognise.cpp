@@ -1,8 +1,12 @@
 #include "core/deckfolder/recognise.h"
 
+#include "core/deckfolder/tomlfile.h"
+#include "core/store/filemode.h"
 #include "core/store/picturestore.h"
+#include "core/store/safecopy.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -12,20 +16,11 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include <toml++/toml.h>
-
 #include <algorithm>
-#include <optional>
 
 namespace deckfolder {
 
 namespace {
-
-// A folder of pictures holds a few hundred files; anything far beyond is not a deck, and walking it
-// would only hold the user up.
-constexpr int kMaxFiles = 5000;
-// deck.toml and the name files are small texts.
-constexpr qint64 kMaxTomlBytes = 1 << 20;
 
 const QString kDeckToml = QStringLiteral("deck.toml");
 
@@ -45,41 +40,6 @@ bool isPictureFile(const QString &path)
     return pictures::readableSuffixes().contains(QFileInfo(path).suffix().toLower());
 }
 
-// The non-hidden files below `dir` (links are listed, never followed), in natural order, shallow first.
-QStringList filesBelow(const QString &dir, bool recursive)
-{
-    QStringList out;
-    QDirIterator it(dir, QDir::Files | QDir::System | QDir::NoDotAndDotDot,
-                    recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
-    while (it.hasNext() && out.size() < kMaxFiles)
-        out << it.next();
-    sortNaturally(out);
-    return out;
-}
-
-std::optional<toml::table> readToml(const QString &path, QString *error)
-{
-    QFile f(path);
-    if (f.size() > kMaxTomlBytes) {
-        *error = QStringLiteral("%1 is too large.").arg(QFileInfo(path).fileName());
-        return std::nullopt;
-    }
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1 cannot be read.").arg(QFileInfo(path).fileName());
-        return std::nullopt;
-    }
-    const QByteArray bytes = f.readAll();
-    try {
-        return toml::parse(std::string_view(bytes.constData(), size_t(bytes.size())));
-    } catch (const toml::parse_error &e) {
-        *error = QStringLiteral("%1 is not a TOML file (line %2: %3).")
-                     .arg(QFileInfo(path).fileName())
-                     .arg(e.source().begin.line)
-                     .arg(QString::fromUtf8(e.description().data(), qsizetype(e.description().size())));
-        return std::nullopt;
-    }
-}
-
 QString tomlText(const toml::node_view<const toml::node> &node)
 {
     if (const auto s = node.value<std::string>())
@@ -89,11 +49,20 @@ QString tomlText(const toml::node_view<const toml::node> &node)
 
 class Recogniser {
 public:
-    explicit Recogniser(FolderMatch &m) : m_(m) {}
+    Recogniser(FolderMatch &m, const RecogniseProgress &progress) : m_(m), progress_(progress) {}
 
     void run(const QString &folder);
 
 private:
+    // One more file looked at; false once the reading is to stop.
+    bool tick();
+    // The non-hidden entries of the kinds asked for (QDir::Files, QDir::Dirs) below `dir`, in natural
+    // order, shallow first; links are listed, never followed. Every entry read, of any kind, counts
+    // against kMaxFolderEntries for the whole folder.
+    QStringList filesBelow(const QString &dir, bool recursive, QDir::Filters kinds = QDir::Files);
+    // Whether a picture may go to a card, within the number of pictures looked into; a file that may
+    // not is listed with its reason.
+    bool examine(const QString &path, QString *canonical);
     void openDeck();
     void byFileNames();
     void readNames(const QString &namesDir);
@@ -103,10 +72,48 @@ private:
     // A picture file the folder refers to by name; empty (and a warning) when it may not be used.
     QString referred(const QString &relative, const QString &what);
     QString usableBack(const QStringList &files);
+    // A text of the folder's TOML files, or empty when it is longer than a text from elsewhere may be.
+    QString text(const toml::node_view<const toml::node> &node);
+    void sayWhatWasLeftUnread();
 
     FolderMatch &m_;
+    const RecogniseProgress &progress_;
     QSet<QString> used_;
+    QStringList nonPictures_; // listed last, after the pictures a user may still give to a card
+    int looked_ = 0;
+    int entries_ = 0;
+    int examined_ = 0;
+    int unexamined_ = 0;
+    int refusedTexts_ = 0;
+    bool cut_ = false;
+    bool stopped_ = false;
 };
+
+bool Recogniser::tick()
+{
+    ++looked_;
+    if (!stopped_ && progress_ && !progress_(looked_))
+        stopped_ = true;
+    return !stopped_;
+}
+
+QStringList Recogniser::filesBelow(const QString &dir, bool recursive, QDir::Filters kinds)
+{
+    QStringList out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                    recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (it.hasNext() && tick()) {
+        if (++entries_ > kMaxFolderEntries) {
+            cut_ = true;
+            break;
+        }
+        const QString path = it.next();
+        if (kinds.testFlag(it.fileInfo().isDir() ? QDir::Dirs : QDir::Files))
+            out << path;
+    }
+    sortNaturally(out);
+    return out;
+}
 
 void Recogniser::run(const QString &folder)
 {
@@ -121,15 +128,47 @@ void Recogniser::run(const QString &folder)
         openDeck();
     else
         byFileNames();
+    for (const QString &f : std::as_const(nonPictures_))
+        reject(f, QStringLiteral("is not a picture"));
+    if (stopped_) {
+        const QString folderName = m_.folder;
+        m_ = FolderMatch();
+        m_.folder = folderName;
+        m_.cancelled = true;
+        m_.error = QCoreApplication::translate("DeckFolder", "The reading of the folder was stopped.");
+        return;
+    }
+    sayWhatWasLeftUnread();
     if (!m_.error.isEmpty())
         return;
-    if (m_.matchedCount() == 0)
+    if (m_.matchedCount() == 0) {
         m_.error = QStringLiteral("No pictures of tarot cards were found in %1.").arg(QDir::toNativeSeparators(m_.folder));
+        if (cut_)
+            m_.error += QLatin1Char('\n') + m_.warnings.first();
+    }
     sortNaturally(m_.candidates);
 }
 
-// A picture that may go to a card: inside the folder, readable, within the size limit. Rejected files
-// are listed with their reason.
+void Recogniser::sayWhatWasLeftUnread()
+{
+    if (cut_)
+        m_.warnings.prepend(QCoreApplication::translate("DeckFolder", "The folder holds more than %L1 files and folders; "
+                                                                      "only %L1 of them were read, so pictures of some "
+                                                                      "cards may have been missed.")
+                                .arg(kMaxFolderEntries));
+    if (unexamined_ > 0)
+        m_.warnings << QCoreApplication::translate("DeckFolder", "Only %L1 pictures were looked at; %L2 more were not, "
+                                                                 "and cannot be given to a card.")
+                           .arg(kMaxExaminedPictures)
+                           .arg(unexamined_);
+    if (refusedTexts_ > 0)
+        m_.warnings << QCoreApplication::translate("DeckFolder", "%L1 texts longer than %L2 characters or holding a NUL "
+                                                                 "character were left out.")
+                           .arg(refusedTexts_)
+                           .arg(store::kMaxForeignText);
+}
+
+// A picture that may go to a card: inside the folder, a regular file, readable, within the size limit.
 bool usable(const QString &root, const QString &path, QString *canonical, QString *reason)
 {
     const QString relative = QDir(root).relativeFilePath(path);
@@ -142,12 +181,29 @@ bool usable(const QString &root, const QString &path, QString *canonical, QStrin
     return reason->isEmpty();
 }
 
+bool Recogniser::examine(const QString &path, QString *canonical)
+{
+    if (stopped_)
+        return false;
+    if (examined_ >= kMaxExaminedPictures) {
+        ++unexamined_;
+        reject(path, QCoreApplication::translate("DeckFolder", "was not looked at: the folder holds too many pictures"));
+        return false;
+    }
+    ++examined_;
+    tick();
+    QString reason;
+    if (!usable(m_.folder, path, canonical, &reason)) {
+        reject(path, reason);
+        return false;
+    }
+    return true;
+}
+
 void Recogniser::take(int card, const QString &path)
 {
-    QString canonical, reason;
-    if (!usable(m_.folder, path, &canonical, &reason))
-        return reject(path, reason);
-    if (used_.contains(canonical))
+    QString canonical;
+    if (!examine(path, &canonical) || used_.contains(canonical))
         return;
     used_.insert(canonical);
     m_.candidates << canonical;
@@ -159,9 +215,9 @@ void Recogniser::take(int card, const QString &path)
 // A readable picture without a card may still be given one by hand.
 void Recogniser::leftOver(const QString &path, const QString &why)
 {
-    QString canonical, reason;
-    if (!usable(m_.folder, path, &canonical, &reason))
-        return reject(path, reason);
+    QString canonical;
+    if (!examine(path, &canonical))
+        return;
     m_.candidates << canonical;
     reject(canonical, why);
 }
@@ -183,15 +239,23 @@ QString Recogniser::referred(const QString &relative, const QString &what)
 QString Recogniser::usableBack(const QStringList &files)
 {
     for (const QString &f : files) {
-        QString canonical, reason;
+        QString canonical;
         if (!isPictureFile(f))
             continue;
-        if (usable(m_.folder, f, &canonical, &reason)) {
+        if (examine(f, &canonical)) {
             used_.insert(canonical);
             return canonical;
         }
-        reject(f, reason);
     }
+    return QString();
+}
+
+QString Recogniser::text(const toml::node_view<const toml::node> &node)
+{
+    const QString s = tomlText(node);
+    if (s.size() <= store::kMaxForeignText && !s.contains(QChar(0)))
+        return s;
+    ++refusedTexts_;
     return QString();
 }
 
@@ -199,31 +263,32 @@ void Recogniser::openDeck()
 {
     m_.scheme = Scheme::OpenDeck;
     const QDir root(m_.folder);
-    QString error;
     const QString deckToml = insideFolder(m_.folder, kDeckToml);
     if (deckToml.isEmpty()) {
         m_.error = QStringLiteral("deck.toml leads outside the folder.");
         return;
     }
-    const std::optional<toml::table> deck = readToml(deckToml, &error);
-    if (!deck) {
-        m_.error = error;
+    const TomlRead read = readToml(deckToml, kDeckToml);
+    if (!read.ok()) {
+        m_.error = read.error;
         return;
     }
-    if (const QString name = tomlText((*deck)["deck"]["name"]).trimmed(); !name.isEmpty())
+    const toml::table &deck = *read.table;
+    if (const QString name = text(deck["deck"]["name"]).trimmed(); !name.isEmpty())
         m_.name = name;
-    m_.author = tomlText((*deck)["deck"]["author"]);
-    m_.description = tomlText((*deck)["deck"]["description"]);
+    m_.author = text(deck["deck"]["author"]);
+    m_.description = text(deck["deck"]["description"]);
 
     // The largest h<height> folder that holds raster pictures.
     static const QRegularExpression heightDir(QStringLiteral("^h(\\d{1,6})$"));
     int bestHeight = -1;
     QStringList bestFiles;
-    for (const QFileInfo &d : root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const auto mt = heightDir.match(d.fileName());
-        if (!mt.hasMatch() || mt.captured(1).toInt() <= bestHeight || insideFolder(m_.folder, d.fileName()).isEmpty())
+    for (const QString &d : filesBelow(m_.folder, false, QDir::Dirs)) {
+        const QString dirName = QFileInfo(d).fileName();
+        const auto mt = heightDir.match(dirName);
+        if (!mt.hasMatch() || mt.captured(1).toInt() <= bestHeight || insideFolder(m_.folder, dirName).isEmpty())
             continue;
-        const QStringList files = filesBelow(d.filePath(), true);
+        const QStringList files = filesBelow(d, true);
         if (std::any_of(files.begin(), files.end(), isPictureFile)) {
             bestHeight = mt.captured(1).toInt();
             bestFiles = files;
@@ -232,7 +297,7 @@ void Recogniser::openDeck()
     const QString h = QStringLiteral("h%1").arg(bestHeight);
 
     // Pictures deck.toml names itself come first.
-    if (const toml::table *cards = (*deck)["cards"].as_table()) {
+    if (const toml::table *cards = deck["cards"].as_table()) {
         for (int card = 0; card < kStandardCards; ++card) {
             const QString file = tomlText(toml::node_view<const toml::node>(cards->get(layoutPath(card).toStdString())));
             if (!file.isEmpty())
@@ -240,27 +305,34 @@ void Recogniser::openDeck()
                     take(card, path);
         }
     }
+    // Then the files in the places of cards, then the back, then what is left over.
     QHash<QString, int> byPath;
     for (int card = 0; card < kStandardCards; ++card)
         byPath.insert(h + QLatin1Char('/') + layoutPath(card), card);
+    QStringList rest;
     for (const QString &f : std::as_const(bestFiles)) {
         const QFileInfo fi(f);
         const QString key = QDir(root.relativeFilePath(fi.path())).filePath(fi.completeBaseName()).toLower();
         const auto it = byPath.constFind(key);
         if (!isPictureFile(f))
-            reject(f, QStringLiteral("is not a picture"));
+            nonPictures_ << f;
         else if (it != byPath.constEnd())
             take(it.value(), f);
         else
-            leftOver(f, QStringLiteral("no card has this place"));
+            rest << f;
     }
 
-    if (const QString back = tomlText((*deck)["deck"]["back"]); !back.isEmpty())
+    if (const QString back = tomlText(deck["deck"]["back"]); !back.isEmpty())
         m_.back = referred(back, QStringLiteral("the back"));
     if (m_.back.isEmpty() && root.exists(QStringLiteral("card_backs")))
         m_.back = usableBack(filesBelow(root.filePath(QStringLiteral("card_backs")), false));
-    if (m_.back.isEmpty())
-        m_.back = usableBack(root.entryList({QStringLiteral("back.*")}, QDir::Files));
+    if (m_.back.isEmpty()) {
+        QStringList backs = filesBelow(m_.folder, false);
+        backs.removeIf([](const QString &f) { return !QFileInfo(f).fileName().startsWith(QLatin1String("back."), Qt::CaseInsensitive); });
+        m_.back = usableBack(backs);
+    }
+    for (const QString &f : std::as_const(rest))
+        leftOver(f, QStringLiteral("no card has this place"));
 
     const QDir names(root.filePath(QStringLiteral("names")));
     if (names.exists() && !insideFolder(m_.folder, QStringLiteral("names")).isEmpty())
@@ -270,34 +342,35 @@ void Recogniser::openDeck()
 // names/en.toml when there is one, else the first language in name order.
 void Recogniser::readNames(const QString &namesDir)
 {
-    QStringList files = QDir(namesDir).entryList({QStringLiteral("*.toml")}, QDir::Files, QDir::Name);
+    // Fifos and the like are listed too, so that one there is refused with its reason.
+    QStringList files = QDir(namesDir).entryList({QStringLiteral("*.toml")}, QDir::Files | QDir::System, QDir::Name);
     if (files.isEmpty())
         return;
     if (files.contains(QStringLiteral("en.toml")))
         files.prepend(QStringLiteral("en.toml"));
-    const QString path = insideFolder(m_.folder, QStringLiteral("names/") + files.first());
+    const QString relative = QStringLiteral("names/") + files.first();
+    const QString path = insideFolder(m_.folder, relative);
     if (path.isEmpty()) {
         m_.warnings << QStringLiteral("names/%1 leads outside the folder.").arg(files.first());
         return;
     }
-    QString error;
-    const std::optional<toml::table> t = readToml(path, &error);
-    if (!t) {
-        m_.warnings << error;
+    const TomlRead read = readToml(path, relative);
+    if (!read.ok()) {
+        m_.warnings << read.error;
         return;
     }
     for (int card = 0; card < kStandardCards; ++card) {
         const std::string p = layoutPath(card).replace(QLatin1Char('/'), QLatin1Char('.')).toStdString();
-        const auto node = t->at_path(p);
+        const auto node = read.table->at_path(p);
         CardTexts &texts = m_.texts[card];
         if (node.is_string()) {
-            texts.name = tomlText(node);
+            texts.name = text(node);
             continue;
         }
-        texts.name = tomlText(node["name"]);
-        texts.keyword = tomlText(node["keyword"]);
-        texts.upright = tomlText(node["upright"]);
-        texts.reversed = tomlText(node["reversed"]);
+        texts.name = text(node["name"]);
+        texts.keyword = text(node["keyword"]);
+        texts.upright = text(node["upright"]);
+        texts.reversed = text(node["reversed"]);
     }
 }
 
@@ -315,12 +388,13 @@ void Recogniser::byFileNames()
         }
     }
     fromOne = has78 && !hasZero;
+    // Files that look like cards are looked into first, then the backs, then what is left over.
     int numbered = 0, named = 0;
-    QStringList backs;
+    QStringList backs, rest;
     for (const QString &f : files) {
         const QString base = QFileInfo(f).completeBaseName();
         if (!isPictureFile(f)) {
-            reject(f, QStringLiteral("is not a picture"));
+            nonPictures_ << f;
             continue;
         }
         if (base.compare(QLatin1String("back"), Qt::CaseInsensitive) == 0) {
@@ -337,13 +411,14 @@ void Recogniser::byFileNames()
             card = cardForName(base);
             named += card >= 0;
         }
-        if (card >= 0) {
+        if (card >= 0)
             take(card, f);
-            continue;
-        }
-        leftOver(f, QStringLiteral("no card of this name"));
+        else
+            rest << f;
     }
     m_.back = usableBack(backs);
+    for (const QString &f : std::as_const(rest))
+        leftOver(f, QStringLiteral("no card of this name"));
     m_.scheme = numbered + named == 0 ? Scheme::None : numbered >= named ? Scheme::Numbered : Scheme::Named;
 }
 
@@ -374,16 +449,21 @@ void FolderMatch::assign(int card, const QString &picture)
     pictures[card] = picture;
 }
 
-FolderMatch recognise(const QString &folder)
+FolderMatch recognise(const QString &folder, const RecogniseProgress &progress)
 {
     FolderMatch m;
-    Recogniser(m).run(folder);
+    Recogniser(m, progress).run(folder);
     return m;
 }
 
 QString pictureProblem(const QString &path)
 {
-    QImageReader reader(path);
+    const store::OpenedFile opened = store::openRegularFile(path);
+    if (opened.special)
+        return opened.error;
+    if (!opened.ok())
+        return QStringLiteral("cannot be read as a picture");
+    QImageReader reader(opened.file.get());
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (!reader.canRead() || !size.isValid())

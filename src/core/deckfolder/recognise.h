@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // Recognising a folder of card pictures, without any widget: which file shows which of the 78
 // standard cards, which picture is the back, and what was left over and why.
 namespace deckfolder {
@@ -34,6 +36,7 @@ struct Unmatched {
 struct FolderMatch {
     QString folder;        // canonical path of the folder
     QString error;         // set when nothing at all can be imported from the folder
+    bool cancelled = false; // the reading was stopped (error says so too)
     QStringList warnings;  // problems that leave the rest usable
     Scheme scheme = Scheme::None;
     QString name;          // from deck.toml, else the folder's name
@@ -52,8 +55,20 @@ struct FolderMatch {
     void assign(int card, const QString &picture);
 };
 
-// Looks at the folder; never throws and never reads outside it (links leading out are refused).
-FolderMatch recognise(const QString &folder);
+// A folder is read whole up to this many files and folders; beyond, what was read is used and the
+// match says that the rest was not looked at.
+constexpr int kMaxFolderEntries = 50000;
+// Pictures looked into (their headers read), the ones that look like cards first; beyond, the rest
+// are listed as not looked at, and are not offered.
+constexpr int kMaxExaminedPictures = 1000;
+
+// Called now and then, on the thread that reads, with how many files have been looked at so far;
+// false stops the reading.
+using RecogniseProgress = std::function<bool(int files)>;
+
+// Looks at the folder; never throws, never reads outside it (links leading out are refused) and opens
+// nothing but regular files, so it may run on any thread.
+FolderMatch recognise(const QString &folder, const RecogniseProgress &progress = {});
 
 // Why a picture cannot be used ("cannot be read", "is too large ..."), or empty when it can: the
 // header is read within Qt's allocation limit, nothing is decoded.

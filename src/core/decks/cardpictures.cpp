@@ -2,6 +2,7 @@
 
 #include "core/app/units.h"
 #include "core/decks/deckfiles.h"
+#include "core/store/filemode.h"
 #include "core/store/picturestore.h"
 #include "core/store/recordset.h"
 
@@ -45,6 +46,22 @@ double densityRatio(QImage &image)
 {
     pictures::applyDensity(image);
     return image.devicePixelRatio();
+}
+
+// The picture once its worker is done with it; the calling thread's events run meanwhile.
+PreparedPicture awaitPicture(QFuture<PreparedPicture> &future)
+{
+    if (!future.isFinished()) {
+        QFutureWatcher<PreparedPicture> watcher;
+        QEventLoop loop;
+        QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+        watcher.setFuture(future);
+        while (!future.isFinished())
+            loop.exec();
+    }
+    PreparedPicture p = future.result();
+    future = QFuture<PreparedPicture>();
+    return p;
 }
 
 } // namespace
@@ -118,7 +135,10 @@ QImage FitPictureToBox(const QImage &picture)
 
 QImage readFittedPicture(const QString &path)
 {
-    QImageReader reader(path);
+    const store::OpenedFile opened = store::openRegularFile(path);
+    if (!opened.ok())
+        return QImage();
+    QImageReader reader(opened.file.get());
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     // The stored size is before the recorded orientation is applied; a quarter turn swaps its sides.
@@ -163,6 +183,12 @@ PreparedPicture preparePicture(const QString &path)
     return p;
 }
 
+PreparedPicture preparePictureAside(const QString &path)
+{
+    QFuture<PreparedPicture> future = QtConcurrent::run([path] { return preparePicture(path); });
+    return awaitPicture(future);
+}
+
 PlaceReport placePictures(const QString &dbName, const QStringList &files, const PlaceProgress &progress)
 {
     store::Recordset rs;
@@ -196,9 +222,6 @@ PlaceReport storePictures(store::Recordset &rs, const QVector<int> &targets, con
     pending.reserve(size_t(files.size()));
     for (const QString &file : files)
         pending.push_back(QtConcurrent::run([file, stop] { return stop && *stop ? PreparedPicture() : preparePicture(file); }));
-    QFutureWatcher<PreparedPicture> watcher;
-    QEventLoop loop;
-    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
 
     for (int k = 0; k < files.size(); ++k) {
         if (stop && *stop) {
@@ -207,12 +230,7 @@ PlaceReport storePictures(store::Recordset &rs, const QVector<int> &targets, con
                 rest.waitForFinished();
             break;
         }
-        QFuture<PreparedPicture> &future = pending[size_t(k)];
-        watcher.setFuture(future);
-        while (!future.isFinished())
-            loop.exec();
-        const PreparedPicture p = future.result();
-        future = QFuture<PreparedPicture>();
+        const PreparedPicture p = awaitPicture(pending[size_t(k)]);
         int card = 0;
         if (!p.stored.isEmpty() && k < targets.size() && rs.Move(targets[k])) {
             rs.setField(QStringLiteral("issaved"), QStringLiteral("True"));

@@ -48,6 +48,8 @@ struct PreparedPicture {
     QByteArray stored; // what goes into the Picture field; empty when the file could not be used
 };
 PreparedPicture preparePicture(const QString &path);
+// The same on a worker thread, while the calling thread's events run (windows repaint meanwhile).
+PreparedPicture preparePictureAside(const QString &path);
 
 struct PlaceReport {
     QVector<int> cards;    // per picture, the 1-based card it went to; 0 when it was not used

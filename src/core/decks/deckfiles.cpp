@@ -140,7 +140,7 @@ CreateResult createDeck(const DeckForm &form, const DeckFiller &fill)
                 return fail(filled.error);
         // A deck whose header promises more cards than it holds is never placed.
         if (!action.commit())
-            return fail(QStringLiteral("%1 could not be written: %2").arg(dbName, action.lastError()));
+            return fail(store::notWritten(dbName, action.lastError()));
     }
     if (!work.rename(target))
         return fail(QStringLiteral("%1 could not be written.").arg(dbName));
@@ -199,7 +199,7 @@ ModifyResult modifyDeck(const QString &listName, int row, const DeckForm &form)
     }
     addBlankCards(cards, have + 1, int(wanted), name);
     if (!action.commit())
-        return fail(QStringLiteral("%1 could not be written: %2").arg(dbName, action.lastError()));
+        return fail(store::notWritten(dbName, action.lastError()));
 
     store::Connection catalogueCn;
     store::Recordset rs;

@@ -6,6 +6,7 @@
 #include "core/links/pages.h"
 #include "core/spreads/spreadcatalogue.h"
 #include "core/store/catalogue.h"
+#include "core/store/filemode.h"
 #include "core/store/integrity.h"
 #include "core/store/recordset.h"
 #include "core/store/safecopy.h"
@@ -219,10 +220,17 @@ QString exportConfirmation(Kind kind, const QString &name, const QString &destin
 ImportResult importFile(const QString &sourcePath)
 {
     ImportResult r;
+    // A write of the data folder that fails (a full disk, say) is no fault of the file.
+    const auto notWritten = [&r](const QString &file, const QString &why) {
+        r.status = ImportStatus::Failed;
+        r.error = store::notWritten(file, why);
+        return r;
+    };
+    const QString sourceName = QFileInfo(sourcePath).fileName();
     // Everything below reads the private copy: the file as it stands, and nothing written beside it.
     const WorkCopy work(sourcePath, WorkCopy::WithLog);
     if (!work.isValid())
-        return r;
+        return work.writeError().isEmpty() ? r : notWritten(sourceName, work.writeError());
     const QString placed = work.path() + QStringLiteral(".placed");
     const auto dropPlaced = qScopeGuard([&] { QFile::remove(placed); });
     {
@@ -231,9 +239,11 @@ ImportResult importFile(const QString &sourcePath)
         r.status = recognise(cn, r.kind);
         if (r.status != ImportStatus::Imported)
             return r;
-        r.itemName = itemName(cn, r.kind, QFileInfo(sourcePath).fileName());
+        r.itemName = itemName(cn, r.kind, sourceName);
         const Layout &layout = r.kind == Kind::Deck ? store::deckLayout() : store::spreadLayout();
         const store::CopyOutcome copied = store::copyKnownValues(cn, placed, layout, importRules());
+        if (copied.problem == store::CopyOutcome::NotWritten)
+            return notWritten(sourceName, copied.error);
         if (copied.problem != store::CopyOutcome::None) {
             r.limit = limitBroken(copied);
             r.status = r.limit.isEmpty() ? ImportStatus::Unsupported : ImportStatus::OverLimit;
@@ -257,15 +267,16 @@ ImportResult importFile(const QString &sourcePath)
     r.fileName = store::nextNumberedFileName(lastDbName, kindWord(r.kind), libraryFolder(r.kind));
     const QString target = libraryFile(r.kind, r.fileName);
     // The file goes into place before its row, so a failure never leaves a row without its file.
-    if (!placeFile(placed, target, false))
-        return r;
+    if (const store::Result put = placeFile(placed, target, false); !put)
+        return notWritten(r.fileName, put.error);
     const bool written = rows.AddNew() && rows.setField(deck ? QStringLiteral("deckname") : QStringLiteral("spreadname"), r.itemName)
                          && rows.setField(QStringLiteral("dbName"), r.fileName)
                          && rows.setField(QStringLiteral("iscomplete"), true) && rows.Update();
     if (!written) {
+        const QString why = store::Result::failed(rows.lastError()).error;
         rows.Delete();
         QFile::remove(target);
-        return r;
+        return notWritten(QFileInfo(paths::catalogueFile()).fileName(), why);
     }
     r.status = ImportStatus::Imported;
     return r;
@@ -292,9 +303,11 @@ Notice importMessage(const ImportResult &result)
     case ImportStatus::Failed:
         break;
     }
-    return message(msgLines({QStringLiteral("The file could not be added to your collection."),
-                             QStringLiteral("Nothing has been imported.")}),
-                   MsgIcon::Information);
+    QStringList lines{QStringLiteral("The file could not be added to your collection.")};
+    if (!result.error.isEmpty())
+        lines << result.error;
+    lines << QStringLiteral("Nothing has been imported.");
+    return message(msgLines(lines), MsgIcon::Information);
 }
 
 } // namespace exchange

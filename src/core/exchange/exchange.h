@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/notice.h"
+#include "core/store/safecopy.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,7 +40,7 @@ QString exportConfirmation(Kind kind, const QString &name, const QString &destin
 
 // A file from elsewhere holds no more than the program itself could make: the card and position
 // limits of creation, and texts and pictures of a generous size, so every screen stays responsive.
-constexpr int kMaxImportedText = 20000;            // characters in one text
+constexpr int kMaxImportedText = store::kMaxForeignText; // characters in one text
 constexpr qint64 kMaxImportedPicture = 16 << 20;  // bytes of one stored picture
 constexpr int kMaxImportedHeaderRows = 100;        // rows of a header or type table
 
@@ -50,13 +51,15 @@ struct ImportResult {
     QString itemName;
     QString fileName; // the new file in the library folder
     QString limit;    // OverLimit: the limit the file goes beyond, as the user reads it
+    QString error;    // Failed: which file of the data folder could not be written, and why
 };
 
 // Examines a deck or spread file from elsewhere (its kind is read from the file itself) and adds it
 // to the library under the next numbered file name with a catalogue row. What is examined is a
 // private copy of the file as it stands (with any write-ahead log lying beside it), and what is
 // placed is a file of the program's own layout holding only the values of the known fields, checked
-// for kind, range and size. The user's folder is only read.
+// for kind, range and size. The user's folder is only read. When the data folder cannot be written
+// (a full disk, say) the import fails saying which file and why; the file is not blamed for it.
 ImportResult importFile(const QString &sourcePath);
 Notice importMessage(const ImportResult &result);
 

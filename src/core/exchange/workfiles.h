@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/store/connection.h"
+
 #include <QString>
 
 namespace exchange {
@@ -19,14 +21,18 @@ public:
 
     bool isValid() const { return !path_.isEmpty(); }
     QString path() const { return path_; }
+    // Why no copy was made when the temp folder could not take it (a full disk, say), as the system
+    // says it; empty when the copy was made, or when the source could not be read.
+    QString writeError() const { return writeError_; }
 
 private:
     QString path_;
+    QString writeError_;
 };
 
 // Copies `from` to `to` through a temporary file in `to`'s folder that is then renamed into place,
 // so `to` is either the whole copy or as it was. With `replace` false an existing `to` is never
-// overwritten. The copy gets the permissions of a file the user makes.
-bool placeFile(const QString &from, const QString &to, bool replace);
+// overwritten. The copy gets the permissions of a file the user makes. A failure says why.
+store::Result placeFile(const QString &from, const QString &to, bool replace);
 
 } // namespace exchange

@@ -1,5 +1,6 @@
 #include "core/store/picturestore.h"
 
+#include "core/store/filemode.h"
 #include "core/store/recordset.h"
 #include "core/store/threads.h"
 
@@ -213,9 +214,10 @@ QImage decode(const QByteArray &bytes)
 
 ReadResult readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {QImage(), file.errorString()};
+    const store::OpenedFile opened = store::openRegularFile(path);
+    if (!opened.ok())
+        return {QImage(), opened.error};
+    QFile &file = *opened.file;
     // Density headers sit well within the first megabyte of any of these formats.
     const QByteArray head = file.peek(1 << 20);
     QImageReader reader(&file);

@@ -44,19 +44,27 @@ CopyOutcome checkSizes(const Connection &cn, const TableDef &t, const CopyRules 
 {
     Statement count(cn, QStringLiteral("SELECT count(*) FROM %1").arg(quoted(t.name)));
     if (!count.next())
-        return {CopyOutcome::Misfit, t.name, {}};
+        return {CopyOutcome::Misfit, t.name, {}, {}};
     if (count.integer(0) > rules.maxRows(t))
-        return {CopyOutcome::TooManyRows, t.name, {}};
+        return {CopyOutcome::TooManyRows, t.name, {}, {}};
     for (const FieldDef &f : t.fields) {
         if (!isLong(storageClass(f)))
             continue;
         const QString name = QString::fromLatin1(f.name);
-        Statement longest(cn, QStringLiteral("SELECT coalesce(max(length(%1)), 0) FROM %2")
-                                  .arg(quoted(name), quoted(t.name)));
+        // length() counts the characters of a text only up to a NUL, so a text holding one is refused
+        // before its length counts: a NUL is never part of a text of these files.
+        const bool text = storageClass(f) == Statement::Type::Text;
+        Statement longest(cn, QStringLiteral("SELECT coalesce(max(length(%1)), 0), %2 FROM %3")
+                                  .arg(quoted(name),
+                                       text ? QStringLiteral("coalesce(max(instr(CAST(%1 AS BLOB), x'00')), 0)").arg(quoted(name))
+                                            : QStringLiteral("0"),
+                                       quoted(t.name)));
         if (!longest.next())
-            return {readFailure(longest), t.name, name};
+            return {readFailure(longest), t.name, name, {}};
+        if (longest.integer(1) > 0)
+            return {CopyOutcome::Misfit, t.name, name, {}};
         if (longest.integer(0) > rules.bounds(t, f).max)
-            return {CopyOutcome::TooLong, t.name, name};
+            return {CopyOutcome::TooLong, t.name, name, {}};
     }
     return {};
 }
@@ -90,20 +98,20 @@ CopyOutcome copyTable(const Connection &from, const Connection &to, const TableD
     Statement read(from, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columns, quoted(t.name)));
     Statement write(to, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoted(t.name), columns, marks.join(QLatin1Char(','))));
     if (!read.isValid() || !write.isValid())
-        return {CopyOutcome::Misfit, t.name, {}};
+        return {CopyOutcome::Misfit, t.name, {}, {}};
     while (read.next()) {
         write.reset();
         for (int c = 0; c < int(kinds.size()); ++c) {
             if (!fits(read, c, kinds[size_t(c)], bounds[size_t(c)]))
-                return {CopyOutcome::Misfit, t.name, QString::fromLatin1(t.fields[size_t(c)].name)};
+                return {CopyOutcome::Misfit, t.name, QString::fromLatin1(t.fields[size_t(c)].name), {}};
             if (!write.bindColumn(c + 1, read, c))
-                return {CopyOutcome::Unreadable, t.name, {}};
+                return {CopyOutcome::Unreadable, t.name, {}, {}};
         }
         if (!write.run())
-            return {CopyOutcome::Unreadable, t.name, {}};
+            return {CopyOutcome::NotWritten, t.name, {}, Result::failed(write.lastError()).error};
     }
     if (read.errorCode() != 0)
-        return {readFailure(read), t.name, {}};
+        return {readFailure(read), t.name, {}, {}};
     return {};
 }
 
@@ -112,7 +120,7 @@ CopyOutcome copyTable(const Connection &from, const Connection &to, const TableD
 CopyOutcome copyKnownValues(const Connection &source, const QString &target, const Layout &layout, const CopyRules &rules)
 {
     if (!source.isOpen())
-        return {CopyOutcome::Misfit, {}, {}};
+        return {CopyOutcome::Misfit, {}, {}, {}};
     // Nothing larger than the largest value allowed is ever held in memory.
     qint64 largest = 0;
     for (const TableDef &t : layout)
@@ -127,7 +135,7 @@ CopyOutcome copyKnownValues(const Connection &source, const QString &target, con
     for (const TableDef &t : layout) {
         if (!source.tableExists(t.name)) {
             if (!t.optional)
-                outcome = {CopyOutcome::Misfit, t.name, {}};
+                outcome = {CopyOutcome::Misfit, t.name, {}, {}};
         } else {
             outcome = checkSizes(source, t, rules);
             present.push_back(&t);
@@ -136,16 +144,17 @@ CopyOutcome copyKnownValues(const Connection &source, const QString &target, con
             break;
     }
 
+    auto notWritten = [](const QString &why) { return CopyOutcome{CopyOutcome::NotWritten, {}, {}, Result::failed(why).error}; };
     if (outcome.problem == CopyOutcome::None) {
-        if (!createDatabase(target, layout)) {
-            outcome.problem = CopyOutcome::Unreadable;
+        if (const Result made = createDatabase(target, layout); !made) {
+            outcome = notWritten(made.error);
         } else {
             {
                 Connection to;
-                OpenConnection(to, target);
+                const Result opened = OpenConnection(to, target);
                 Transaction action(to);
-                if (!action.isActive()) {
-                    outcome.problem = CopyOutcome::Unreadable;
+                if (!opened || !action.isActive()) {
+                    outcome = notWritten(opened ? action.lastError() : opened.error);
                 } else {
                     for (const TableDef *t : present) {
                         outcome = copyTable(source, to, *t, rules);
@@ -153,7 +162,7 @@ CopyOutcome copyKnownValues(const Connection &source, const QString &target, con
                             break;
                     }
                     if (outcome.problem == CopyOutcome::None && !action.commit())
-                        outcome.problem = CopyOutcome::Unreadable;
+                        outcome = notWritten(action.lastError());
                 }
             }
             if (outcome.problem != CopyOutcome::None)

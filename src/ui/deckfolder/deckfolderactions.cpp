@@ -5,12 +5,79 @@
 #include "ui/common/msgbox.h"
 #include "ui/deckfolder/deckfolderpreview.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QProgressDialog>
 #include <QRegularExpression>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
 
 namespace deckfolder {
 
 namespace {
+
+// How long a reading may take before it shows how far it got: about a blink.
+int &patience()
+{
+    static int ms = 300;
+    return ms;
+}
+
+// Reads the folder on a worker thread. Until the patience runs out the screen repaints but takes no
+// input; a longer reading shows how many files it has looked at, with a Cancel that stops it.
+FolderMatch readFolder(QWidget *parent, const QString &folder)
+{
+    std::atomic_int looked = 0;
+    std::atomic_bool stop = false;
+    QFuture<FolderMatch> reading = QtConcurrent::run([&] {
+        return recognise(folder, [&](int files) {
+            looked = files;
+            return !stop;
+        });
+    });
+    QFutureWatcher<FolderMatch> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(reading);
+    QTimer::singleShot(patience(), &loop, &QEventLoop::quit);
+    if (!reading.isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!reading.isFinished()) {
+        QProgressDialog progress(parent);
+        progress.setObjectName(QStringLiteral("dlgReadingFolder"));
+        progress.setWindowTitle(QStringLiteral("Import Deck Folder"));
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.setRange(0, 0);
+        progress.setMinimumDuration(0);
+        progress.setAutoReset(false);
+        progress.setAutoClose(false);
+        const auto say = [&] {
+            progress.setLabelText(QCoreApplication::translate("DeckFolder", "Reading %1\n%L2 files looked at")
+                                      .arg(QDir::toNativeSeparators(folder))
+                                      .arg(looked.load()));
+        };
+        say();
+        QObject::connect(&progress, &QProgressDialog::canceled, [&] {
+            stop = true;
+            progress.setLabelText(QCoreApplication::translate("DeckFolder", "Stopping ..."));
+        });
+        QTimer ticking;
+        QObject::connect(&ticking, &QTimer::timeout, &progress, [&] {
+            if (!stop)
+                say();
+        });
+        ticking.start(100);
+        progress.show();
+        while (!reading.isFinished())
+            loop.exec();
+    }
+    return reading.result();
+}
+
 // A folder name made from a deck name: characters no file system takes become "_".
 QString folderName(const QString &deckName)
 {
@@ -22,12 +89,16 @@ QString folderName(const QString &deckName)
 }
 } // namespace
 
+void setReadingPatience(int ms) { patience() = ms; }
+
 ImportResult importFolder(QWidget *parent)
 {
     const QString folder = modal::chooseFolder(parent, QStringLiteral("Import Deck Folder"), QDir::homePath());
     if (folder.isEmpty())
         return {};
-    const FolderMatch match = recognise(folder);
+    const FolderMatch match = readFolder(parent, folder);
+    if (match.cancelled)
+        return {};
     if (!match.error.isEmpty()) {
         MsgBox(match.error, MsgButtons::OK, MsgIcon::Exclamation);
         return {};

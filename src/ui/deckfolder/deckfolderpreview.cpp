@@ -2,6 +2,7 @@
 #include "ui_deckfolderpreview.h"
 
 #include "core/app/programicon.h"
+#include "core/store/filemode.h"
 #include "ui/common/msgbox.h"
 
 #include <QCloseEvent>
@@ -9,6 +10,7 @@
 #include <QHeaderView>
 #include <QImageReader>
 #include <QPixmap>
+#include <QSet>
 #include <QtConcurrent/QtConcurrentMap>
 
 namespace {
@@ -18,7 +20,10 @@ constexpr QSize kThumb(40, 66);
 // A small picture read at its reduced size (JPEG decoders skip most of the work), keeping its shape.
 QImage thumbnail(const QString &path)
 {
-    QImageReader reader(path);
+    const store::OpenedFile opened = store::openRegularFile(path);
+    if (!opened.ok())
+        return QImage();
+    QImageReader reader(opened.file.get());
     reader.setDecideFormatFromContent(true);
     const QSize full = reader.size();
     const qreal dpr = 2.0;
@@ -116,16 +121,20 @@ void DeckFolderPreview::showLeftOver()
     for (int card : match_.unmatchedCards())
         ui->lstUnmatchedCards->addItem(cardLabel(match_, card));
     ui->lstUnmatchedFiles->clear();
-    for (const deckfolder::Unmatched &u : std::as_const(match_.unmatched))
-        if (!match_.pictures.contains(u.file))
-            ui->lstUnmatchedFiles->addItem(QStringLiteral("%1 (%2)").arg(shown(u.file), u.reason));
-    // Pictures taken off a card by hand are left over too.
-    for (const QString &c : std::as_const(match_.candidates)) {
-        const bool listed = std::any_of(match_.unmatched.begin(), match_.unmatched.end(),
-                                        [&c](const deckfolder::Unmatched &u) { return u.file == c; });
-        if (!listed && !match_.pictures.contains(c))
-            ui->lstUnmatchedFiles->addItem(QStringLiteral("%1 (taken off its card)").arg(shown(c)));
+    // A folder may leave thousands of files over: each is looked up once.
+    const QSet<QString> onCards(match_.pictures.begin(), match_.pictures.end());
+    QSet<QString> listed;
+    QStringList lines;
+    for (const deckfolder::Unmatched &u : std::as_const(match_.unmatched)) {
+        listed.insert(u.file);
+        if (!onCards.contains(u.file))
+            lines << QStringLiteral("%1 (%2)").arg(shown(u.file), u.reason);
     }
+    // Pictures taken off a card by hand are left over too.
+    for (const QString &c : std::as_const(match_.candidates))
+        if (!listed.contains(c) && !onCards.contains(c))
+            lines << QStringLiteral("%1 (taken off its card)").arg(shown(c));
+    ui->lstUnmatchedFiles->addItems(lines);
     QStringList summary{QStringLiteral("%1 of %2 cards have a picture").arg(match_.matchedCount()).arg(deckfolder::kStandardCards)};
     summary << (match_.back.isEmpty() ? QStringLiteral("no back") : QStringLiteral("a back: ") + shown(match_.back));
     ui->lblSummary->setText(summary.join(QStringLiteral("; ")) + QLatin1Char('.')
