@@ -2,6 +2,7 @@
 
 #include "core/app/programicon.h"
 #include "core/app/version.h"
+#include "core/journal/backup.h"
 #include "core/reading/keeper.h"
 #include "ui/common/forms.h"
 #include "ui/common/modal.h"
@@ -280,7 +281,7 @@ void JournalWindow::cmdExport_Click()
     if (path.isEmpty())
         return;
     QSaveFile file(path);
-    const QByteArray json = journal_->exportJson(filter());
+    const QByteArray json = journal::exportJson(*journal_, filter());
     if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit()) {
         MsgBox(QStringLiteral("The journal export could not be written."), MsgButtons::OK, MsgIcon::Exclamation);
         return;
@@ -300,7 +301,7 @@ void JournalWindow::cmdImport_Click()
                MsgIcon::Exclamation);
         return;
     }
-    const journal::ImportResult r = journal_->importJson(file.readAll());
+    const journal::ImportResult r = journal::importJson(*journal_, file.readAll());
     if (!r.ok) {
         MsgBox(r.error, MsgButtons::OK, MsgIcon::Exclamation);
         return;

@@ -1,6 +1,7 @@
 #include "common/support.h"
 #include "common/testmain.h"
 
+#include "core/journal/backup.h"
 #include "core/journal/journal.h"
 
 #include <QFile>
@@ -294,7 +295,7 @@ private slots:
         if (import) {
             journal::Journal source(dir.filePath("source.vsq"));
             QVERIFY(source.add(one) && source.add(two));
-            QVERIFY(!j.importJson(source.exportJson({})).ok);
+            QVERIFY(!journal::importJson(j, journal::exportJson(source, {})).ok);
         } else {
             QCOMPARE(j.add(two), 0);
         }
@@ -327,18 +328,18 @@ private slots:
         fillKnown(source);
         journal::Filter rider;
         rider.deck = "Rider";
-        const QByteArray all = source.exportJson({});
+        const QByteArray all = journal::exportJson(source, {});
         QVERIFY(!all.contains("png-"));
 
         journal::Journal target(dir.filePath("b.vsq"));
-        const journal::ImportResult first = target.importJson(source.exportJson(rider));
+        const journal::ImportResult first = journal::importJson(target, journal::exportJson(source, rider));
         QVERIFY(first.ok);
         QCOMPARE(first.added, 2);
-        const journal::ImportResult second = target.importJson(all);
+        const journal::ImportResult second = journal::importJson(target, all);
         QVERIFY(second.ok);
         QCOMPARE(second.added, 2);
         QCOMPARE(second.skipped, 2);
-        const journal::ImportResult again = target.importJson(all);
+        const journal::ImportResult again = journal::importJson(target, all);
         QCOMPARE(again.added, 0);
         QCOMPARE(again.skipped, 4);
         QCOMPARE(keysOf(target, {}), (QStringList{"d", "c", "b", "a"}));
@@ -370,7 +371,7 @@ private slots:
         QTemporaryDir dir;
         journal::Journal j(dir.filePath("journal.vsq"));
         fillKnown(j);
-        const journal::ImportResult r = j.importJson(json);
+        const journal::ImportResult r = journal::importJson(j, json);
         QVERIFY(!r.ok);
         QVERIFY(r.error.contains("nothing was imported"));
         QCOMPARE(r.added, 0);
