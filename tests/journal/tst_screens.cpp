@@ -2,6 +2,7 @@
 #include "common/testmain.h"
 
 #include "core/app/paths.h"
+#include "core/app/readinglimits.h"
 #include "core/links/pages.h"
 #include "core/reading/keeper.h"
 #include "core/store/recordset.h"
@@ -305,6 +306,29 @@ private slots:
         QCOMPARE(messages.last(), QString("This file is not a reading journal export, so nothing was imported."));
         QCOMPARE(screen->model()->total(), 1);
         modal::setFileChooser({});
+    }
+
+    // A reading laid over the whole of the largest canvas still gives a picture a page can take.
+    void cardsOverTheWholeCanvasMakeAPicturePagesCanTake()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        ExitCatcher exit;
+        const QRectF area = readinglimits::readingArea();
+        journal::Journal j(journal::defaultPath());
+        journal::Entry e;
+        e.positions << journal::Position{1, "Here", "m", "The Fool", "k", "t", true, "", false, false,
+                                         QRectF(0, 0, 148, 241), {}}
+                    << journal::Position{2, "There", "m", "The Moon", "k", "t", true, "", false, false,
+                                         QRectF(area.width() - 148, area.height() - 241, 148, 241), {}};
+        const qint64 id = j.add(e);
+        QVERIFY(id);
+        auto *entry = forms::get<JournalEntryWindow>();
+        entry->showEntry(&j, id);
+        const QImage picture = entry->cardsPicture();
+        QVERIFY(!picture.isNull());
+        QVERIFY(std::max(picture.width(), picture.height()) <= 4096 + 2 * 12); // and its margins
+        QVERIFY(picture.width() < picture.height());
     }
 
     // The write waits until the cards have painted, so that it does not compete with showing them, and
