@@ -3,6 +3,7 @@
 // on a single core (a quarter turn against Qt's quarter turn; 30 degrees
 // with exact area sampling against Qt's bilinear rotation), then the slow literal algorithm against
 // the engine on a 120 x 200 picture, and the memory each turn takes at its peak.
+#include "benchutil.h"
 #include "fairness.h"
 
 #include "../tests/core/imaging/rotateoracle.h"
@@ -48,17 +49,6 @@ double millis(const std::function<QImage()> &run)
     return ms;
 }
 
-long statusKb(const char *key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 // Peak resident memory one turn adds over what the process held before it, in MB. Run in a
 // fresh process each, so that memory freed by an earlier turn cannot hide a later one.
 double peakMb(const QString &what)
@@ -88,13 +78,10 @@ int main(int argc, char **argv)
         const std::function<QImage()> run = what == "30" ? std::function<QImage()>(ours30)
                                           : what == "90" ? std::function<QImage()>(ours90)
                                                          : std::function<QImage()>(qt30);
-        QFile clear(QStringLiteral("/proc/self/clear_refs"));
-        if (clear.open(QIODevice::WriteOnly)) // restart the high-water mark from here
-            clear.write("5");
-        clear.close();
-        const long before = statusKb("VmRSS:");
+        benchutil::restartPeak();
+        const long before = benchutil::statusKb("VmRSS:");
         { const QImage out = run(); }
-        std::printf("%.1f\n", double(statusKb("VmHWM:") - before) / 1024.0);
+        std::printf("%.1f\n", double(benchutil::statusKb("VmHWM:") - before) / 1024.0);
         return 0;
     }
     const int runs = argc > 1 ? atoi(argv[1]) : 10;

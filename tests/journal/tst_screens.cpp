@@ -3,6 +3,7 @@
 #include "common/testmain.h"
 
 #include "core/app/paths.h"
+#include "core/app/readinglimits.h"
 #include "core/links/pages.h"
 #include "core/reading/keeper.h"
 #include "core/store/recordset.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -292,21 +294,97 @@ private slots:
             QVERIFY(j.add(e));
         }
         JournalWindow *screen = JournalWindow::open(JournalWindow::Opener::StartScreen);
+        const auto choose = [](const QString &file) {
+            modal::setFileChooser([file](const QString &, const QString &, const QString &) { return QStringList{file}; });
+        };
+        const auto run = [&](const char *button) {
+            QTest::mouseClick(child<QPushButton>(screen, button), Qt::LeftButton);
+            QVERIFY(QTest::qWaitFor([&] { return !screen->isBusy(); }, 60000));
+        };
         const QString file = out.filePath("backup.json");
-        modal::setFileChooser([&](const QString &, const QString &, const QString &) { return QStringList{file}; });
-        QTest::mouseClick(child<QPushButton>(screen, "cmdExport"), Qt::LeftButton);
+        choose(file);
+        run("cmdExport");
+        QCOMPARE(messages.last(), QString("1 readings were exported."));
         QVERIFY(QFile::exists(file));
-        QTest::mouseClick(child<QPushButton>(screen, "cmdImport"), Qt::LeftButton);
+        run("cmdImport");
         QCOMPARE(messages.last(), QString("0 readings were added; 1 were already in the journal."));
-        QFile other(out.filePath("other.json"));
-        QVERIFY(other.open(QIODevice::WriteOnly));
-        other.write(R"({"deck": "not a journal"})");
-        other.close();
-        modal::setFileChooser([&](const QString &, const QString &, const QString &) { return QStringList{other.fileName()}; });
-        QTest::mouseClick(child<QPushButton>(screen, "cmdImport"), Qt::LeftButton);
+
+        const auto write = [&](const QString &name, const QByteArray &bytes) {
+            QFile f(out.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+            choose(f.fileName());
+        };
+        write("other.json", R"({"deck": "not a journal"})");
+        run("cmdImport");
         QCOMPARE(messages.last(), QString("This file is not a reading journal export, so nothing was imported."));
         QCOMPARE(screen->model()->total(), 1);
+
+        // Readings that break the bounds are named with their reason; the others come in.
+        QByteArray mixed = R"({"vesperineJournal": 1, "entries": [)";
+        for (int i = 0; i < 8; ++i)
+            mixed += QString(R"({"key": "k%1", "when": "2026-01-0%2T10:00:00Z", "question": "%3", "positions": []},)")
+                         .arg(i)
+                         .arg(i + 1)
+                         .arg(i % 2 ? QString(40000, 'x') : QString("Fine"))
+                         .toUtf8();
+        mixed += R"({"key": "last", "when": "yesterday", "positions": []}]})";
+        write("mixed.json", mixed);
+        run("cmdImport");
+        const QStringList lines = messages.last().split('\n');
+        QCOMPARE(lines.value(0), QString("4 readings were added; 0 were already in the journal."));
+        QCOMPARE(lines.value(1), QString("5 readings of \"mixed.json\" were refused:"));
+        QCOMPARE(lines.value(2), QString("Reading 2 (2026-01-02T10:00:00Z), question: it is longer than the 32767 "
+                                         "characters the question box takes"));
+        QCOMPARE(lines.size(), 2 + 5);
+        QCOMPARE(messages.shown().last().icon, MsgIcon::Exclamation);
+        QCOMPARE(screen->model()->total(), 5);
+
+        // Cancel, by its button or by Escape, leaves the journal as it was.
+        QByteArray many = R"({"vesperineJournal": 1, "entries": [)";
+        for (int i = 0; i < 20000; ++i)
+            many += QString(R"({"key": "m%1", "when": "2026-02-01T10:00:00Z", "positions": []},)").arg(i).toUtf8();
+        many += R"({"key": "end", "when": "2026-02-01T10:00:00Z", "positions": []}]})";
+        write("many.json", many);
+        for (const bool escape : {false, true}) {
+            const int shown = int(messages.shown().size());
+            QTest::mouseClick(child<QPushButton>(screen, "cmdImport"), Qt::LeftButton);
+            auto *progress = screen->findChild<QProgressDialog *>("prgBackup");
+            QVERIFY(progress);
+            QVERIFY(progress->isModal());
+            if (escape)
+                QTest::keyClick(progress, Qt::Key_Escape);
+            else
+                QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+            QVERIFY(QTest::qWaitFor([&] { return !screen->isBusy(); }, 60000));
+            QCOMPARE(messages.texts().mid(shown), QStringList());
+            QCOMPARE(screen->model()->total(), 5);
+            QCOMPARE(journal::Journal(journal::defaultPath()).count({}), 5);
+        }
         modal::setFileChooser({});
+    }
+
+    // A reading laid over the whole of the largest canvas still gives a picture a page can take.
+    void cardsOverTheWholeCanvasMakeAPicturePagesCanTake()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        ExitCatcher exit;
+        const QRectF area = readinglimits::readingArea();
+        journal::Journal j(journal::defaultPath());
+        journal::Entry e;
+        e.positions << journal::Position{1, "Here", "m", "The Fool", "k", "t", true, "", false, false,
+                                         QRectF(0, 0, 148, 241), {}}
+                    << journal::Position{2, "There", "m", "The Moon", "k", "t", true, "", false, false,
+                                         QRectF(area.width() - 148, area.height() - 241, 148, 241), {}};
+        const qint64 id = j.add(e);
+        QVERIFY(id);
+        auto *entry = forms::get<JournalEntryWindow>();
+        entry->showEntry(&j, id);
+        const QImage picture = entry->cardsPicture();
+        QVERIFY(!picture.isNull());
+        QVERIFY(std::max(picture.width(), picture.height()) <= 4096 + 2 * 12); // and its margins
+        QVERIFY(picture.width() < picture.height());
     }
 
     // The write waits until the cards have painted, so that it does not compete with showing them, and

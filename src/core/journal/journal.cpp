@@ -10,9 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 #include <QUuid>
 #include <QVariant>
@@ -25,9 +22,6 @@ namespace {
 
 // "VSQJ": tells our journal apart from any other SQLite file put in its place.
 constexpr int kApplicationId = 0x56535149;
-// What an export file says it is, and the layout version it carries.
-const QString kExportTag = QStringLiteral("vesperineJournal");
-constexpr int kExportVersion = 1;
 // The small picture a position keeps, in pixels (a card fits upright, a turned one crosswise).
 constexpr int kPictureBox = 128;
 
@@ -77,6 +71,8 @@ const char *const kMigrations[] = {
 };
 static_assert(std::size(kMigrations) == Journal::kSchemaVersion);
 
+} // namespace
+
 QString storedTime(const QDateTime &t) { return t.toUTC().toString(Qt::ISODateWithMs); }
 QDateTime timeFrom(const QString &s)
 {
@@ -85,6 +81,8 @@ QDateTime timeFrom(const QString &s)
         t = QDateTime::fromString(s, Qt::ISODate);
     return t.toLocalTime();
 }
+
+namespace {
 
 // Each word matches as a prefix, so the list narrows while the user types; quoting keeps FTS5's
 // query syntax out of the user's hands.
@@ -174,65 +172,6 @@ Counts counted(Statement &st)
     while (st.next())
         out << qMakePair(st.text(0), int(st.integer(1)));
     return out;
-}
-
-QJsonObject toJson(const Entry &e)
-{
-    QJsonArray positions;
-    for (const Position &p : e.positions)
-        positions << QJsonObject{{"number", p.number}, {"title", p.title}, {"meaning", p.meaning},
-                                 {"card", p.card}, {"keyword", p.keyword}, {"text", p.text},
-                                 {"major", p.major}, {"suit", p.suit}, {"reversed", p.reversed},
-                                 {"turned", p.turned},
-                                 {"place", QJsonArray{p.place.x(), p.place.y(), p.place.width(), p.place.height()}}};
-    return QJsonObject{{"key", e.key}, {"when", storedTime(e.when)}, {"question", e.question}, {"deck", e.deck},
-                       {"spread", e.spread}, {"builtinSpread", e.builtinSpread},
-                       {"spreadDescription", e.spreadDescription}, {"cast", e.cast}, {"arcana", e.arcana},
-                       {"reverseAllowed", e.reverseAllowed}, {"notes", e.notes}, {"positions", positions}};
-}
-
-std::optional<Entry> fromJson(const QJsonValue &v)
-{
-    if (!v.isObject())
-        return std::nullopt;
-    const QJsonObject o = v.toObject();
-    Entry e;
-    e.key = o.value("key").toString();
-    e.when = timeFrom(o.value("when").toString());
-    if (e.key.isEmpty() || !e.when.isValid() || !o.value("positions").isArray())
-        return std::nullopt;
-    e.question = o.value("question").toString();
-    e.deck = o.value("deck").toString();
-    e.spread = o.value("spread").toString();
-    e.builtinSpread = o.value("builtinSpread").toBool(true);
-    e.spreadDescription = o.value("spreadDescription").toString();
-    e.cast = o.value("cast").toString();
-    e.arcana = o.value("arcana").toString();
-    e.reverseAllowed = o.value("reverseAllowed").toBool();
-    e.notes = o.value("notes").toString();
-    for (const QJsonValue &pv : o.value("positions").toArray()) {
-        if (!pv.isObject())
-            return std::nullopt;
-        const QJsonObject po = pv.toObject();
-        Position p;
-        p.number = po.value("number").toInt();
-        p.title = po.value("title").toString();
-        p.meaning = po.value("meaning").toString();
-        p.card = po.value("card").toString();
-        p.keyword = po.value("keyword").toString();
-        p.text = po.value("text").toString();
-        p.major = po.value("major").toBool();
-        p.suit = po.value("suit").toString();
-        p.reversed = po.value("reversed").toBool();
-        p.turned = po.value("turned").toBool();
-        const QJsonArray place = po.value("place").toArray();
-        if (place.size() == 4)
-            p.place = QRectF(place[0].toDouble(), place[1].toDouble(), place[2].toDouble(), place[3].toDouble());
-        if (p.number < 1)
-            return std::nullopt;
-        e.positions << p;
-    }
-    return e;
 }
 
 // A name beside the journal that no file has yet.
@@ -624,65 +563,15 @@ Counts Journal::cardsAt(const Filter &filter, const QString &spread, int number)
     return counted(st);
 }
 
-QByteArray Journal::exportJson(const Filter &filter) const
+QList<qint64> Journal::ids(const Filter &filter) const
 {
-    QJsonArray entries;
     const Where w = whereOf(filter);
-    QList<qint64> ids;
-    {
-        Statement st(cn_, QStringLiteral("SELECT e.id FROM entry e WHERE ") + w.sql
-                              + QStringLiteral(" ORDER BY e.cast_at, e.id"),
-                     w.values);
-        while (st.next())
-            ids << st.integer(0);
-    }
-    for (qint64 id : ids)
-        if (const auto e = entry(id))
-            entries << toJson(*e);
-    return QJsonDocument(QJsonObject{{kExportTag, kExportVersion}, {"entries", entries}}).toJson();
-}
-
-ImportResult Journal::importJson(const QByteArray &json)
-{
-    ImportResult r;
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
-    const QJsonObject root = doc.object();
-    if (parseError.error != QJsonParseError::NoError || !doc.isObject() || !root.value(kExportTag).isDouble()
-        || !root.value("entries").isArray()) {
-        r.error = QStringLiteral("This file is not a reading journal export, so nothing was imported.");
-        return r;
-    }
-    if (root.value(kExportTag).toInt() > kExportVersion) {
-        r.error = QStringLiteral("This journal export was made by a newer version of Vesperine, so nothing was imported.");
-        return r;
-    }
-    // Every entry is checked before any is added: a file is taken whole or not at all.
-    QList<Entry> entries;
-    for (const QJsonValue &v : root.value("entries").toArray()) {
-        const auto e = fromJson(v);
-        if (!e) {
-            r.error = QStringLiteral("This reading journal export is damaged, so nothing was imported.");
-            return r;
-        }
-        entries << *e;
-    }
-    store::Transaction action(cn_);
-    bool ok = action.isActive();
-    for (int i = 0; ok && i < entries.size(); ++i) {
-        Statement present(cn_, QStringLiteral("SELECT 1 FROM entry WHERE key = ?"), {entries[i].key});
-        if (present.next())
-            ++r.skipped;
-        else if ((ok = insert(entries[i]) != 0))
-            ++r.added;
-    }
-    if (!ok || !action.commit()) {
-        r = ImportResult();
-        r.error = QStringLiteral("The reading journal could not be written, so nothing was imported.");
-        return r;
-    }
-    r.ok = true;
-    return r;
+    QList<qint64> out;
+    Statement st(cn_, QStringLiteral("SELECT e.id FROM entry e WHERE ") + w.sql + QStringLiteral(" ORDER BY e.cast_at, e.id"),
+                 w.values);
+    while (st.next())
+        out << st.integer(0);
+    return out;
 }
 
 } // namespace journal

@@ -97,13 +97,6 @@ struct Statistics {
     Counts arcana;       // "Major Arcana", "Minor Arcana"
 };
 
-struct ImportResult {
-    bool ok = false;
-    int added = 0;
-    int skipped = 0;     // already present
-    QString error;
-};
-
 class Journal {
 public:
     static constexpr int kSchemaVersion = 1;
@@ -156,10 +149,10 @@ public:
     // Which cards came up at a position of a spread, most first.
     Counts cardsAt(const Filter &filter, const QString &spread, int number) const;
 
-    // Every entry the filter finds, as one JSON document, pictures left out.
-    QByteArray exportJson(const Filter &filter) const;
-    // Adds the entries of an export whose key is not present yet, all in one transaction.
-    ImportResult importJson(const QByteArray &json);
+    // Every entry the filter finds, oldest first: what a backup holds.
+    QList<qint64> ids(const Filter &filter) const;
+    // A backup's import writes many entries in one transaction (backup.h).
+    friend class BackupImport;
 
 private:
     void openOrSetAside();
@@ -175,6 +168,10 @@ private:
     Trouble opening_ = Trouble::None;
     int busyWaitMs_ = kBusyWaitMs;
 };
+
+// A time as the journal keeps it (UTC, ISO 8601 with milliseconds), and read back in local time.
+QString storedTime(const QDateTime &t);
+QDateTime timeFrom(const QString &s);
 
 // The journal of the data folder in use.
 QString defaultPath();

@@ -1,6 +1,7 @@
 #include "core/reading/reading.h"
 
 #include "core/app/paths.h"
+#include "core/app/readinglimits.h"
 #include "core/app/units.h"
 #include "core/journal/journal.h"
 #include "core/spreads/builtinspreads.h"
@@ -13,8 +14,6 @@ namespace {
 constexpr int kTemplateLeftTwips = 120;
 constexpr int kTemplateTopTwips = 90;
 constexpr int kRowGapTwips = 120;
-// Custom layouts are designed with small card backs, a quarter of a card's size.
-constexpr double kCustomScale = 4;
 
 QString arcanaName(casting::Arcana a)
 {
@@ -39,7 +38,7 @@ QList<Place> placesOf(store::Recordset &positions, int count, const builtin::Spr
         p.quarterTurns = (p.hasRow && positions.yes(QStringLiteral("isrotate")) ? 1 : 0)
             + (builtin && builtin->name == QLatin1String("Celtic Cross") && i == 1 ? 1 : 0);
         if (p.hasRow) {
-            const double scale = builtin ? 1 : kCustomScale;
+            const double scale = builtin ? 1 : readinglimits::kCustomLayoutScale;
             p.twips = QPointF(positions.field(QStringLiteral("Left")).toDouble() * scale,
                               positions.field(QStringLiteral("Top")).toDouble() * scale);
         } else {

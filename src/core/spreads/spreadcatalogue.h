@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/readinglimits.h"
 #include "core/store/catalogue.h"
 
 #include <QString>
@@ -16,9 +17,7 @@ class Recordset;
 // calls these and keeps only its window state.
 namespace spreads {
 
-// A reading lays one distinct card per position and a full tarot deck has 78 cards (the manual screen
-// offers 78 backs), so a larger spread could never be read; the canvas also grows with the square of it.
-constexpr int kMaxPositions = 78;
+using readinglimits::kMaxPositions;
 
 // A built-in spread's name, trimmed and in any case: a spread of the user's own may not take one, so
 // the two never look alike in a list or a report.

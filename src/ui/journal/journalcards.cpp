@@ -2,9 +2,14 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 constexpr qreal kMargin = 12;
-}
+// The longest side of the cards' picture in a saved or printed report, in pixels: more than a page can
+// use, and a reading spread over the whole of the largest canvas would otherwise make a gigabyte.
+constexpr qreal kLargestPicture = 4096;
+} // namespace
 
 JournalCards::JournalCards(QWidget *parent) : QWidget(parent)
 {
@@ -74,6 +79,7 @@ QImage JournalCards::picture(qreal scale) const
     const QRectF b = bounds();
     if (b.isEmpty())
         return {};
+    scale = std::min(scale, kLargestPicture / std::max(b.width(), b.height()));
     QImage image((b.size() * scale + QSizeF(2 * kMargin, 2 * kMargin)).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(palette().color(QPalette::Window));
     QPainter p(&image);

@@ -1,5 +1,6 @@
 #include "ui/journal/journalwindow.h"
 
+#include "core/app/notice.h"
 #include "core/app/programicon.h"
 #include "core/app/version.h"
 #include "core/reading/keeper.h"
@@ -15,20 +16,29 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
 
 namespace {
-// An export bigger than this is not one this program wrote for a personal journal.
-constexpr qint64 kImportLimit = 256 * 1024 * 1024;
+// How finely the progress dialog moves, when it shows (a short export or import finishes unseen), and
+// how many refused readings the message after an import lists.
+constexpr int kProgressSteps = 1000;
+constexpr int kProgressAfterMs = 400;
+constexpr int kRefusalsShown = 5;
 const QString kAny = QStringLiteral("(any)");
 const QDate kNoDate(2000, 1, 1);
 // How often a busy journal is tried again, without waiting for it.
@@ -217,7 +227,7 @@ JournalWindow::JournalWindow(QWidget *parent)
     });
 }
 
-JournalWindow::~JournalWindow() = default;
+JournalWindow::~JournalWindow() { waitForTask(); }
 
 JournalWindow *JournalWindow::open(Opener opener)
 {
@@ -370,47 +380,146 @@ void JournalWindow::cmdStatistics_Click()
     stats->raise();
 }
 
+void JournalWindow::runInBackground(const QString &label, Work work, std::function<void()> done)
+{
+    struct State {
+        std::atomic<qint64> done{0};
+        std::atomic<qint64> total{0};
+        std::atomic<bool> cancel{false};
+    };
+    auto state = std::make_shared<State>();
+    auto *dialog = new QProgressDialog(label, tr("Cancel"), 0, kProgressSteps, this);
+    dialog->setObjectName(QStringLiteral("prgBackup"));
+    dialog->setWindowTitle(windowTitle());
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setAutoReset(false);
+    dialog->setAutoClose(false);
+    dialog->setMinimumDuration(kProgressAfterMs);
+    // Its Cancel button and Escape alike.
+    const auto cancel = [state] { state->cancel = true; };
+    connect(dialog, &QProgressDialog::canceled, this, cancel);
+    connect(dialog, &QProgressDialog::rejected, this, cancel);
+    auto *tick = new QTimer(dialog);
+    connect(tick, &QTimer::timeout, dialog, [dialog, state] {
+        const qint64 total = state->total;
+        dialog->setValue(total > 0 ? int(std::min<qint64>(kProgressSteps, state->done * kProgressSteps / total)) : 0);
+    });
+    tick->start(100);
+    auto *watcher = new QFutureWatcher<void>(this);
+    task_ = watcher;
+    cancelTask_ = cancel;
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, dialog, done] {
+        task_ = nullptr;
+        cancelTask_ = {};
+        delete dialog;
+        watcher->deleteLater();
+        done();
+    });
+    watcher->setFuture(QtConcurrent::run([state, work = std::move(work)] {
+        work([state](qint64 done, qint64 total) {
+            state->done = done;
+            state->total = total;
+            return !state->cancel;
+        });
+    }));
+}
+
+void JournalWindow::waitForTask()
+{
+    if (!task_)
+        return;
+    cancelTask_();
+    task_->waitForFinished();
+}
+
 void JournalWindow::cmdExport_Click()
 {
+    if (isBusy())
+        return;
     const QString path = modal::chooseSaveFile(this, QStringLiteral("Export Journal"),
                                                QDir::home().filePath(QStringLiteral("Reading journal.json")),
                                                QStringLiteral("Journal export (*.json)"));
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    const QByteArray json = journal_->exportJson(filter());
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit()) {
-        MsgBox(QStringLiteral("The journal export could not be written."), MsgButtons::OK, MsgIcon::Exclamation);
-        return;
-    }
-    MsgBox(QStringLiteral("%1 readings were exported.").arg(model_->total()), MsgButtons::OK, MsgIcon::Information);
+    auto result = std::make_shared<journal::ExportResult>();
+    runInBackground(
+        tr("Exporting readings..."),
+        [result, path, from = journal_->path(), f = filter()](const journal::BackupProgress &progress) {
+            const journal::Journal source(from);
+            // Written beside the target and renamed over it at the end, so a failure or Cancel leaves
+            // whatever was there.
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly)) {
+                result->error = file.errorString();
+                return;
+            }
+            *result = journal::writeBackup(source, f, file, progress);
+            if (result->ok() && !file.commit())
+                result->error = file.errorString();
+        },
+        [result] {
+            if (result->cancelled)
+                return;
+            if (!result->ok()) {
+                MsgBox(msgLines({QStringLiteral("The journal export could not be written."), result->error}),
+                       MsgButtons::OK, MsgIcon::Exclamation);
+                return;
+            }
+            MsgBox(QStringLiteral("%1 readings were exported.").arg(result->written), MsgButtons::OK, MsgIcon::Information);
+        });
 }
 
 void JournalWindow::cmdImport_Click()
 {
+    if (isBusy())
+        return;
     const QStringList files = modal::chooseFiles(this, QStringLiteral("Import Journal"), QDir::homePath(),
                                                  QStringLiteral("Journal export (*.json);;All files (*)"), false);
     if (files.isEmpty())
         return;
-    QFile file(files.first());
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kImportLimit) {
-        MsgBox(QStringLiteral("This file is not a reading journal export, so nothing was imported."), MsgButtons::OK,
-               MsgIcon::Exclamation);
-        return;
-    }
-    const journal::ImportResult r = journal_->importJson(file.readAll());
-    if (!r.ok) {
-        MsgBox(r.error, MsgButtons::OK, MsgIcon::Exclamation);
-        return;
-    }
-    MsgBox(QStringLiteral("%1 readings were added; %2 were already in the journal.").arg(r.added).arg(r.skipped),
-           MsgButtons::OK, MsgIcon::Information);
-    fillFilters();
-    refresh();
+    auto result = std::make_shared<journal::ImportResult>();
+    runInBackground(
+        tr("Importing readings..."),
+        [result, path = files.first(), into = journal_->path()](const journal::BackupProgress &progress) {
+            // Only a regular file: a pipe or a device could keep the import waiting for ever.
+            QFile file(path);
+            if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+                result->error = QStringLiteral("This file is not a reading journal export, so nothing was imported.");
+                return;
+            }
+            journal::Journal target(into);
+            *result = journal::importBackup(target, file, progress);
+        },
+        [this, result, name = QFileInfo(files.first()).fileName()] {
+            if (result->cancelled)
+                return;
+            if (!result->ok()) {
+                MsgBox(result->error, MsgButtons::OK, MsgIcon::Exclamation);
+                return;
+            }
+            const QString added = QStringLiteral("%1 readings were added; %2 were already in the journal.")
+                                      .arg(result->added)
+                                      .arg(result->skipped);
+            if (result->refusedCount == 0) {
+                MsgBox(added, MsgButtons::OK, MsgIcon::Information);
+            } else {
+                QStringList lines{added, result->refusedCount == 1
+                                             ? tr("1 reading of \"%1\" was refused:").arg(name)
+                                             : tr("%1 readings of \"%2\" were refused:").arg(result->refusedCount).arg(name)};
+                for (int i = 0; i < std::min<qsizetype>(kRefusalsShown, result->refused.size()); ++i)
+                    lines << result->refused[i].text();
+                if (result->refusedCount > kRefusalsShown)
+                    lines << tr("... and %1 more.").arg(result->refusedCount - kRefusalsShown);
+                MsgBox(msgLines(lines), MsgButtons::OK, MsgIcon::Exclamation);
+            }
+            fillFilters();
+            refresh();
+        });
 }
 
 void JournalWindow::cmdClose_Click()
 {
+    waitForTask();
     const Opener opener = opener_;
     forms::unload<JournalStatistics>();
     forms::unload<JournalEntryWindow>();

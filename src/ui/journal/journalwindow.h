@@ -1,15 +1,17 @@
 #pragma once
 
-#include "core/journal/journal.h"
+#include "core/journal/backup.h"
 #include "ui/common/nav.h"
 
 #include <QAbstractTableModel>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
 class QDateEdit;
+class QFutureWatcherBase;
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -63,6 +65,8 @@ public:
     journal::Journal *journal() const { return journal_.get(); }
     journal::Filter filter() const;
     JournalModel *model() const { return model_; }
+    // An export or import is under way in the background.
+    bool isBusy() const { return task_ != nullptr; }
 
 public slots:
     void formLoad();
@@ -84,6 +88,11 @@ private:
     // every little while; None ends it.
     void setTrouble(journal::Trouble trouble);
     void tryAgain();
+    // Runs `work` away from the interface, with a progress dialog whose Cancel makes the progress
+    // callback say stop; `done` follows on the interface thread.
+    using Work = std::function<void(const journal::BackupProgress &progress)>;
+    void runInBackground(const QString &label, Work work, std::function<void()> done);
+    void waitForTask();
 
     std::unique_ptr<journal::Journal> journal_;
     JournalModel *model_;
@@ -99,5 +108,7 @@ private:
     QList<QWidget *> needJournal_; // the buttons that read or write it
     QTimer *retry_;
     journal::Trouble trouble_ = journal::Trouble::None;
+    QFutureWatcherBase *task_ = nullptr;
+    std::function<void()> cancelTask_;
     Opener opener_ = Opener::StartScreen;
 };

@@ -3,6 +3,7 @@
 
 #include "core/app/paths.h"
 #include "core/app/programicon.h"
+#include "core/app/readinglimits.h"
 #include "core/app/units.h"
 #include "core/app/version.h"
 #include "core/decks/deckfiles.h"
@@ -86,6 +87,8 @@ ReadingSetup::ReadingSetup(QWidget *parent) : QMainWindow(parent), ui(new Ui::Re
     ui->lstSpreads->header()->hide();
     ui->picSpread->setFit(PictureBox::Fit::Contain);
     ui->txtSpreadDescription->setTabChangesFocus(true);
+    // The journal and its backups hold a question to the same length.
+    ui->txtQuestion->setMaxLength(readinglimits::kMaxQuestion);
     for (QLabel *l : {ui->lblSpreadName, ui->lblCardsInSpread, ui->lblDeckName, ui->lblCardsInDeck})
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The choice is shown once a deck has been chosen.

@@ -2,6 +2,7 @@
 #include "ui_spreadcanvas.h"
 
 #include "core/app/cardback.h"
+#include "core/app/readinglimits.h"
 #include "core/app/units.h"
 #include "ui/common/forms.h"
 #include "ui/common/picturebox.h"
@@ -22,7 +23,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kGapTwips = 50;
 // The stored label offset inside an opened layout's picture.
 const QPoint kTemplateLabelOffset = twipsPoint(30, -60);
 // Far beyond any canvas, but kept where a pixel position cannot overflow.
@@ -200,8 +200,7 @@ void SpreadCanvas::RotateCardPicture(PictureBox *pic)
 
 void SpreadCanvas::sizeFor(int positions)
 {
-    const QSize t(pxToTwips(ui->picCard0->width()), pxToTwips(ui->picCard0->height()));
-    canvasTwips_ = QSize(positions * (t.width() + kGapTwips), positions * (t.height() + kGapTwips));
+    canvasTwips_ = readinglimits::canvasTwips(positions);
     growSurface();
 }
 
@@ -213,7 +212,7 @@ void SpreadCanvas::arrangeInRow()
             p.left = 0;
         } else {
             const Position &prev = positions_.at(i - 1);
-            p.left = prev.left + pxToTwips(prev.size.width()) + kGapTwips;
+            p.left = prev.left + pxToTwips(prev.size.width()) + readinglimits::kCanvasGapTwips;
         }
         placeWidget(p);
     }

@@ -43,7 +43,7 @@ public:
     void setPlace(int n, double leftTwips, double topTwips);
     // Shows position n turned a quarter clockwise, borderless and sized to its picture.
     void turnPosition(int n);
-    // N x (W + 50) by N x (H + 50) twips, W x H being the template picture's size.
+    // N x (W + 50) by N x (H + 50) twips, W x H being the small card back's size.
     void sizeFor(int positions);
     // Side by side from Left 0, 50 twips apart; tops unchanged.
     void arrangeInRow();

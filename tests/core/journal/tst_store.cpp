@@ -2,6 +2,7 @@
 #include "common/support.h"
 #include "common/testmain.h"
 
+#include "backupbytes.h"
 #include "core/journal/journal.h"
 
 #include <QFile>
@@ -414,7 +415,7 @@ private slots:
         if (import) {
             journal::Journal source(dir.filePath("source.vsq"));
             QVERIFY(source.add(one) && source.add(two));
-            QVERIFY(!j.importJson(source.exportJson({})).ok);
+            QVERIFY(!journal::importBackup(j, backupOf(source)).ok());
         } else {
             QCOMPARE(j.add(two), 0);
         }
@@ -447,18 +448,18 @@ private slots:
         fillKnown(source);
         journal::Filter rider;
         rider.deck = "Rider";
-        const QByteArray all = source.exportJson({});
+        const QByteArray all = backupOf(source);
         QVERIFY(!all.contains("png-"));
 
         journal::Journal target(dir.filePath("b.vsq"));
-        const journal::ImportResult first = target.importJson(source.exportJson(rider));
-        QVERIFY(first.ok);
+        const journal::ImportResult first = journal::importBackup(target, backupOf(source, rider));
+        QVERIFY(first.ok());
         QCOMPARE(first.added, 2);
-        const journal::ImportResult second = target.importJson(all);
-        QVERIFY(second.ok);
+        const journal::ImportResult second = journal::importBackup(target, all);
+        QVERIFY(second.ok());
         QCOMPARE(second.added, 2);
         QCOMPARE(second.skipped, 2);
-        const journal::ImportResult again = target.importJson(all);
+        const journal::ImportResult again = journal::importBackup(target, all);
         QCOMPARE(again.added, 0);
         QCOMPARE(again.skipped, 4);
         QCOMPARE(keysOf(target, {}), (QStringList{"d", "c", "b", "a"}));
@@ -479,9 +480,6 @@ private slots:
         QTest::newRow("not json") << QByteArray("hello");
         QTest::newRow("other json") << QByteArray(R"({"name": "a deck", "entries": []})");
         QTest::newRow("array") << QByteArray("[1, 2, 3]");
-        QTest::newRow("one damaged entry") << QByteArray(
-            R"({"vesperineJournal": 1, "entries": [{"key": "x", "when": "2026-01-01T00:00:00Z", "positions": []},)"
-            R"( {"key": "", "positions": []}]})");
         QTest::newRow("newer export") << QByteArray(R"({"vesperineJournal": 7, "entries": []})");
     }
     void foreignJsonIsRefusedWithNothingAdded()
@@ -490,8 +488,8 @@ private slots:
         QTemporaryDir dir;
         journal::Journal j(dir.filePath("journal.vsq"));
         fillKnown(j);
-        const journal::ImportResult r = j.importJson(json);
-        QVERIFY(!r.ok);
+        const journal::ImportResult r = journal::importBackup(j, json);
+        QVERIFY(!r.ok());
         QVERIFY(r.error.contains("nothing was imported"));
         QCOMPARE(r.added, 0);
         QCOMPARE(j.count({}), 4);

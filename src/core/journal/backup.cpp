@@ -1,0 +1,582 @@
+#include "core/journal/backup.h"
+
+#include "core/app/readinglimits.h"
+#include "core/store/statement.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QIODevice>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <nlohmann/json.hpp>
+
+#include <iterator>
+#include <vector>
+
+namespace journal {
+
+using store::Statement;
+
+namespace {
+
+// What a backup says it is, and the layout version it carries.
+const QString kExportTag = QStringLiteral("vesperineJournal");
+constexpr int kExportVersion = 1;
+
+// What one reading of a backup may take while it is read: the bytes of the texts of the largest
+// reading within the bounds (six texts a position, six more, the question and the notes), at three
+// bytes a character; values far beyond what it has (a dozen a position) and nesting deeper.
+constexpr qint64 kMaxEntryBytes =
+    3 * (qint64(readinglimits::kMaxPositions + 1) * 6 * kMaxText + readinglimits::kMaxQuestion + kMaxNotes);
+constexpr int kMaxEntryValues = 20000;
+constexpr int kMaxEntryDepth = 8;
+// One text in the file, in bytes, before it is looked at: the longest text within the bounds written
+// with every character escaped is 600 KB.
+constexpr qint64 kMaxValueBytes = 4 << 20;
+// Nesting no backup has, which would only make the parser keep a long stack.
+constexpr int kMaxDepth = 512;
+
+QString tr(const char *text) { return QCoreApplication::translate("JournalBackup", text); }
+
+QJsonObject toJson(const Entry &e)
+{
+    QJsonArray positions;
+    for (const Position &p : e.positions)
+        positions << QJsonObject{{"number", p.number}, {"title", p.title}, {"meaning", p.meaning},
+                                 {"card", p.card}, {"keyword", p.keyword}, {"text", p.text},
+                                 {"major", p.major}, {"suit", p.suit}, {"reversed", p.reversed},
+                                 {"turned", p.turned},
+                                 {"place", QJsonArray{p.place.x(), p.place.y(), p.place.width(), p.place.height()}}};
+    return QJsonObject{{"key", e.key}, {"when", storedTime(e.when)}, {"question", e.question}, {"deck", e.deck},
+                       {"spread", e.spread}, {"builtinSpread", e.builtinSpread},
+                       {"spreadDescription", e.spreadDescription}, {"cast", e.cast}, {"arcana", e.arcana},
+                       {"reverseAllowed", e.reverseAllowed}, {"notes", e.notes}, {"positions", positions}};
+}
+
+// A reading of a backup as an entry, or the field that keeps it out and why.
+struct EntryResult {
+    Entry entry;
+    QString field;
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+
+EntryResult refused(const QString &field, const QString &why) { return EntryResult{{}, field, why}; }
+
+QString positionField(int index, const char *name)
+{
+    return tr("position %1 %2").arg(index + 1).arg(QLatin1String(name));
+}
+
+EntryResult fromJson(const QJsonValue &v)
+{
+    if (!v.isObject())
+        return refused({}, tr("it is not a reading"));
+    const QJsonObject o = v.toObject();
+    EntryResult r;
+    Entry &e = r.entry;
+    e.key = o.value("key").toString();
+    if (e.key.isEmpty())
+        return refused(QStringLiteral("key"), tr("it is missing"));
+    e.when = timeFrom(o.value("when").toString());
+    if (!e.when.isValid())
+        return refused(QStringLiteral("when"), tr("it is not a date and time"));
+    if (!o.value("positions").isArray())
+        return refused(QStringLiteral("positions"), tr("they are missing"));
+    e.question = o.value("question").toString();
+    e.deck = o.value("deck").toString();
+    e.spread = o.value("spread").toString();
+    e.builtinSpread = o.value("builtinSpread").toBool(true);
+    e.spreadDescription = o.value("spreadDescription").toString();
+    e.cast = o.value("cast").toString();
+    e.arcana = o.value("arcana").toString();
+    e.reverseAllowed = o.value("reverseAllowed").toBool();
+    e.notes = o.value("notes").toString();
+    const QJsonArray positions = o.value("positions").toArray();
+    for (int i = 0; i < positions.size(); ++i) {
+        if (!positions[i].isObject())
+            return refused(tr("position %1").arg(i + 1), tr("it is not a position"));
+        const QJsonObject po = positions[i].toObject();
+        Position p;
+        p.number = po.value("number").toInt();
+        p.title = po.value("title").toString();
+        p.meaning = po.value("meaning").toString();
+        p.card = po.value("card").toString();
+        p.keyword = po.value("keyword").toString();
+        p.text = po.value("text").toString();
+        p.major = po.value("major").toBool();
+        p.suit = po.value("suit").toString();
+        p.reversed = po.value("reversed").toBool();
+        p.turned = po.value("turned").toBool();
+        const QJsonArray place = po.value("place").toArray();
+        if (place.size() == 4)
+            p.place = QRectF(place[0].toDouble(), place[1].toDouble(), place[2].toDouble(), place[3].toDouble());
+        if (p.number < 1)
+            return refused(positionField(i, "number"), tr("it is not a number from 1 on"));
+        e.positions << p;
+    }
+    return r;
+}
+
+// Whether an entry is one the program could have made; the field that is not, and why, otherwise.
+EntryResult checked(EntryResult r)
+{
+    const Entry &e = r.entry;
+    const auto tooLong = [](const QString &text, int limit) { return text.size() > limit; };
+    const QString longer = tr("it is longer than %1 characters");
+    if (tooLong(e.question, readinglimits::kMaxQuestion))
+        return refused(QStringLiteral("question"),
+                       tr("it is longer than the %1 characters the question box takes").arg(readinglimits::kMaxQuestion));
+    if (tooLong(e.notes, kMaxNotes))
+        return refused(QStringLiteral("notes"), longer.arg(kMaxNotes));
+    const QList<QPair<const char *, const QString *>> texts{
+        {"key", &e.key},   {"deck", &e.deck}, {"spread", &e.spread}, {"spreadDescription", &e.spreadDescription},
+        {"cast", &e.cast}, {"arcana", &e.arcana}};
+    for (const auto &[name, text] : texts)
+        if (tooLong(*text, kMaxText))
+            return refused(QLatin1String(name), longer.arg(kMaxText));
+    if (e.positions.size() > readinglimits::kMaxPositions)
+        return refused(QStringLiteral("positions"), tr("there are %1 of them, and a spread has at most %2")
+                                                        .arg(e.positions.size())
+                                                        .arg(readinglimits::kMaxPositions));
+    const QRectF area = readinglimits::readingArea();
+    QSet<int> numbers;
+    for (int i = 0; i < e.positions.size(); ++i) {
+        const Position &p = e.positions[i];
+        if (p.number > readinglimits::kMaxPositions)
+            return refused(positionField(i, "number"),
+                           tr("it is larger than the %1 positions a spread has at most").arg(readinglimits::kMaxPositions));
+        if (numbers.contains(p.number))
+            return refused(positionField(i, "number"), tr("another position has number %1 too").arg(p.number));
+        numbers << p.number;
+        const QList<QPair<const char *, const QString *>> positionTexts{
+            {"title", &p.title}, {"meaning", &p.meaning}, {"card", &p.card},
+            {"keyword", &p.keyword}, {"text", &p.text},   {"suit", &p.suit}};
+        for (const auto &[name, text] : positionTexts)
+            if (tooLong(*text, kMaxText))
+                return refused(positionField(i, name), longer.arg(kMaxText));
+        // Written this way round so that a NaN is outside too.
+        const QRectF &r = p.place;
+        const bool inside = r.x() >= area.left() && r.y() >= area.top() && r.width() >= 0 && r.height() >= 0
+                            && r.x() + r.width() <= area.right() && r.y() + r.height() <= area.bottom();
+        if (!inside)
+            return refused(positionField(i, "place"),
+                           tr("the card lies outside the %1 x %2 pixels the largest spread covers")
+                               .arg(area.width())
+                               .arg(area.height()));
+    }
+    return r;
+}
+
+// The bytes of a backup as the JSON parser asks for them, read a block at a time. It counts the
+// bytes since the parser last gave a value, so that one endless text ends the reading instead of
+// taking the memory.
+class Source {
+public:
+    explicit Source(QIODevice &in) : in_(in) {}
+
+    bool atEnd()
+    {
+        if (pos_ < block_.size())
+            return false;
+        return overlong_ || tooLarge_ || !refill();
+    }
+    char current() const { return block_[pos_]; }
+    void advance()
+    {
+        ++pos_;
+        if (++sinceMark_ > kMaxValueBytes && !overlong_) {
+            overlong_ = true;
+            pos_ = block_.size();
+        }
+    }
+    // The parser has given a value: what follows is counted anew.
+    void mark() { sinceMark_ = 0; }
+    qint64 consumed() const { return done_ + pos_; }
+    bool overlong() const { return overlong_; }
+    bool tooLarge() const { return tooLarge_; }
+    bool failed() const { return failed_; }
+
+    // What nlohmann's parser reads through: the range from a source to its end.
+    struct Iterator {
+        using iterator_category = std::input_iterator_tag;
+        using value_type = char;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const char *;
+        using reference = const char &;
+        Source *source = nullptr; // nullptr: the end
+        bool operator==(const Iterator &o) const
+        {
+            return (source ? source->atEnd() : true) == (o.source ? o.source->atEnd() : true);
+        }
+        bool operator!=(const Iterator &o) const { return !(*this == o); }
+        char operator*() const { return source->current(); }
+        Iterator &operator++()
+        {
+            source->advance();
+            return *this;
+        }
+    };
+
+private:
+    bool refill()
+    {
+        done_ += block_.size();
+        pos_ = 0;
+        block_.resize(64 * 1024);
+        const qint64 n = in_.read(block_.data(), block_.size());
+        if (n < 0)
+            failed_ = true;
+        block_.resize(std::max<qint64>(n, 0));
+        // A file that grows while it is read is held to the same size.
+        if (done_ + block_.size() > kMaxBackupBytes) {
+            tooLarge_ = true;
+            block_.clear();
+        }
+        return !block_.isEmpty();
+    }
+
+    QIODevice &in_;
+    QByteArray block_;
+    qsizetype pos_ = 0;
+    qint64 done_ = 0;
+    qint64 sinceMark_ = 0;
+    bool overlong_ = false;
+    bool tooLarge_ = false;
+    bool failed_ = false;
+};
+
+using Json = nlohmann::json;
+
+QString qtext(const std::string &s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+} // namespace
+
+QString Refusal::text() const
+{
+    const QString which = when.isEmpty() ? tr("Reading %1").arg(reading) : tr("Reading %1 (%2)").arg(reading).arg(when);
+    return field.isEmpty() ? tr("%1: %2").arg(which, reason) : tr("%1, %2: %3").arg(which, field, reason);
+}
+
+// Reads a backup as the parser goes through it: the root object's version tag, and each reading of its
+// "entries" built as a JSON value of its own, checked and written, then let go. Other members of the
+// root are passed over.
+class BackupImport : public nlohmann::json_sax<Json> {
+public:
+    BackupImport(Journal &journal, Source &source, qint64 total, const BackupProgress &progress)
+        : journal_(journal), source_(source), total_(total), progress_(progress)
+    {
+    }
+
+    ImportResult run();
+
+    bool null() override { return scalar(QJsonValue(QJsonValue::Null)); }
+    bool boolean(bool val) override { return scalar(val); }
+    bool number_integer(number_integer_t val) override { return scalar(qint64(val)); }
+    bool number_unsigned(number_unsigned_t val) override
+    {
+        return scalar(val <= number_unsigned_t(INT64_MAX) ? QJsonValue(qint64(val)) : QJsonValue(double(val)));
+    }
+    bool number_float(number_float_t val, const string_t &) override { return scalar(double(val)); }
+    bool string(string_t &val) override
+    {
+        bytes_ += qint64(val.size());
+        return scalar(building() ? QJsonValue(qtext(val)) : QJsonValue());
+    }
+    bool binary(binary_t &) override { return scalar(QJsonValue()); }
+    bool key(string_t &val) override
+    {
+        source_.mark();
+        bytes_ += qint64(val.size());
+        if (depth_ == 1)
+            rootKey_ = qtext(val);
+        else if (building())
+            stack_.back().key = qtext(val);
+        return true;
+    }
+    bool start_object(std::size_t) override { return open(false); }
+    bool start_array(std::size_t) override { return open(true); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override
+    {
+        if (source_.tooLarge())
+            return stop(tooLargeFile());
+        if (source_.overlong())
+            return stop(tr("This reading journal export holds a text longer than any reading has, so nothing was "
+                           "imported."));
+        return stop(damaged());
+    }
+
+private:
+    // A container of the reading being built.
+    struct Frame {
+        bool array = false;
+        QString key; // of the value being read, in an object
+        QJsonArray items;
+        QJsonObject members;
+        QJsonValue value() const { return array ? QJsonValue(items) : QJsonValue(members); }
+        void add(const QJsonValue &v)
+        {
+            if (array)
+                items << v;
+            else
+                members.insert(key, v);
+        }
+    };
+
+    // depth_ counts the containers open: 1 in the root object, entriesDepth_ (2) in its entries, more in
+    // one reading.
+    bool inReading() const { return entriesDepth_ > 0 && depth_ > entriesDepth_; }
+    bool building() const { return inReading() && !tooLarge_; }
+
+    QString damaged() const
+    {
+        return tagSeen_ || readings_ > 0 ? QStringLiteral("This reading journal export is damaged, so nothing was imported.")
+                                         : notAnExport();
+    }
+    static QString notAnExport()
+    {
+        return QStringLiteral("This file is not a reading journal export, so nothing was imported.");
+    }
+    static QString tooLargeFile()
+    {
+        return tr("This file is larger than a reading journal export can be (%1 MB), so nothing was imported.")
+            .arg(kMaxBackupBytes >> 20);
+    }
+    bool stop(const QString &why)
+    {
+        if (error_.isEmpty())
+            error_ = why;
+        return false;
+    }
+
+    bool open(bool array)
+    {
+        source_.mark();
+        if (depth_ == 0 && array)
+            return stop(notAnExport());
+        if (++depth_ > kMaxDepth)
+            return stop(damaged());
+        if (depth_ == 2 && rootKey_ == QLatin1String("entries")) {
+            if (!array)
+                return stop(notAnExport());
+            entriesDepth_ = depth_;
+            entriesSeen_ = true;
+            return true;
+        }
+        if (!inReading())
+            return true;
+        if (depth_ == entriesDepth_ + 1) {
+            stack_.clear();
+            tooLarge_ = false;
+            bytes_ = 0;
+            values_ = 0;
+        }
+        if (depth_ - entriesDepth_ > kMaxEntryDepth)
+            setTooLarge();
+        if (!tooLarge_)
+            stack_.push_back(Frame{array, {}, {}, {}});
+        count();
+        return true;
+    }
+
+    bool close()
+    {
+        source_.mark();
+        const int closing = depth_--;
+        if (entriesDepth_ == 0)
+            return true;
+        if (closing == entriesDepth_) {
+            entriesDepth_ = 0;
+            return true;
+        }
+        if (tooLarge_)
+            return closing == entriesDepth_ + 1 ? reading({}, true) : true;
+        const QJsonValue v = stack_.back().value();
+        stack_.pop_back();
+        if (!stack_.empty()) {
+            stack_.back().add(v);
+            return true;
+        }
+        return reading(v, false);
+    }
+
+    bool scalar(const QJsonValue &v)
+    {
+        source_.mark();
+        if (depth_ == 0)
+            return stop(notAnExport());
+        if (depth_ == 1) {
+            if (rootKey_ == kExportTag) {
+                tagSeen_ = true;
+                if (!v.isDouble())
+                    return stop(notAnExport());
+                // Read before the readings, a newer layout stops the reading at once.
+                if (v.toInt() > kExportVersion)
+                    return stop(QStringLiteral("This journal export was made by a newer version of Vesperine, so "
+                                               "nothing was imported."));
+                tagOk_ = true;
+            } else if (rootKey_ == QLatin1String("entries")) {
+                return stop(notAnExport());
+            }
+            return true;
+        }
+        if (entriesDepth_ == 0)
+            return true;
+        if (depth_ == entriesDepth_)
+            return reading(v, false);
+        count();
+        if (!tooLarge_)
+            stack_.back().add(v);
+        return true;
+    }
+
+    // Counts a value of the reading being read; one that takes more than any reading could is passed
+    // over to its end, and refused then.
+    void count()
+    {
+        if (++values_ > kMaxEntryValues || bytes_ > kMaxEntryBytes)
+            setTooLarge();
+    }
+    void setTooLarge()
+    {
+        tooLarge_ = true;
+        stack_.clear();
+    }
+
+    // One reading of the file is complete: `v`, or one too large to be kept.
+    bool reading(const QJsonValue &v, bool tooLarge);
+
+    Journal &journal_;
+    Source &source_;
+    qint64 total_;
+    const BackupProgress &progress_;
+
+    int depth_ = 0;
+    int entriesDepth_ = 0;
+    bool entriesSeen_ = false;
+    QString rootKey_;
+    bool tagSeen_ = false;
+    bool tagOk_ = false;
+    std::vector<Frame> stack_;
+    bool tooLarge_ = false;
+    qint64 bytes_ = 0;
+    int values_ = 0;
+
+    int readings_ = 0;
+    bool cancelled_ = false;
+    QString error_;
+    ImportResult result_;
+};
+
+bool BackupImport::reading(const QJsonValue &v, bool tooLarge)
+{
+    stack_.clear();
+    tooLarge_ = false;
+    if (++readings_ > kMaxBackupEntries)
+        return stop(tr("This reading journal export holds more than %1 readings, so nothing was imported.")
+                        .arg(kMaxBackupEntries));
+    const EntryResult r = tooLarge ? refused({}, tr("it is larger than any reading can be")) : checked(fromJson(v));
+    if (!r.ok()) {
+        if (result_.refused.size() < ImportResult::kKeptRefusals)
+            result_.refused << Refusal{readings_, v.toObject().value("when").toString().left(40), r.field, r.error};
+        ++result_.refusedCount;
+    } else {
+        Statement present(journal_.cn_, QStringLiteral("SELECT 1 FROM entry WHERE key = ?"), {r.entry.key});
+        if (present.next())
+            ++result_.skipped;
+        else if (journal_.insert(r.entry))
+            ++result_.added;
+        else
+            return stop(QStringLiteral("The reading journal could not be written, so nothing was imported."));
+    }
+    if (progress_ && !progress_(source_.consumed(), total_)) {
+        cancelled_ = true;
+        return false;
+    }
+    return true;
+}
+
+ImportResult BackupImport::run()
+{
+    ImportResult r;
+    if (total_ > kMaxBackupBytes) {
+        r.error = tooLargeFile();
+        return r;
+    }
+    store::Transaction action(journal_.cn_);
+    if (!action.isActive()) {
+        r.error = QStringLiteral("The reading journal could not be written, so nothing was imported.");
+        return r;
+    }
+    bool parsed = false;
+    try {
+        parsed = Json::sax_parse(Source::Iterator{&source_}, Source::Iterator{}, this);
+    } catch (...) {
+        // The parser reports through parse_error(); anything thrown past it is a file it could not take.
+        stop(damaged());
+    }
+    if (source_.failed())
+        error_ = tr("The file could not be read, so nothing was imported.");
+    if (cancelled_) {
+        r.cancelled = true;
+        return r;
+    }
+    if (error_.isEmpty() && (!parsed || !tagOk_ || !entriesSeen_))
+        error_ = notAnExport();
+    if (error_.isEmpty() && !action.commit())
+        error_ = QStringLiteral("The reading journal could not be written, so nothing was imported.");
+    if (!error_.isEmpty()) {
+        r.error = error_;
+        return r;
+    }
+    return result_;
+}
+
+ExportResult writeBackup(const Journal &journal, const Filter &filter, QIODevice &out, const BackupProgress &progress)
+{
+    ExportResult r;
+    const QList<qint64> ids = journal.ids(filter);
+    // The layout QJsonDocument gives a whole journal, written a reading at a time; the version comes
+    // first, so that a reader knows it before the readings.
+    const auto write = [&out](const QByteArray &bytes) { return out.write(bytes) == bytes.size(); };
+    bool ok = write("{\n    \"" + kExportTag.toUtf8() + "\": " + QByteArray::number(kExportVersion)
+                    + ",\n    \"entries\": [");
+    for (qsizetype i = 0; ok && i < ids.size(); ++i) {
+        if (progress && !progress(i, ids.size())) {
+            r.cancelled = true;
+            return r;
+        }
+        const auto e = journal.entry(ids[i]);
+        if (!e)
+            continue; // deleted meanwhile
+        QByteArray text = QJsonDocument(toJson(*e)).toJson(QJsonDocument::Indented).trimmed();
+        text.replace('\n', "\n        ");
+        ok = write((r.written ? ",\n        " : "\n        ") + text);
+        ++r.written;
+    }
+    ok = ok && write("\n    ]\n}\n");
+    if (!ok)
+        r.error = out.errorString();
+    return r;
+}
+
+ImportResult importBackup(Journal &journal, QIODevice &in, const BackupProgress &progress)
+{
+    Source source(in);
+    return BackupImport(journal, source, in.isSequential() ? 0 : in.size(), progress).run();
+}
+
+ImportResult importBackup(Journal &journal, const QByteArray &json)
+{
+    QBuffer buffer;
+    buffer.setData(json);
+    buffer.open(QIODevice::ReadOnly);
+    return importBackup(journal, buffer);
+}
+
+} // namespace journal

@@ -1,0 +1,286 @@
+#include "backupbytes.h"
+#include "common/testmain.h"
+
+#include "core/app/readinglimits.h"
+#include "core/journal/backup.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// One reading as a backup holds it, its cards side by side.
+QJsonObject readingJson(const QString &key, int positions = 1)
+{
+    QJsonArray cards;
+    for (int n = 1; n <= positions; ++n)
+        cards << QJsonObject{{"number", n},      {"title", "Here"},    {"meaning", "What it means"},
+                             {"card", "The Fool"}, {"keyword", "Start"}, {"text", "A beginning"},
+                             {"major", true},    {"suit", ""},         {"reversed", false},
+                             {"turned", false},  {"place", QJsonArray{150 * n, 20, 148, 241}}};
+    return {{"key", key},           {"when", "2026-01-05T10:00:00.000Z"}, {"question", "Which way?"},
+            {"deck", "Rider"},      {"spread", "Three Cards"},            {"builtinSpread", true},
+            {"spreadDescription", ""}, {"cast", "AutoCast"},              {"arcana", "Whole deck"},
+            {"reverseAllowed", false}, {"notes", ""},                     {"positions", cards}};
+}
+
+QJsonObject with(QJsonObject reading, const QString &field, const QJsonValue &value)
+{
+    if (value.isUndefined())
+        reading.remove(field);
+    else
+        reading[field] = value;
+    return reading;
+}
+
+QJsonObject withCard(QJsonObject reading, int index, const QString &field, const QJsonValue &value)
+{
+    QJsonArray cards = reading["positions"].toArray();
+    cards[index] = with(cards[index].toObject(), field, value);
+    reading["positions"] = cards;
+    return reading;
+}
+
+// A backup in the layout this version writes (its version first), or in the one earlier versions
+// wrote: one QJsonDocument, whose keys come sorted, so the readings before the version.
+QByteArray backup(const QJsonArray &readings, bool earlierLayout = false, int version = 1)
+{
+    if (earlierLayout)
+        return QJsonDocument(QJsonObject{{"vesperineJournal", version}, {"entries", readings}}).toJson();
+    return "{\"vesperineJournal\": " + QByteArray::number(version)
+           + ", \"entries\": " + QJsonDocument(readings).toJson() + "}";
+}
+
+// The hostile reading between two good ones.
+QByteArray among(const QJsonValue &hostile) { return backup({readingJson("good-1"), hostile, readingJson("good-2")}); }
+
+QJsonValue nested(int depth)
+{
+    QJsonValue v = QStringLiteral("deep");
+    for (int i = 0; i < depth; ++i)
+        v = QJsonArray{v};
+    return v;
+}
+
+// A journal with one reading already in it.
+struct Target {
+    QTemporaryDir dir;
+    journal::Journal journal{dir.filePath("journal.vsq")};
+    Target()
+    {
+        journal::Entry e;
+        e.key = "present";
+        journal.add(e);
+    }
+};
+
+} // namespace
+
+class TestJournalBackup : public QObject {
+    Q_OBJECT
+private slots:
+    void hostileBackupsAreRefusedWithTheirReasonOrImportedWhole_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("error");       // what keeps the whole file out; empty when it is read
+        QTest::addColumn<int>("added");
+        QTest::addColumn<QStringList>("refused"); // "field|words of the reason" of each reading refused
+        const QJsonObject good = readingJson("hostile");
+        const QRectF area = readinglimits::readingArea();
+        const QString none;
+        const QStringList nothing;
+
+        QTest::newRow("question of 1,000,000 letters")
+            << among(with(good, "question", QString(1000000, 'x'))) << none << 2 << QStringList{"question|question box"};
+        QTest::newRow("question as long as the question box takes")
+            << among(with(good, "question", QString(readinglimits::kMaxQuestion, 'x'))) << none << 3 << nothing;
+        {
+            // Every text as long as it may be, in characters of three bytes each.
+            const auto full = [](int length) { return QString(length, QChar(0x4e2d)); };
+            QJsonObject largest = readingJson("largest", readinglimits::kMaxPositions);
+            for (const char *field : {"deck", "spread", "spreadDescription", "cast", "arcana"})
+                largest = with(largest, field, full(journal::kMaxText));
+            largest = with(with(largest, "question", full(readinglimits::kMaxQuestion)), "notes", full(journal::kMaxNotes));
+            for (int i = 0; i < readinglimits::kMaxPositions; ++i)
+                for (const char *field : {"title", "meaning", "card", "keyword", "text", "suit"})
+                    largest = withCard(largest, i, field, full(journal::kMaxText));
+            QTest::newRow("the largest reading within every bound") << among(largest) << none << 3 << nothing;
+        }
+        QTest::newRow("card placed at 30,000 x 30,000 pixels")
+            << among(withCard(good, 0, "place", QJsonArray{30000, 30000, 148, 241})) << none << 2
+            << QStringList{"position 1 place|outside"};
+        QTest::newRow("card in the far corner of the largest canvas")
+            << among(withCard(good, 0, "place", QJsonArray{area.width() - 148, area.height() - 241, 148, 241})) << none << 3
+            << nothing;
+        QTest::newRow("card reaching over the canvas")
+            << among(withCard(good, 0, "place", QJsonArray{area.width() - 100, 0, 148, 241})) << none << 2
+            << QStringList{"position 1 place|outside"};
+        QTest::newRow("card above the canvas")
+            << among(withCard(good, 0, "place", QJsonArray{10, -1, 148, 241})) << none << 2
+            << QStringList{"position 1 place|outside"};
+        QTest::newRow("place left out") << among(withCard(good, 0, "place", QJsonValue::Undefined)) << none << 3 << nothing;
+        QTest::newRow("79 positions") << among(readingJson("many", 79)) << none << 2 << QStringList{"positions|at most 78"};
+        QTest::newRow("100,000 positions") << among(readingJson("huge", 100000)) << none << 2
+                                           << QStringList{"|larger than any reading"};
+        QTest::newRow("position number twice") << among(withCard(readingJson("twice", 2), 1, "number", 1)) << none << 2
+                                               << QStringList{"position 2 number|has number 1 too"};
+        QTest::newRow("position number beyond a spread") << among(withCard(good, 0, "number", 79)) << none << 2
+                                                         << QStringList{"position 1 number|78 positions"};
+        QTest::newRow("position number 0") << among(withCard(good, 0, "number", 0)) << none << 2
+                                           << QStringList{"position 1 number|from 1"};
+        QTest::newRow("notes of 100,001 characters") << among(with(good, "notes", QString(journal::kMaxNotes + 1, 'n')))
+                                                     << none << 2 << QStringList{"notes|100000 characters"};
+        QTest::newRow("card text of 20,001 characters")
+            << among(withCard(good, 0, "text", QString(journal::kMaxText + 1, 't'))) << none << 2
+            << QStringList{"position 1 text|20000 characters"};
+        QTest::newRow("deck name of 20,001 characters") << among(with(good, "deck", QString(journal::kMaxText + 1, 'd')))
+                                                        << none << 2 << QStringList{"deck|20000 characters"};
+        QTest::newRow("no key") << among(with(good, "key", QJsonValue::Undefined)) << none << 2 << QStringList{"key|missing"};
+        QTest::newRow("no date") << among(with(good, "when", "soon")) << none << 2 << QStringList{"when|date"};
+        QTest::newRow("positions left out") << among(with(good, "positions", QJsonValue::Undefined)) << none << 2
+                                            << QStringList{"positions|missing"};
+        QTest::newRow("a number where a reading belongs") << among(7) << none << 2 << QStringList{"|not a reading"};
+        QTest::newRow("a text where a position belongs") << among(with(good, "positions", QJsonArray{"card"})) << none << 2
+                                                         << QStringList{"position 1|not a position"};
+        QTest::newRow("a reading nested deeper than any") << among(with(good, "deck", nested(20))) << none << 2
+                                                          << QStringList{"|larger than any reading"};
+        QTest::newRow("earlier layout, version after the readings")
+            << backup({readingJson("a"), readingJson("b", 10)}, true) << none << 2 << nothing;
+
+        QTest::newRow("not JSON") << QByteArray("hello") << "not a reading journal export" << 0 << nothing;
+        QTest::newRow("other JSON") << QByteArray(R"({"name": "a deck", "entries": []})")
+                                    << "not a reading journal export" << 0 << nothing;
+        QTest::newRow("an array") << QByteArray("[1, 2, 3]") << "not a reading journal export" << 0 << nothing;
+        QTest::newRow("newer version") << backup({readingJson("a")}, false, 7) << "newer version" << 0 << nothing;
+        QTest::newRow("newer version after its readings")
+            << backup({readingJson("a"), readingJson("b")}, true, 7) << "newer version" << 0 << nothing;
+        const QByteArray whole = among(readingJson("c"));
+        QTest::newRow("cut off in the middle") << whole.left(whole.size() * 2 / 3) << "damaged" << 0 << nothing;
+        QTest::newRow("a text of 5 MB") << among(with(good, "notes", QString(5 << 20, 'n'))) << "text longer than any"
+                                        << 0 << nothing;
+        QTest::newRow("nested a thousand deep")
+            << QByteArray("{\"vesperineJournal\": 1, \"entries\": [], \"more\": " + QByteArray(1000, '[')
+                          + QByteArray(1000, ']') + "}")
+            << "damaged" << 0 << nothing;
+        QByteArray endless = "{\"vesperineJournal\": 1, \"entries\": [0";
+        endless += QByteArray(",0").repeated(journal::kMaxBackupEntries) + "]}";
+        QTest::newRow("more than 1,000,000 readings") << endless << "more than 1000000 readings" << 0 << nothing;
+    }
+    void hostileBackupsAreRefusedWithTheirReasonOrImportedWhole()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, error);
+        QFETCH(int, added);
+        QFETCH(QStringList, refused);
+        Target target;
+        const journal::ImportResult r = journal::importBackup(target.journal, file);
+        if (!error.isEmpty()) {
+            QVERIFY2(r.error.contains(error), qPrintable(r.error));
+            QCOMPARE(r.added, 0);
+            QCOMPARE(target.journal.count({}), 1);
+            return;
+        }
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.added, added);
+        QCOMPARE(target.journal.count({}), 1 + added);
+        QCOMPARE(r.refusedCount, refused.size());
+        QCOMPARE(r.refused.size(), refused.size());
+        for (int i = 0; i < refused.size(); ++i) {
+            const journal::Refusal &got = r.refused[i];
+            QCOMPARE(got.reading, 2);
+            QCOMPARE(got.field, refused[i].section('|', 0, 0));
+            QVERIFY2(got.reason.contains(refused[i].section('|', 1)), qPrintable(got.reason));
+            QVERIFY(got.text().startsWith("Reading 2"));
+        }
+    }
+
+    void aFileLargerThanAnyBackupIsNotRead()
+    {
+        Target target;
+        QFile file(target.dir.filePath("huge.json"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.write(backup({readingJson("a")})) > 0);
+        // Sparse: the size is there without the bytes.
+        QVERIFY(file.resize(journal::kMaxBackupBytes + 1));
+        QVERIFY(file.seek(0));
+        const journal::ImportResult r = journal::importBackup(target.journal, file);
+        QVERIFY2(r.error.contains("larger than a reading journal export can be"), qPrintable(r.error));
+        QCOMPARE(target.journal.count({}), 1);
+    }
+
+    // Cancel leaves the journal as it was, though readings were read and written before it.
+    void cancelLeavesTheJournalUnchanged()
+    {
+        Target target;
+        QJsonArray readings;
+        for (int i = 0; i < 50; ++i)
+            readings << readingJson(QString("r%1").arg(i));
+        int calls = 0;
+        const QByteArray file = backup(readings);
+        QBuffer in;
+        in.setData(file);
+        in.open(QIODevice::ReadOnly);
+        const journal::ImportResult r = journal::importBackup(target.journal, in, [&](qint64 done, qint64 total) {
+            [&] {
+                QVERIFY(done > 0 && done <= total);
+                QCOMPARE(total, file.size());
+            }();
+            return ++calls < 20;
+        });
+        QVERIFY(r.cancelled);
+        QCOMPARE(calls, 20);
+        QCOMPARE(target.journal.count({}), 1);
+        QVERIFY(journal::importBackup(target.journal, file).ok());
+        QCOMPARE(target.journal.count({}), 51);
+
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        const journal::ExportResult e = journal::writeBackup(target.journal, {}, out, [](qint64 done, qint64 total) {
+            return done < total / 2;
+        });
+        QVERIFY(e.cancelled);
+        QVERIFY(e.written > 0 && e.written < 51);
+    }
+
+    // Keys, texts, places and the odd characters a reading may hold come back as they were written.
+    void aBackupReadsBackAsItWasWritten()
+    {
+        Target source;
+        journal::Entry e;
+        e.key = "odd";
+        e.when = QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6, 789));
+        e.question = QString::fromUtf8("Quoi \"donc\"?\n\t\\ \u00e9\u4e2d \U0001F319 ") + QChar(0x01);
+        e.notes = QString(journal::kMaxNotes, 'n');
+        e.spread = "Mine";
+        e.builtinSpread = false;
+        const QRectF area = readinglimits::readingArea();
+        e.positions << journal::Position{1, "One", "m", "The Moon", "k", QString(journal::kMaxText, 't'), true, "",
+                                         true, true, QRectF(area.width() - 241, area.height() - 148, 241, 148), {}};
+        QVERIFY(source.journal.add(e));
+        Target target;
+        const journal::ImportResult r = journal::importBackup(target.journal, backupOf(source.journal));
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.added, 1);
+        QCOMPARE(r.skipped, 1);
+        journal::Filter moon;
+        moon.card = "The Moon";
+        const auto back = target.journal.entry(target.journal.list(moon, 0, 1).value(0).id);
+        QVERIFY(back);
+        QCOMPARE(back->key, e.key);
+        QCOMPARE(back->when, e.when);
+        QCOMPARE(back->question, e.question);
+        QCOMPARE(back->notes, e.notes);
+        QCOMPARE(back->builtinSpread, false);
+        QCOMPARE(back->positions.size(), 1);
+        QCOMPARE(back->positions[0].text, e.positions[0].text);
+        QCOMPARE(back->positions[0].place, e.positions[0].place);
+        QCOMPARE(back->positions[0].reversed, true);
+    }
+};
+
+VESPERINE_TEST(TestJournalBackup)
+#include "tst_backup.moc"
