@@ -172,10 +172,13 @@ private slots:
         for (const auto &[cast, castName] : casts)
             for (const auto &[moment, momentName] : moments)
                 for (const auto &[way, wayName] : ways) {
-                    const bool frameShows = cast == Cast::Again || moment >= Moment::Shown;
+                    // Once a reading shows, its cast is over, however it was cast: Cast Again stands
+                    // for all three there.
+                    if (moment >= Moment::Shown && cast != Cast::Again)
+                        continue;
                     // Start Again is in the frame, which a first reading shows only once laid out;
-                    // the setup or the screen of backs is in front only until then.
-                    if ((way == Way::StartAgain && !frameShows) || (way == Way::FrontClosed && frameShows))
+                    // until then the setup or the screen of backs is in front.
+                    if (way == (cast == Cast::Again ? Way::FrontClosed : Way::StartAgain))
                         continue;
                     QTest::addRow("%s, %s, %s", castName, momentName, wayName) << cast << moment << way;
                 }
