@@ -18,6 +18,10 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 struct Run {
@@ -143,6 +147,70 @@ double differing(const QImage &a, const QImage &b)
                 ++n;
         }
     return double(n) / (a.width() * a.height());
+}
+
+// The account of the reader whose data folder it is. Run as root (as ./test runs here), the reader is
+// "nobody", so that what the test makes belongs to another account, as after a start with sudo; run as
+// anyone else, the reader is that account, and a read-only file stands in for another account's.
+class Reader {
+public:
+    Reader()
+    {
+        if (geteuid() != 0)
+            return;
+        if (const passwd *pw = getpwnam("nobody")) {
+            uid_ = pw->pw_uid;
+            gid_ = pw->pw_gid;
+            other_ = true;
+        }
+    }
+    // Whether files the test makes belong to another account than the reader's.
+    bool isAnother() const { return other_; }
+    QString name() const { return other_ ? QStringLiteral("nobody") : QString::fromLocal8Bit(getpwuid(geteuid())->pw_name); }
+    bool own(const QString &path) const { return !other_ || chown(QFile::encodeName(path).constData(), uid_, gid_) == 0; }
+    template<class F> auto run(F f) const
+    {
+        if (!other_)
+            return f();
+        struct Back {
+            ~Back()
+            {
+                if (seteuid(0) != 0 || setegid(0) != 0)
+                    qFatal("cannot become root again");
+            }
+        };
+        if (setegid(gid_) != 0 || seteuid(uid_) != 0)
+            qFatal("cannot act as the reader");
+        Back back;
+        return f();
+    }
+
+private:
+    uid_t uid_ = 0;
+    gid_t gid_ = 0;
+    bool other_ = false;
+};
+
+// A data folder of the reader's inside `home`, and its lock file as `content` with `mode`, or none.
+QString readersFolder(const QTemporaryDir &home, const Reader &reader)
+{
+    QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                           | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    const QString data = QDir(home.path()).filePath(QStringLiteral("data"));
+    QDir().mkpath(data);
+    reader.own(data);
+    return data;
+}
+
+QString writeLockFile(const QString &folder, const QByteArray &content, QFile::Permissions mode)
+{
+    const QString path = QDir(folder).filePath(app::DataFolderLock::fileName());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+        qWarning("cannot write %s", qPrintable(path));
+    f.close();
+    f.setPermissions(mode);
+    return path;
 }
 
 } // namespace
@@ -288,6 +356,91 @@ private slots:
         QCOMPARE(messages.shown().size(), 1);
         QVERIFY2(messages.last().contains(QStringLiteral("cannot be written to")), qPrintable(messages.last()));
         QCOMPARE(messages.shown().first().icon, MsgIcon::Critical);
+    }
+
+    // A lock no running copy holds is taken over, whatever the file holds and whoever made it; the
+    // lock taken then keeps a second claim out, and goes with its holder. (A lock left by a killed
+    // copy: oneProgramPerDataFolder.)
+    void aLockNoCopyHoldsIsTakenOver_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QFile::Permissions>("mode");
+        QTest::addColumn<bool>("readers");
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        QTest::newRow("empty: a crash between its creation and its first write")
+            << QByteArray() << (readOnly | QFile::WriteOwner) << true;
+        QTest::newRow("read-only, of another account: a copy once started with sudo")
+            << QByteArray("4242\nVesperine\nelsewhere\n") << readOnly << false;
+    }
+    void aLockNoCopyHoldsIsTakenOver()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QFile::Permissions, mode);
+        QFETCH(bool, readers);
+        const Reader reader;
+        QTemporaryDir home;
+        const QString data = readersFolder(home, reader);
+        const QString lockFile = writeLockFile(data, content, mode);
+        if (readers)
+            QVERIFY(reader.own(lockFile));
+        MessageRecorder messages;
+        reader.run([&] {
+            app::DataFolderLock lock;
+            QVERIFY(lock.claim(data));
+            QVERIFY(lock.held());
+            // Really held: a second claim, as a second copy makes it, is kept out.
+            app::DataFolderLock second;
+            QVERIFY(!second.claim(data));
+            QVERIFY(!second.held());
+            QCOMPARE(messages.shown().size(), 1);
+            QVERIFY2(messages.last().startsWith(QStringLiteral("Vesperine is already running with the data folder ")),
+                     qPrintable(messages.last()));
+        });
+        QVERIFY(!QFileInfo::exists(lockFile));
+        // And free again for the next start.
+        reader.run([&] {
+            app::DataFolderLock next;
+            QVERIFY(next.claim(data));
+        });
+        QCOMPARE(messages.shown().size(), 1);
+    }
+
+    // What cannot be taken over is said, with the file or folder named and what to do about it.
+    void aLockThatCannotBeTakenSaysWhatToDo_data()
+    {
+        QTest::addColumn<QString>("blocker");
+        QTest::newRow("a lock file the reader cannot read") << "file";
+        QTest::newRow("a data folder of another account") << "folder";
+    }
+    void aLockThatCannotBeTakenSaysWhatToDo()
+    {
+        QFETCH(QString, blocker);
+        const Reader reader;
+        QTemporaryDir home;
+        const QString data = readersFolder(home, reader);
+        QString lockFile = QDir(data).filePath(app::DataFolderLock::fileName());
+        QString expected;
+        if (blocker == "file") {
+            // Another account's, readable by it alone (or, run as an ordinary account, one it made unreadable).
+            lockFile = writeLockFile(data, "4242\n", reader.isAnother() ? QFile::ReadOwner : QFile::Permissions());
+            expected = QStringLiteral("rm -f \"%1\"").arg(lockFile);
+        } else {
+            if (!reader.isAnother())
+                QSKIP("a folder of another account needs the tests to run as root");
+            QVERIFY(chown(QFile::encodeName(data).constData(), 0, 0) == 0);
+            expected = QStringLiteral("sudo chown -R %1 \"%2\"").arg(reader.name(), data);
+        }
+        MessageRecorder messages;
+        reader.run([&] {
+            app::DataFolderLock lock;
+            QVERIFY(!lock.claim(data));
+            QVERIFY(!lock.held());
+        });
+        QCOMPARE(messages.shown().size(), 1);
+        QCOMPARE(messages.shown().first().icon, MsgIcon::Critical);
+        QVERIFY2(!messages.last().contains(QStringLiteral("already running")), qPrintable(messages.last()));
+        QVERIFY2(messages.last().contains(expected), qPrintable(messages.last()));
+        QCOMPARE(QFileInfo::exists(lockFile), blocker == "file");
     }
 
     void thePackageHoldsTheInstallation()

@@ -6,6 +6,7 @@
 #include <QMetaMethod>
 
 #include <map>
+#include <utility>
 
 namespace forms {
 
@@ -15,6 +16,8 @@ struct Registry {
     ExitHandler exitHandler;
     bool ended = false;
     int status = 0;
+    int holds = 0;
+    QList<QPointer<QObject>> held; // discarded while a Hold lived
 };
 Registry &reg()
 {
@@ -64,7 +67,31 @@ void unload(QWidget *w)
     if (w->metaObject()->indexOfMethod("formUnload()") >= 0)
         QMetaObject::invokeMethod(w, "formUnload", Qt::DirectConnection);
     w->hide();
-    w->deleteLater();
+    discard(w);
+}
+
+bool isUnloaded(const QObject *w) { return !w || w->property("vesperineUnloaded").toBool(); }
+
+void discard(QObject *o)
+{
+    if (!o)
+        return;
+    if (reg().holds > 0)
+        reg().held << o;
+    else
+        o->deleteLater();
+}
+
+Hold::Hold() { ++reg().holds; }
+
+Hold::~Hold()
+{
+    if (--reg().holds > 0)
+        return;
+    // Deleted once control is back in the event loop, with nothing of the held code left on the stack.
+    for (const QPointer<QObject> &o : std::exchange(reg().held, {}))
+        if (o)
+            o->deleteLater();
 }
 
 void runLoad(QWidget *w)

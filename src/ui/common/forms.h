@@ -15,6 +15,22 @@ void remember(std::type_index type, QWidget *w);
 // Discards a screen: runs its formUnload() slot if it has one, hides it and deletes it later.
 void unload(QWidget *w);
 QList<QWidget *> loaded();
+// Whether `w` has been unloaded; while a Hold lives, an unloaded screen is still there.
+bool isUnloaded(const QObject *w);
+// Deletes what a screen discards with it (a child window around it) later, as unload() does.
+void discard(QObject *o);
+
+// Code that hands events on (a nested event loop, processEvents) lets a window manager, the session or
+// an accessibility client close windows and press ways out meanwhile. While a Hold lives, screens
+// unloaded meanwhile are hidden and forgotten at once but deleted only once the last Hold has ended,
+// so that the code keeps what it works on; it asks isUnloaded() to learn that the user has left.
+class Hold {
+public:
+    Hold();
+    ~Hold();
+    Hold(const Hold &) = delete;
+    Hold &operator=(const Hold &) = delete;
+};
 
 template<class T> T *loaded() { return static_cast<T *>(find(typeid(T))); }
 

@@ -403,7 +403,7 @@ void CardWindow::formUnload()
     // The child window that hosts the card window goes with it.
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
         sub->hide();
-        sub->deleteLater();
+        forms::discard(sub);
     }
 }
 

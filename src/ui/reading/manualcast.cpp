@@ -131,8 +131,15 @@ void ManualCast::p_Click(PictureBox *back)
     }
     starting_ = true;
     ui->fraPictures->setEnabled(false);
+    // The draw and the pause hand events on, and the program may be left meanwhile.
+    const forms::Hold hold;
+    const auto left = [this] { return forms::ended() || forms::isUnloaded(this); };
     emit cardsTaken();
+    if (left())
+        return;
     ui->picMessage->showAndWait();
+    if (left())
+        return;
     counter_ = 0;
     emit pauseOver();
     forms::unload(this);

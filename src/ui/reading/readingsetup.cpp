@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QFuture>
 #include <QHeaderView>
+#include <QScopedValueRollback>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTimer>
@@ -342,12 +343,16 @@ void ReadingSetup::cmdAutoCast_Click()
 {
     if (waiting_ || !choiceFits(false))
         return;
+    const QScopedValueRollback<bool> busy(waiting_, true);
+    const forms::Hold hold;
     // The pictures decode while the frame is made and the pause shows.
     beginCast();
+    if (castLeft())
+        return;
     readyFrame();
-    waiting_ = true;
     ui->picMessage->showAndWait();
-    waiting_ = false;
+    if (castLeft())
+        return;
     castWay_ = journal::kAutoCast;
     TarotDisplay();
 }
@@ -356,12 +361,27 @@ void ReadingSetup::castAgain(QWidget *over)
 {
     if (waiting_ || !choiceFits(false))
         return;
-    waiting_ = true;
+    const QScopedValueRollback<bool> busy(waiting_, true);
+    const forms::Hold hold;
     beginCast();
-    WaitPanel pause(over);
-    pause.showAndWait();
-    waiting_ = false;
+    if (castLeft({over}))
+        return;
+    {
+        WaitPanel pause(over);
+        pause.showAndWait();
+    }
+    if (castLeft({over}))
+        return;
     TarotDisplay();
+}
+
+bool ReadingSetup::castLeft(std::initializer_list<const QWidget *> windows)
+{
+    const bool left = forms::ended() || forms::isUnloaded(this)
+        || std::any_of(windows.begin(), windows.end(), [](const QWidget *w) { return forms::isUnloaded(w); });
+    if (left)
+        cast_.reset();
+    return left;
 }
 
 reading::Choice ReadingSetup::spreadChoice() const
@@ -521,6 +541,7 @@ void ReadingSetup::turnCard(PictureBox *box)
 
 void ReadingSetup::beginCast()
 {
+    const QScopedValueRollback<bool> busy(waiting_, true);
     const QString path = paths::deckFile(deckFile_);
     cast_ = std::move(checkedDeck_);
     if (!cast_ || cast_->deckCn.path() != path) {
@@ -531,6 +552,8 @@ void ReadingSetup::beginCast()
     const builtin::Spread *spread = readingBuiltin();
     const int n = spread ? spread->cards : customCount_;
     drawCards(n);
+    if (castLeft())
+        return;
     for (int i = 0; i < n; ++i) {
         // A value the deck has no row for (a broken file, or a draw that could not be made) shows
         // an empty box and empty fields.
@@ -674,13 +697,22 @@ void ReadingSetup::keepDeckOpen(std::unique_ptr<Cast> cast)
 
 void ReadingSetup::TarotDisplay()
 {
+    const QScopedValueRollback<bool> busy(waiting_, true);
+    const forms::Hold hold;
+    // Left while the pause or the screen of backs was shown: no frame is made again for it.
+    if (castLeft())
+        return;
     FrameWindow *frame = readingFrame();
     frame->preparePanels(FrameWindow::Use::Reading);
     bool madeAhead = false;
     CardWindow *display = emptyCardWindow(frame, &madeAhead);
     if (!cast_)
         beginCast();
+    if (castLeft())
+        return;
     std::unique_ptr<Cast> cast = std::move(cast_);
+    // Turning a card hands events on, and a way out of the frame may be taken meanwhile.
+    const auto left = [&] { return castLeft({frame, display}); };
 
     // Everything but the pictures is laid out first, while they finish decoding.
     const reading::Reading reading = layOutReading(*cast);
@@ -696,19 +728,27 @@ void ReadingSetup::TarotDisplay()
     const bool decoding = std::any_of(cast->pictures.cbegin(), cast->pictures.cend(),
                                       [](const QFuture<QImage> &f) { return !f.isFinished(); });
     if (!decoding)
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             showPicture(display, i, *cast, reading.places[i], keeper);
+            if (left())
+                return;
+        }
 
     showInFrame(frame, display, reading.spread, madeAhead);
     writeReport(frame, reading);
     if (decoding) {
         // The frame paints while the last pictures decode; input waits until the reading is shown.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (left())
+            return;
         // The turned card first, as its turn takes longest. The rest are waited for from the last
         // back, so that this thread decodes those no worker has begun.
         for (int i = 0; i < n; ++i)
-            if (reading.places[i].quarterTurns != 0)
+            if (reading.places[i].quarterTurns != 0) {
                 showPicture(display, i, *cast, reading.places[i], keeper);
+                if (left())
+                    return;
+            }
         for (int i = n - 1; i >= 0; --i)
             cast->pictures.value(i).waitForFinished();
         for (int i = 0; i < n; ++i)

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPair>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -135,6 +136,10 @@ private:
     void setDeckCards(std::optional<int> cards);
 
     bool choiceFits(bool manual);
+    // Whether the user left the reading while its cast handed events on (the draw, the pause, turning
+    // a card): the program ended, or the setup or one of `windows` was unloaded. The cast begun is
+    // dropped then, and the caller stops.
+    bool castLeft(std::initializer_list<const QWidget *> windows = {});
     bool choiceStillThere();
     bool readChosenDeck();
     bool readChosenSpread();
@@ -175,7 +180,7 @@ private:
     casting::DeckComposition deck_;
     QList<int> drawn_;
     casting::Random random_;
-    bool waiting_ = false;
+    bool waiting_ = false; // a cast under way: the setup's own ways out and a second cast wait
     QList<bool> reversed_;
     QString castWay_;
     std::optional<QPair<QList<int>, QList<bool>>> recorded_; // set while a recorded reading is laid out
