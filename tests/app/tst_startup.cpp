@@ -219,7 +219,28 @@ private slots:
         // all that is installed; the work folder is the start's to make
         QCOMPARE(startup::missingEntries(target), QStringList{"temp/"});
         QVERIFY(!QFileInfo::exists(target + ".partial"));
-        // An existing folder is left as it is.
+        QVERIFY(!QFileInfo::exists(target + ".lock"));
+    }
+
+    // A folder of nothing but installed files, some missing or cut short, was left by a first start that
+    // did not end: it is finished. One that holds anything of the reader's is left as it is, for the
+    // start's check to report.
+    void aHalfMadeFolderIsFinished()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("Vesperine");
+        QVERIFY(paths::ensureDataFolder(target));
+        const QString deck1 = QDir(target).filePath("decks/Deck1.vsq");
+        const qint64 whole = QFileInfo(deck1).size();
+        QFile::remove(QDir(target).filePath("deck.vsq"));
+        QVERIFY(QFile::resize(deck1, whole / 2));
+        QVERIFY(paths::ensureDataFolder(target));
+        QCOMPARE(startup::missingEntries(target), QStringList{"temp/"});
+        QCOMPARE(QFileInfo(deck1).size(), whole);
+
+        QFile own(QDir(target).filePath("journal.vsq"));
+        QVERIFY(own.open(QIODevice::WriteOnly) && own.write("mine") == 4);
+        own.close();
         QFile::remove(QDir(target).filePath("deck.vsq"));
         QVERIFY(paths::ensureDataFolder(target));
         QVERIFY(!QFileInfo::exists(QDir(target).filePath("deck.vsq")));

@@ -18,6 +18,9 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <memory>
+#include <vector>
+
 #include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -303,6 +306,37 @@ private slots:
         QVERIFY(startup::missingEntries(data).isEmpty());
         // the lock goes with the program
         QVERIFY(!QFileInfo::exists(QDir(data).filePath(app::DataFolderLock::fileName())));
+    }
+
+    // A double click on the menu entry starts two copies on a data folder that is not there yet. Each
+    // start here runs the command line, which makes the folder as the window does but opens none.
+    void firstStartsAtOnceMakeOneWholeFolder()
+    {
+        for (int round = 0; round < 4; ++round) {
+            QTemporaryDir home;
+            const QString data = home.filePath(QStringLiteral("data"));
+            std::vector<std::unique_ptr<QProcess>> starts;
+            for (int i = 0; i < 3; ++i) {
+                auto p = std::make_unique<QProcess>();
+                p->setProcessEnvironment(offscreen());
+                p->setProcessChannelMode(QProcess::MergedChannels);
+                starts.push_back(std::move(p));
+            }
+            for (auto &p : starts)
+                p->start(program(), {QStringLiteral("--data-dir"), data, QStringLiteral("--export-deck-folder"),
+                                     QStringLiteral("Nobody"), home.filePath(QStringLiteral("out"))});
+            for (auto &p : starts) {
+                QVERIFY(p->waitForFinished(120000));
+                const QString said = QString::fromLocal8Bit(p->readAll());
+                QVERIFY2(!said.contains(QStringLiteral("could not create")), qPrintable(said));
+            }
+            QCOMPARE(startup::missingEntries(data), QStringList{QStringLiteral("temp/")});
+            QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList{QStringLiteral("data")});
+            const Run next = run(program(), {QStringLiteral("--data-dir"), data, QStringLiteral("--quit-when-shown")}, offscreen());
+            QVERIFY2(next.finished && next.exitCode == 0, qPrintable(next.output));
+            QVERIFY(startup::missingEntries(data).isEmpty());
+        }
     }
 
     void oneProgramPerDataFolder()
