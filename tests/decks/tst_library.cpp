@@ -147,7 +147,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(lib.w));
         QTest::keyClick(lib.box("txtPassword"), Qt::Key_C, Qt::AltModifier);
 
-        QCOMPARE(f.messages.texts(), QStringList{"Deck Created Successfully"});
+        // An access key presses its button after a short show of the press.
+        QTRY_COMPARE(f.messages.texts(), QStringList{"Deck Created Successfully"});
         QCOMPARE(DeckFixture::catalogue().last(), QStringLiteral("Moon Garden=Deck2.vsq"));
         const QVariantMap h = DeckFixture::header("Deck2.vsq");
         QCOMPARE(h.value("deckname").toString(), QStringLiteral("Moon Garden"));
