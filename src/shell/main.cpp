@@ -7,6 +7,7 @@
 #include "shell/startscreen.h"
 #include "ui/common/forms.h"
 #include "ui/common/instancelock.h"
+#include "ui/common/focusmark.h"
 #include "ui/common/palettewatch.h"
 
 #include <QApplication>
@@ -67,6 +68,7 @@ int main(int argc, char **argv)
     // through its image plugins; that look happens on the other core while the screen is built.
     QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
     readability::watchApplicationPalette();
+    focusmark::install();
     // Screens hide and show each other; only UnloadAllForms ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

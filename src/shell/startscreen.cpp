@@ -7,6 +7,7 @@
 #include "core/app/version.h"
 #include "core/links/pages.h"
 #include "ui/common/forms.h"
+#include "ui/common/linklabel.h"
 #include "ui/common/msgbox.h"
 #include "ui/common/palettewatch.h"
 #include "ui/decks/decklibrary.h"
@@ -37,8 +38,8 @@ StartScreen::StartScreen(QWidget *parent) : QMainWindow(parent), ui(new Ui::Star
     connect(ui->cmdImport, &QPushButton::clicked, this, &StartScreen::cmdImport_Click);
     connect(ui->cmdExit, &QPushButton::clicked, this, &StartScreen::cmdExit_Click);
     connect(ui->cmdJournal, &QPushButton::clicked, this, &StartScreen::cmdJournal_Click);
-    connect(ui->Label1, &QLabel::linkActivated, this, [] { links::OpenMoreDecksPage(); });
-    connect(ui->Label61, &QLabel::linkActivated, this, [] { links::VisitUsOnline(); });
+    linklabel::make(ui->Label1, [] { links::OpenMoreDecksPage(); });
+    linklabel::make(ui->Label61, [] { links::VisitUsOnline(); });
 }
 
 // The installed data is checked before the start screen is first shown.

@@ -47,7 +47,8 @@ template<class T> void addScreenRow(const char *name)
 } // namespace
 
 // Every control of every screen that can take the keyboard's focus tells a screen reader what it is,
-// and every screen reads on a dark desktop.
+// by a name of its own, every value shown is heard, every screen reads on a dark desktop, and every
+// window it shows answers to F1 and Ctrl+Q.
 class TestAccessibleNames : public QObject {
     Q_OBJECT
 private slots:
@@ -74,6 +75,10 @@ private slots:
         screen->show();
         // and on a dark desktop every label with a colour of its own still reads
         const QStringList unreadable = unreadableLabels(screen);
+        // what a screen reader gets of it
+        const QStringList misheard = accessProblems(screen);
+        // and every window there is answers to the program's keys
+        const QStringList keyless = windowsWithoutProgramKeys();
 
         QStringList unnamed;
         for (QWidget *w : screen->findChildren<QWidget *>()) {
@@ -88,6 +93,8 @@ private slots:
         flushDeletes();
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral(", "))));
+        QVERIFY2(misheard.isEmpty(), qPrintable(misheard.join(QStringLiteral(", "))));
+        QVERIFY2(keyless.isEmpty(), qPrintable(keyless.join(QStringLiteral(", "))));
     }
 };
 

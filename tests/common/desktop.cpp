@@ -2,10 +2,12 @@
 
 #include "core/app/contrast.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QTextDocumentFragment>
 #include <QWidget>
 
 QPalette darkPalette()
@@ -89,4 +91,45 @@ QStringList unreadableLabels(QWidget *window)
             out << QStringLiteral("%1: %2").arg(label->objectName()).arg(ratio, 0, 'f', 2);
     }
     return out;
+}
+
+QStringList accessProblems(QWidget *window)
+{
+    QStringList problems;
+    QHash<QString, QWidget *> heard; // each name, and the control first heard by it
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+        if (!a)
+            continue;
+        // Heard with the labels that label it: on Linux a combo box's name is its value, and its
+        // label comes as a relation.
+        QString name = a->text(QAccessible::Name).trimmed();
+        QString heardAs = name;
+        for (const auto &[label, relation] : a->relations(QAccessible::Label))
+            heardAs.prepend(label->text(QAccessible::Name) + QLatin1Char('|'));
+        const QString what = QStringLiteral("%1 (%2)").arg(w->objectName(), name);
+        if (w->focusPolicy() != Qt::NoFocus && !name.isEmpty()) {
+            // A scroll area's inside may be named as the area is.
+            if (QWidget *first = heard.value(heardAs); first && !first->isAncestorOf(w))
+                problems << QStringLiteral("same name: %1 and %2").arg(first->objectName(), what);
+            else if (!first)
+                heard.insert(heardAs, w);
+        }
+        // A link is named for where it leads.
+        if (auto *label = qobject_cast<QLabel *>(w);
+            label && !label->accessibleName().isEmpty() && a->role() != QAccessible::Link) {
+            const QString value = QTextDocumentFragment::fromHtml(label->text()).toPlainText().trimmed();
+            if (!value.isEmpty() && !name.contains(value) && !a->text(QAccessible::Description).contains(value))
+                problems << QStringLiteral("value not heard: ") + what;
+        }
+        if (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor) {
+            const bool item = a->role() != QAccessible::Client && !name.isEmpty() && a->parent()
+                              && a->parent()->indexOfChild(a) >= 0;
+            if (!item)
+                problems << QStringLiteral("no item of its own: ") + what;
+        }
+    }
+    return problems;
 }

@@ -2,6 +2,7 @@
 #include "common/testmain.h"
 
 #include "shell/navigation.h"
+#include "ui/common/focusmark.h"
 
 #include <QApplication>
 
@@ -10,5 +11,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     shell::installRoutes();
+    focusmark::install();
     return testreg::runAll(app.arguments());
 }

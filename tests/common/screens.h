@@ -35,3 +35,8 @@ public:
     bool ended() const;
     int status() const;
 };
+
+// Every shown top-level window, whatever made it, that lacks a program key: F1 is pressed in each and
+// must open the help pages; Ctrl+Q, which would end everything, must be a key of the window that
+// ends the program (press it in one window to see it do so). Names the windows that fail.
+QStringList windowsWithoutProgramKeys();

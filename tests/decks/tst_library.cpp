@@ -133,8 +133,8 @@ private slots:
         DeckFixture f;
         Library lib;
         lib.press("cmdCreateDeck");
-        QCOMPARE(lib.button("cmdCreateDeck")->text(), QStringLiteral("Create"));
-        QCOMPARE(lib.w->findChild<QAction *>("mnuCreate")->text(), QStringLiteral("Create"));
+        QCOMPARE(lib.button("cmdCreateDeck")->text(), QStringLiteral("&Create"));
+        QCOMPARE(lib.w->findChild<QAction *>("mnuCreate")->text(), QStringLiteral("&Create"));
         QVERIFY(lib.box("txtDeckName")->isEnabled() && lib.box("txtDeckName")->text().isEmpty());
 
         QTest::keyClicks(lib.box("txtDeckName"), "  Moon Garden ");
@@ -142,9 +142,13 @@ private slots:
         QCOMPARE(lib.box("txtCards")->text(), QStringLiteral("12"));
         QTest::keyClicks(lib.box("txtDesigner"), " Ada ");
         QTest::keyClicks(lib.box("txtPassword"), " owl ");
-        lib.press("cmdCreateDeck");
+        // The second press by its access key, as the first could have been.
+        lib.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(lib.w));
+        QTest::keyClick(lib.box("txtPassword"), Qt::Key_C, Qt::AltModifier);
 
-        QCOMPARE(f.messages.texts(), QStringList{"Deck Created Successfully"});
+        // An access key presses its button after a short show of the press.
+        QTRY_COMPARE(f.messages.texts(), QStringList{"Deck Created Successfully"});
         QCOMPARE(DeckFixture::catalogue().last(), QStringLiteral("Moon Garden=Deck2.vsq"));
         const QVariantMap h = DeckFixture::header("Deck2.vsq");
         QCOMPARE(h.value("deckname").toString(), QStringLiteral("Moon Garden"));
@@ -217,7 +221,7 @@ private slots:
         QCOMPARE(deckFiles(), QStringList{"Deck1.vsq"});
         QCOMPARE(DeckFixture::catalogue().size(), 1);
         QVERIFY(lib.w->isVisible());
-        QCOMPARE(lib.button("cmdCreateDeck")->text(), QStringLiteral("Create"));
+        QCOMPARE(lib.button("cmdCreateDeck")->text(), QStringLiteral("&Create"));
     }
 
     // The number follows the catalogue's last row, never fills gaps and never overwrites a file.

@@ -2,6 +2,7 @@
 #include "common/testmain.h"
 #include "reading/fixtures.h"
 #include "reading/session.h"
+#include "common/desktop.h"
 
 #include "core/app/paths.h"
 #include "core/app/units.h"
@@ -22,6 +23,7 @@
 #include "ui/reading/readingsetup.h"
 #include "ui/reading/waitpanel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -546,10 +548,13 @@ private slots:
         QVERIFY(view->isVisible());
         QCOMPARE(view->current(), 0);
         QCOMPARE(text("lblCardName"), storedCard(w->drawnCards()[0]).card);
-        QTest::keyClick(view, Qt::Key_Right);
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QTRY_COMPARE(QApplication::focusWidget()->window(), view);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QCOMPARE(text("lblNumber"), QStringLiteral("Card 2 of 10"));
         view->close();
-
+        forms::loaded<FrameWindow>()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(forms::loaded<FrameWindow>()));
         crossing->setFocus();
         QTest::keyClick(crossing, Qt::Key_Left);
         QCOMPARE(QApplication::focusWidget(), covered);
@@ -557,6 +562,75 @@ private slots:
         QVERIFY(view->isVisible());
         QCOMPARE(view->current(), 0);
         QCOMPARE(text("lblPositionTitle"), QStringLiteral("The Present"));
+    }
+
+    // The card view by keys alone: Return opens it on a button, Left and Right, Page Up and Page Down
+    // step wherever the focus is, Escape closes; the program keys work in it as in any window, and a
+    // screen reader hears every card of the window as an item and every value of the view.
+    void theCardViewByKeys()
+    {
+        Session s;
+        casting::Random::setFixedSeed(12);
+        auto *w = chooseReading(builtinEntry(0), true);
+        CardWindow *d = autoCast(w);
+        QVERIFY(d);
+        auto *frame = forms::loaded<FrameWindow>();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        QCOMPARE(QApplication::focusWidget(), d->picCard(0));
+        QStringList heard;
+        for (int i = 0; i < d->count(); ++i)
+            if (d->picCard(i)->isVisible()) {
+                QAccessibleInterface *a = QAccessible::queryAccessibleInterface(d->picCard(i));
+                QCOMPARE(a->role(), QAccessible::ListItem);
+                QCOMPARE(a->parent()->role(), QAccessible::List);
+                heard << a->text(QAccessible::Name);
+            }
+        QCOMPARE(heard.size(), 10);
+        QCOMPARE(heard.first(), d->picCard(0)->accessibleName());
+        QVERIFY(heard.first().startsWith("Card 1: "));
+        QCOMPARE(accessProblems(frame), QStringList());
+
+        QTest::keyClick(d->picCard(0), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), d->picCard(1));
+        QTest::keyClick(d->picCard(1), Qt::Key_Return);
+        CardView *view = d->cardView();
+        QVERIFY(view && view->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QTRY_COMPARE(QApplication::focusWidget(), view->findChild<QPushButton *>("cmdNext"));
+        QVERIFY(view->testAttribute(Qt::WA_KeyboardFocusChange));
+        QCOMPARE(view->current(), 1);
+        QCOMPARE(accessProblems(view), QStringList());
+        auto *name = view->findChild<QLabel *>("lblCardName");
+        QCOMPARE(QAccessible::queryAccessibleInterface(name)->text(QAccessible::Description), name->text());
+
+        const struct {
+            Qt::Key key;
+            int card;
+        } steps[] = {{Qt::Key_Right, 2}, {Qt::Key_PageDown, 3}, {Qt::Key_Left, 2}, {Qt::Key_PageUp, 1}, {Qt::Key_Left, 0}, {Qt::Key_Left, 9}};
+        for (const auto &step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.key);
+            QCOMPARE(view->current(), step.card);
+        }
+        // in the description box too
+        auto *description = view->findChild<QTextBrowser *>("txtDescription");
+        description->setFocus();
+        QTest::keyClick(description, Qt::Key_PageDown);
+        QCOMPARE(view->current(), 0);
+
+        // a window the card window made for itself answers to the program's keys
+        QCOMPARE(windowsWithoutProgramKeys(), QStringList());
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!view->isVisible());
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        d->picCard(0)->setFocus();
+        QTest::keyClick(d->picCard(0), Qt::Key_Return);
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(s.exit.ended());
     }
 
     // Tab goes from the cards to the report, where Return on an address opens it.

@@ -2,14 +2,18 @@
 #include "common/testmain.h"
 #include "reading/fixtures.h"
 #include "reading/session.h"
+#include "common/desktop.h"
 
 #include "core/app/cardback.h"
 #include "core/decks/deckback.h"
+#include "core/journal/journal.h"
 #include "ui/common/forms.h"
 #include "ui/common/picturebox.h"
+#include "ui/reading/cardwindow.h"
 #include "ui/reading/manualcast.h"
 #include "ui/reading/readingsetup.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -29,6 +33,13 @@ QList<PictureBox *> backs(ManualCast *m)
     std::sort(all.begin(), all.end(),
               [](PictureBox *a, PictureBox *b) { return a->property("index").toInt() < b->property("index").toInt(); });
     return all;
+}
+
+void trigger(QWidget *w, const char *action)
+{
+    QAction *a = w->findChild<QAction *>(action);
+    QVERIFY2(a, action);
+    a->trigger();
 }
 
 QString shownText(ManualCast *m) { return m->findChild<QPlainTextEdit *>("txtDisp")->toPlainText(); }
@@ -100,6 +111,41 @@ private slots:
             QVERIFY(row >= 1 && row <= 10);
         flushDeletes();
         QVERIFY(!forms::loaded<ManualCast>());
+    }
+
+    // A screen reader hears the backs as a list of items, the marked one as "back 14 of 75" as it
+    // moves; Cast Again after the reading takes the cards by hand again.
+    void backsAreHeardAndCastAgainTakesThemAgain()
+    {
+        Session s;
+        ManualCast *m = openManual(10, [](ReadingSetup *w) { chooseBuiltin(w, 3); });
+        QVERIFY(m);
+        const QList<PictureBox *> p = backs(m);
+        auto *area = m->findChild<QWidget *>("backsArea");
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(area);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->childCount(), 78);
+        QTest::mouseClick(p[0], Qt::LeftButton);
+        QTest::mouseClick(p[5], Qt::LeftButton);
+        QTest::mouseClick(p[20], Qt::LeftButton);
+        QCOMPARE(list->childCount(), 75);
+        area->setFocus();
+        QTest::keyClick(area, Qt::Key_Down);
+        QCOMPARE(m->markedBack(), 14);
+        QAccessibleInterface *marked = list->focusChild();
+        QVERIFY(marked);
+        QCOMPARE(marked->object(), p[14]);
+        QCOMPARE(marked->role(), QAccessible::ListItem);
+        QCOMPARE(marked->text(QAccessible::Name), QStringLiteral("back 13 of 75"));
+        QVERIFY(marked->state().selected);
+        QCOMPARE(accessProblems(m), QStringList());
+
+        QTest::mouseClick(p[30], Qt::LeftButton);
+        QVERIFY(forms::loaded<CardWindow>());
+        trigger(forms::loaded<CardWindow>(), "mnuCastAgain");
+        QTRY_VERIFY(forms::loaded<ManualCast>() && forms::loaded<ManualCast>()->isVisible());
+        QCOMPARE(forms::loaded<ManualCast>()->counter(), 0);
+        QCOMPARE(forms::loaded<ReadingSetup>()->castWay(), journal::kManual);
     }
 
     // Named like a built-in spread, a spread chosen from the custom list is still the user's own.

@@ -51,8 +51,8 @@ private slots:
         QVERIFY(!forms::loaded<StartScreen>()->isVisible());
 
         click(lib, "cmdCreateSpread");
-        QCOMPARE(control<QPushButton>(lib, "cmdCreateSpread")->text(), QStringLiteral("Create"));
-        QCOMPARE(control<QAction>(lib, "mnuCreate")->text(), QStringLiteral("Create"));
+        QCOMPARE(control<QPushButton>(lib, "cmdCreateSpread")->text(), QStringLiteral("&Create"));
+        QCOMPARE(control<QAction>(lib, "mnuCreate")->text(), QStringLiteral("&Create"));
         type(lib, "txtSpreadName", "  Three Fates ");
         type(lib, "txtName", "Ann");
         type(lib, "txtSpreadNo", "3");
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(catalogueFiles().isEmpty());
         QVERIFY(!QFile::exists(paths::spreadFile("Spread1.vsq")));
         QVERIFY(!forms::loaded<FrameWindow>());
-        QCOMPARE(control<QPushButton>(lib, "cmdCreateSpread")->text(), QStringLiteral("Create"));
+        QCOMPARE(control<QPushButton>(lib, "cmdCreateSpread")->text(), QStringLiteral("&Create"));
     }
 
     void newFilesAreNumberedAfterTheLastRowAndNeverOverwrite()
@@ -360,12 +360,12 @@ private slots:
         addSpread("Spread1.vsq", "Moon", {{0, 0}}, 1);
         SpreadLibrary *lib = openLibrary();
         QTest::keyClick(lib, Qt::Key_C, Qt::AltModifier);
-        QTRY_COMPARE(control<QPushButton>(lib, "cmdCreateSpread")->text(), QStringLiteral("Create"));
+        QTRY_COMPARE(control<QPushButton>(lib, "cmdCreateSpread")->text(), QStringLiteral("&Create"));
         clickEntry(list(lib), 0);
         QCOMPARE(control<QPushButton>(lib, "cmdCreateSpread")->text(), QStringLiteral("&Create New Spread"));
         QCOMPARE(control<QAction>(lib, "mnuCreate")->text(), QStringLiteral("&Create New Spread"));
         QTest::keyClick(lib, Qt::Key_C, Qt::AltModifier);
-        QTRY_COMPARE(control<QPushButton>(lib, "cmdCreateSpread")->text(), QStringLiteral("Create"));
+        QTRY_COMPARE(control<QPushButton>(lib, "cmdCreateSpread")->text(), QStringLiteral("&Create"));
         QCOMPARE(QApplication::focusWidget(), control<QWidget>(lib, "txtSpreadName"));
     }
 

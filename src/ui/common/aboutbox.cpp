@@ -5,6 +5,7 @@
 #include "core/app/version.h"
 #include "core/links/pages.h"
 #include "ui/common/forms.h"
+#include "ui/common/linklabel.h"
 
 AboutBox::AboutBox(QWidget *parent) : QDialog(parent), ui(new Ui::AboutBox)
 {
@@ -17,7 +18,7 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent), ui(new Ui::AboutBox)
     const QString home = links::address(links::Page::HomePage);
     ui->lblHomePage->setText(QStringLiteral("<a href=\"%1\">Click here to visit %2</a>").arg(home.toHtmlEscaped(), home.toHtmlEscaped()));
     ui->lblHomePage->setToolTip(home);
-    connect(ui->lblHomePage, &QLabel::linkActivated, this, [] { links::VisitUsOnline(); });
+    linklabel::make(ui->lblHomePage, [] { links::VisitUsOnline(); });
     connect(ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 

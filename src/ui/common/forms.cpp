@@ -42,6 +42,7 @@ void remember(std::type_index type, QWidget *w)
 {
     reg().screens[type] = w;
     keys::addProgramKeys(w, [] { UnloadAllForms(); });
+    keys::coverEveryWindow([] { UnloadAllForms(); });
 }
 
 QList<QWidget *> loaded()

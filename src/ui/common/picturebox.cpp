@@ -229,11 +229,16 @@ void PictureBox::paintEvent(QPaintEvent *)
         p.drawText(rect().adjusted(frame + 6, frame + 6, -frame - 6, -frame - 6), Qt::AlignCenter | Qt::TextWordWrap,
                    notice_);
     }
-    if (border_ || raised_) {
-        p.setPen(raised_ ? palette().color(QPalette::Highlight) : palette().color(QPalette::Dark));
+    if (raised_) {
+        // A dark band outside a light one: one of them stands out on any card and any surroundings,
+        // light or dark (the suits' blue, red, green, slate and purple included).
+        p.setPen(QPen(QColor(0x1a, 0x12, 0x2e), 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        p.setPen(QPen(QColor(0xff, 0xd0, 0x3a), 2));
+        p.drawRect(QRectF(rect()).adjusted(3, 3, -3, -3));
+    } else if (border_) {
+        p.setPen(palette().color(QPalette::Dark));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
-        if (raised_)
-            p.drawRect(rect().adjusted(1, 1, -2, -2));
     }
 }
 

@@ -3,11 +3,18 @@
 #include "core/app/contrast.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QTreeWidget>
 
 namespace widgets {
+
+void showValue(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setAccessibleDescription(text);
+}
 
 void setupReportList(QTreeWidget *list, const QString &heading)
 {

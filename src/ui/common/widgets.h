@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+class QLabel;
 class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -29,6 +30,10 @@ template<class W> W *named(W *w, const char *objectName, const QString &accessib
     w->setAccessibleName(accessibleName);
     return w;
 }
+
+// Shows `text` in a label that a screen reader knows by its own name ("Cards in spread"): the text
+// goes into the label's accessible description too, so that the value is heard with the name.
+void showValue(QLabel *label, const QString &text);
 
 // Lets only the digits 0-9 into the box (typing, pasting and deleting as usual).
 void acceptDigitsOnly(QLineEdit *edit);

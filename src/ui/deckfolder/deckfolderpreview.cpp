@@ -4,6 +4,7 @@
 #include "core/app/programicon.h"
 #include "core/store/filemode.h"
 #include "ui/common/msgbox.h"
+#include "ui/common/widgets.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -51,7 +52,7 @@ DeckFolderPreview::DeckFolderPreview(const deckfolder::FolderMatch &match, QWidg
 {
     ui->setupUi(this);
     setWindowIcon(app::programIcon());
-    ui->lblFolder->setText(QDir::toNativeSeparators(match_.folder));
+    widgets::showValue(ui->lblFolder, QDir::toNativeSeparators(match_.folder));
     ui->txtDeckName->setText(match_.name);
 
     ui->tblCards->setColumnCount(2);
@@ -137,11 +138,11 @@ void DeckFolderPreview::showLeftOver()
     ui->lstUnmatchedFiles->addItems(lines);
     QStringList summary{QStringLiteral("%1 of %2 cards have a picture").arg(match_.matchedCount()).arg(deckfolder::kStandardCards)};
     summary << (match_.back.isEmpty() ? QStringLiteral("no back") : QStringLiteral("a back: ") + shown(match_.back));
-    ui->lblSummary->setText(summary.join(QStringLiteral("; ")) + QLatin1Char('.')
-                            + (match_.warnings.isEmpty() ? QString() : QLatin1Char('\n') + match_.warnings.join(QLatin1Char('\n'))));
+    widgets::showValue(ui->lblSummary, summary.join(QStringLiteral("; ")) + QLatin1Char('.')
+                                           + (match_.warnings.isEmpty() ? QString() : QLatin1Char('\n') + match_.warnings.join(QLatin1Char('\n'))));
     ui->cmdImport->setEnabled(match_.matchedCount() > 0 && !importing_);
     if (match_.back.isEmpty())
-        ui->picBack->setText(QStringLiteral("(none)"));
+        widgets::showValue(ui->picBack, QStringLiteral("(none)"));
 }
 
 void DeckFolderPreview::showSelectedCard()
@@ -168,8 +169,10 @@ void DeckFolderPreview::thumbnailReady(int index)
     const QString path = thumbPaths_.value(index);
     const QImage image = thumbs_.resultAt(index);
     thumbnails_.insert(path, image);
-    if (path == match_.back && !image.isNull())
+    if (path == match_.back && !image.isNull()) {
         ui->picBack->setPixmap(QPixmap::fromImage(image));
+        ui->picBack->setAccessibleDescription(QString());
+    }
     if (const int item = ui->cboPicture->findData(path); item > 0 && !image.isNull())
         ui->cboPicture->setItemIcon(item, QPixmap::fromImage(image));
     for (int card = 0; card < deckfolder::kStandardCards; ++card)

@@ -10,6 +10,7 @@
 #include "core/links/pages.h"
 #include "core/store/picturestore.h"
 #include "ui/common/forms.h"
+#include "ui/common/linklabel.h"
 #include "ui/common/helpmenu.h"
 #include "ui/common/keyboardpick.h"
 #include "ui/common/modal.h"
@@ -47,7 +48,7 @@ CardEditor::CardEditor(QWidget *parent) : QMainWindow(parent), ui(new Ui::CardEd
     connect(ui->optMajorArcana, &QRadioButton::clicked, this, [this] { autoSave(QStringLiteral("ismajorarcana"), true); });
     connect(ui->optMinorArcana, &QRadioButton::clicked, this, [this] { autoSave(QStringLiteral("ismajorarcana"), false); });
 
-    connect(ui->Label14, &QLabel::linkActivated, this, [] { links::OpenSharingPage(); });
+    linklabel::make(ui->Label14, [] { links::OpenSharingPage(); });
     connect(ui->cmdDeckSave, &QPushButton::clicked, this, &CardEditor::cmdDeckSave_Click);
     connect(ui->cmdDelete, &QPushButton::clicked, this, &CardEditor::cmdDelete_Click);
     connect(ui->cmdBrowsePictures, &QPushButton::clicked, this, &CardEditor::cmdBrowsePictures_Click);

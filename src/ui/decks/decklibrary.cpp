@@ -24,8 +24,9 @@
 #include <cstdint>
 
 namespace {
-const QString kCreate = QStringLiteral("Create");
-const QString kCreateNewDeck = QStringLiteral("Create New Deck");
+// The access key stays with the button whichever of its captions it shows.
+const QString kCreate = QStringLiteral("&Create");
+const QString kCreateNewDeck = QStringLiteral("&Create New Deck");
 } // namespace
 
 DeckLibrary::DeckLibrary(QWidget *parent)

@@ -334,7 +334,7 @@ void JournalWindow::refresh()
         setTrouble(trouble);
         return;
     }
-    lblCount_->setText(model_->total() == 1 ? QStringLiteral("1 reading") : QStringLiteral("%1 readings").arg(model_->total()));
+    widgets::showValue(lblCount_, model_->total() == 1 ? QStringLiteral("1 reading") : QStringLiteral("%1 readings").arg(model_->total()));
     if (model_->rowCount() > 0)
         lstEntries_->setCurrentIndex(model_->index(0, 0));
 }

@@ -2,8 +2,9 @@
 #include "ui_cardview.h"
 
 #include "core/app/version.h"
+#include "ui/common/widgets.h"
 
-#include <QKeyEvent>
+#include <QShortcut>
 
 CardView::CardView(QWidget *parent) : QDialog(parent), ui(new Ui::CardView)
 {
@@ -23,6 +24,15 @@ CardView::CardView(QWidget *parent) : QDialog(parent), ui(new Ui::CardView)
     connect(ui->cmdNext, &QPushButton::clicked, this, [this] { step(1); });
     connect(ui->cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     ui->cmdClose->setDefault(true);
+    // The keys step wherever the focus is: a button would take the arrows to move the focus, and the
+    // description box Page Down to scroll. Escape closes, as in every dialog.
+    const auto stepOn = [this](QKeySequence key, int by) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this, by] { step(by); });
+    };
+    stepOn(QKeySequence(Qt::Key_Left), -1);
+    stepOn(QKeySequence(Qt::Key_PageUp), -1);
+    stepOn(QKeySequence(Qt::Key_Right), 1);
+    stepOn(QKeySequence(Qt::Key_PageDown), 1);
 }
 
 CardView::~CardView() { delete ui; }
@@ -39,14 +49,14 @@ void CardView::showCard(int index)
         return;
     current_ = index;
     const ShownCard &c = cards_.at(index);
-    ui->lblNumber->setText(QStringLiteral("Card %1 of %2").arg(c.number).arg(cards_.size()));
-    ui->lblPositionTitle->setText(c.positionTitle);
-    ui->lblPositionMeaning->setText(c.positionMeaning);
+    widgets::showValue(ui->lblNumber, QStringLiteral("Card %1 of %2").arg(c.number).arg(cards_.size()));
+    widgets::showValue(ui->lblPositionTitle, c.positionTitle);
+    widgets::showValue(ui->lblPositionMeaning, c.positionMeaning);
     ui->lblPositionMeaning->setVisible(!c.positionMeaning.isEmpty());
-    ui->lblCardName->setText(c.name);
-    ui->lblKeyword->setText(c.keyword.isEmpty() ? QString() : QStringLiteral("Keyword: ") + c.keyword);
+    widgets::showValue(ui->lblCardName, c.name);
+    widgets::showValue(ui->lblKeyword, c.keyword.isEmpty() ? QString() : QStringLiteral("Keyword: ") + c.keyword);
     ui->lblKeyword->setVisible(!c.keyword.isEmpty());
-    ui->lblOrientation->setText(c.reversed ? QStringLiteral("Reversed") : QStringLiteral("Upright"));
+    widgets::showValue(ui->lblOrientation, c.reversed ? QStringLiteral("Reversed") : QStringLiteral("Upright"));
     ui->txtDescription->setPlainText(c.text);
     ui->picFace->setPicture(c.face);
     ui->picFace->setAccessibleName(
@@ -62,13 +72,10 @@ void CardView::step(int by)
     showCard(int((current_ + by + cards_.size()) % cards_.size()));
 }
 
-void CardView::keyPressEvent(QKeyEvent *e)
+void CardView::showEvent(QShowEvent *e)
 {
-    switch (e->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_PageUp: step(-1); return;
-    case Qt::Key_Right:
-    case Qt::Key_PageDown: step(1); return;
-    default: QDialog::keyPressEvent(e);
-    }
+    QDialog::showEvent(e);
+    // On a button, where its mark shows, and not in the description box, whose caret does not.
+    QPushButton *first = ui->cmdNext->isEnabled() ? ui->cmdNext : ui->cmdClose;
+    first->setFocus(Qt::ActiveWindowFocusReason);
 }

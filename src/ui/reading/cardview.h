@@ -22,7 +22,7 @@ struct ShownCard {
 };
 
 // One card of a reading up close: its face large and what the reading says of it. Previous and Next
-// step through every position, the covered ones included.
+// step through every position, the covered ones included, as do Left and Right, Page Up and Page Down.
 class CardView : public QDialog {
     Q_OBJECT
     Q_CLASSINFO("screen", "frmCardView")
@@ -35,7 +35,7 @@ public:
     int current() const { return current_; }
 
 protected:
-    void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     void step(int by);

@@ -11,6 +11,7 @@
 #include "ui/common/picturebox.h"
 #include "ui/common/readingactions.h"
 #include "ui/frame/framewindow.h"
+#include "ui/reading/cardaccess.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -52,6 +53,7 @@ CardWindow::CardWindow(QWidget *parent) : QWidget(parent), ui(new Ui::CardWindow
     scroll_->setAlignment(Qt::AlignCenter);
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidget(cloth_);
+    cardaccess::markCards(cloth_);
     scroll_->viewport()->installEventFilter(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -10,6 +10,7 @@
 #include "ui/common/forms.h"
 #include "ui/common/helpmenu.h"
 #include "ui/common/picturebox.h"
+#include "ui/reading/cardaccess.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -33,6 +34,7 @@ ManualCast::ManualCast(QWidget *parent) : QMainWindow(parent), ui(new Ui::Manual
     ui->txtDisp->setTabChangesFocus(true);
     // The backs take the keys as one control; the scroll area around them is no stop of its own.
     ui->scrollBacks->setFocusPolicy(Qt::NoFocus);
+    cardaccess::markBacks(ui->backsArea);
     ui->backsArea->setFocusPolicy(Qt::StrongFocus);
     ui->backsArea->setAccessibleName(QStringLiteral("Card backs"));
     ui->backsArea->installEventFilter(this);
@@ -159,6 +161,7 @@ void ManualCast::moveMark(int index)
     if (PictureBox *back = backs_.value(mark_))
         ui->scrollBacks->ensureWidgetVisible(back);
     ui->backsArea->update();
+    cardaccess::backMarked(ui->backsArea, mark_);
 }
 
 bool ManualCast::backsKey(int key)
@@ -200,6 +203,10 @@ bool ManualCast::eventFilter(QObject *watched, QEvent *e)
         switch (e->type()) {
         case QEvent::Paint: paintMark(); break;
         case QEvent::FocusIn:
+            ui->backsArea->update();
+            // After Qt has reported the area itself, so that the marked back is heard last.
+            QMetaObject::invokeMethod(this, [this] { cardaccess::backMarked(ui->backsArea, mark_); }, Qt::QueuedConnection);
+            break;
         case QEvent::FocusOut: ui->backsArea->update(); break;
         case QEvent::KeyPress:
             if (backsKey(static_cast<QKeyEvent *>(e)->key()))

@@ -169,7 +169,7 @@ void ReadingSetup::setSpreadName(const QString &name)
 void ReadingSetup::setSpreadCards(std::optional<int> cards)
 {
     spreadCards_ = cards;
-    ui->lblCardsInSpread->setText(countText(cards));
+    widgets::showValue(ui->lblCardsInSpread, countText(cards));
 }
 
 void ReadingSetup::setDeckName(const QString &name)
@@ -181,7 +181,7 @@ void ReadingSetup::setDeckName(const QString &name)
 void ReadingSetup::setDeckCards(std::optional<int> cards)
 {
     deckCards_ = cards;
-    ui->lblCardsInDeck->setText(countText(cards));
+    widgets::showValue(ui->lblCardsInDeck, countText(cards));
 }
 
 void ReadingSetup::showSnapshot(const builtin::Spread &spread)
@@ -359,6 +359,11 @@ void ReadingSetup::cmdAutoCast_Click()
 
 void ReadingSetup::castAgain(QWidget *over)
 {
+    // Again the way the reading was made: cards taken or recorded by hand are so again.
+    if (castWay_ == journal::kManual)
+        return cmdManual_Click();
+    if (castWay_ == journal::kRecorded)
+        return cmdRecord_Click();
     if (waiting_ || !choiceFits(false))
         return;
     const QScopedValueRollback<bool> busy(waiting_, true);

@@ -21,7 +21,8 @@
 #include <QSignalBlocker>
 
 namespace {
-const QString kCreate = QStringLiteral("Create");
+// The access key stays with the button whichever of its captions it shows.
+const QString kCreate = QStringLiteral("&Create");
 const QString kCreateNew = QStringLiteral("&Create New Spread");
 
 void inform(const QString &text) { MsgBox(text, MsgButtons::OK, MsgIcon::Information); }
