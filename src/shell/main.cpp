@@ -8,6 +8,7 @@
 #include "ui/common/forms.h"
 #include "ui/common/instancelock.h"
 #include "ui/common/palettewatch.h"
+#include "ui/common/screenfit.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -67,6 +68,7 @@ int main(int argc, char **argv)
     // through its image plugins; that look happens on the other core while the screen is built.
     QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
     readability::watchApplicationPalette();
+    screenfit::watchWindows();
     // Screens hide and show each other; only UnloadAllForms ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

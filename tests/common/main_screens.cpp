@@ -2,6 +2,7 @@
 #include "common/testmain.h"
 
 #include "shell/navigation.h"
+#include "ui/common/screenfit.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    screenfit::watchWindows();
     shell::installRoutes();
     return testreg::runAll(app.arguments());
 }
