@@ -9,6 +9,7 @@
 #include "ui/common/instancelock.h"
 #include "ui/common/focusmark.h"
 #include "ui/common/palettewatch.h"
+#include "ui/common/screenfit.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -69,6 +70,7 @@ int main(int argc, char **argv)
     QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
     readability::watchApplicationPalette();
     focusmark::install();
+    screenfit::watchWindows();
     // Screens hide and show each other; only UnloadAllForms ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -59,16 +59,25 @@ private slots:
         flushDeletes();
     }
 
+    // The red of a card with no picture yet and the green of one with, on white, on a dark list, and
+    // on a dark theme that draws an inactive list on a base of its own.
     void listMarksReadOnLightAndDark()
     {
+        QPalette inactiveApart = darkPalette();
+        inactiveApart.setColor(QPalette::Inactive, QPalette::Base, inactiveApart.color(QPalette::Window));
         for (const QColor &mark : {widgets::kSaved, widgets::kUnsaved}) {
             QTreeWidget light;
             QCOMPARE(widgets::addEntry(&light, "Card 1", 0, mark)->foreground(0).color(), mark);
-            PaletteScope scope(darkPalette());
-            QTreeWidget dark;
-            const QColor shown = widgets::addEntry(&dark, "Card 1", 0, mark)->foreground(0).color();
-            QVERIFY(readability::contrast(shown, dark.palette().color(QPalette::Base)) >= readability::kTextContrast);
-            QCOMPARE(shown.hslHue(), mark.hslHue());
+            for (const QPalette &palette : {QApplication::palette(), darkPalette(), inactiveApart}) {
+                PaletteScope scope(palette);
+                QTreeWidget list;
+                const QColor shown = widgets::addEntry(&list, "Card 1", 0, mark)->foreground(0).color();
+                for (auto group : {QPalette::Active, QPalette::Inactive})
+                    QVERIFY2(readability::contrast(shown, list.palette().color(group, QPalette::Base))
+                                 >= readability::kTextContrast,
+                             qPrintable(shown.name()));
+                QCOMPARE(shown.hslHue(), mark.hslHue());
+            }
         }
     }
 

@@ -3,6 +3,7 @@
 
 #include "shell/navigation.h"
 #include "ui/common/focusmark.h"
+#include "ui/common/screenfit.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    screenfit::watchWindows();
     shell::installRoutes();
     focusmark::install();
     return testreg::runAll(app.arguments());

@@ -1,6 +1,8 @@
 #include "reading/fixtures.h"
 
 #include "ui/common/forms.h"
+#include "ui/common/picturebox.h"
+#include "ui/reading/cardwindow.h"
 #include "ui/reading/readingsetup.h"
 
 #include <QAbstractButton>
@@ -9,6 +11,8 @@
 #include <QComboBox>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace fixture {
 
@@ -48,6 +52,17 @@ void clickEntry(QTreeWidget *list, int row)
     QTreeWidgetItem *item = list->topLevelItem(row);
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+QList<PictureBox *> shownBoxes(CardWindow *cards)
+{
+    QList<PictureBox *> boxes;
+    for (PictureBox *b : cards->findChildren<PictureBox *>("picCard"))
+        if (b->isVisibleTo(cards))
+            boxes << b;
+    std::sort(boxes.begin(), boxes.end(),
+              [](PictureBox *a, PictureBox *b) { return a->property("index").toInt() < b->property("index").toInt(); });
+    return boxes;
 }
 
 } // namespace fixture

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class CardWindow;
+class PictureBox;
 class QComboBox;
 class QTreeWidget;
 class QWidget;
@@ -25,5 +27,8 @@ bool press(QWidget *screen, const QString &control, const QString &caption);
 // Picks an entry the way a user does.
 void choose(QComboBox *box, int index);
 void clickEntry(QTreeWidget *list, int row);
+
+// The shown card boxes of a reading in index order.
+QList<PictureBox *> shownBoxes(CardWindow *cards);
 
 } // namespace fixture

@@ -39,6 +39,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,18 +116,6 @@ bool samePixels(const QImage &a, const QImage &b)
     return true;
 }
 
-// The shown card boxes in index order.
-QList<PictureBox *> shownBoxes(CardWindow *d)
-{
-    QList<PictureBox *> boxes;
-    for (PictureBox *b : d->findChildren<PictureBox *>("picCard"))
-        if (b->isVisibleTo(d))
-            boxes << b;
-    std::sort(boxes.begin(), boxes.end(),
-              [](PictureBox *a, PictureBox *b) { return a->property("index").toInt() < b->property("index").toInt(); });
-    return boxes;
-}
-
 struct Paragraph {
     QString text;
     bool bold = false;
@@ -195,7 +184,7 @@ QList<int> outOfView(CardWindow *d)
 {
     QList<int> out;
     const QRect area = d->cardArea()->rect();
-    for (PictureBox *b : shownBoxes(d))
+    for (PictureBox *b : fixture::shownBoxes(d))
         if (!area.contains(QRect(b->mapTo(d->cardArea(), QPoint(0, 0)), b->size())))
             out << b->property("index").toInt() + 1;
     return out;
@@ -259,7 +248,7 @@ private slots:
         QVERIFY(store::OpenRecordset(positions, cn, "Select * from CelticCross"));
         positions.MoveFirst();
 
-        const QList<PictureBox *> boxes = shownBoxes(d);
+        const QList<PictureBox *> boxes = fixture::shownBoxes(d);
         QCOMPARE(boxes.size(), 10);
         const QList<Paragraph> report = paragraphs(frame->RTB());
         for (int i = 0; i < 10; ++i, positions.MoveNext()) {
@@ -328,7 +317,7 @@ private slots:
             setPlaces(paths::builtinSpreadsFile(), "OneCard", {{100, 250, false}});
         CardWindow *d = autoCast(chooseReading(custom ? customEntry(spread) : builtinEntry(1), false));
         QVERIFY(d);
-        const QList<PictureBox *> boxes = shownBoxes(d);
+        const QList<PictureBox *> boxes = fixture::shownBoxes(d);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(d->cardPlace(0).topLeft(), shownAt);
     }
@@ -345,7 +334,7 @@ private slots:
         auto *w = chooseReading(customEntry(spread), true);
         CardWindow *d = autoCast(w);
         QVERIFY(d);
-        const QList<PictureBox *> boxes = shownBoxes(d);
+        const QList<PictureBox *> boxes = fixture::shownBoxes(d);
         QCOMPARE(boxes.size(), 8);
         const QList<Paragraph> report = paragraphs(forms::loaded<FrameWindow>()->RTB());
         QVERIFY(slice(report, "Spread Type - Eight Steps", 2).endsWith(line("Laid out by a friend.")));
@@ -395,7 +384,7 @@ private slots:
         QCOMPARE(w->readingBuiltin(), nullptr);
         CardWindow *d = autoCast(w);
         QVERIFY(d);
-        const QList<PictureBox *> boxes = shownBoxes(d);
+        const QList<PictureBox *> boxes = fixture::shownBoxes(d);
         QCOMPARE(boxes.size(), 2);
         QCOMPARE(d->cardPlace(1).topLeft(), twipsPoint(2400, 120));
         for (int i = 0; i < 2; ++i)
@@ -415,7 +404,7 @@ private slots:
         QVERIFY(runSql(paths::deckFile(kDeckFile), "UPDATE tblCards SET Picture = X'89504E470D0A1A0A0000000D49484452FFFF'"));
         CardWindow *d = autoCast(chooseReading(builtinEntry(1), false));
         QVERIFY(d);
-        for (PictureBox *box : shownBoxes(d)) {
+        for (PictureBox *box : fixture::shownBoxes(d)) {
             QVERIFY(!box->hasPicture());
             QCOMPARE(box->notice(), QStringLiteral("The picture of this card could not be shown."));
         }
@@ -445,10 +434,10 @@ private slots:
         CardWindow *d = autoCast(chooseReading(spread, false));
         QVERIFY(d);
         auto *frame = forms::loaded<FrameWindow>();
-        QCOMPARE(frame->size(), QSize(1000, 720));
-        QVERIFY(shownBoxes(d).size() >= 1);
+        QVERIFY(frame->screen()->availableGeometry().contains(frame->frameGeometry()));
+        QVERIFY(fixture::shownBoxes(d).size() >= 1);
         if (!custom.isEmpty())
-            QCOMPARE(shownBoxes(d).size(), custom.size());
+            QCOMPARE(fixture::shownBoxes(d).size(), custom.size());
         QCOMPARE(outOfView(d), QList<int>());
         QVERIFY(d->zoom() <= 1.0);
         // Fitted, the spread touches two opposite edges of the card area, unless it shows at full size.
@@ -684,7 +673,7 @@ private slots:
         QCOMPARE(w->spreadName(), QStringLiteral("Three Cards"));
         QVERIFY(w->reverseAllowed());
         QVERIFY(!w->isVisible());
-        QCOMPARE(shownBoxes(again).size(), 3);
+        QCOMPARE(fixture::shownBoxes(again).size(), 3);
         QVERIFY(w->drawnCards() != drawn);
         const QString text = forms::loaded<FrameWindow>()->RTB()->toPlainText();
         QCOMPARE(text.count("Spread Type - Three Cards"), 1);
@@ -696,7 +685,8 @@ private slots:
         Session s;
         QVERIFY(autoCast(chooseReading(builtinEntry(1), false)));
         auto *frame = forms::loaded<FrameWindow>();
-        frame->setGeometry(QRect(60, 40, 1100, 780));
+        // Well inside the screen, which is 800 x 600 here.
+        frame->setGeometry(QRect(60, 40, 700, 520));
         frame->splCards()->setSizes({400, 700});
         const QList<int> split = frame->splCards()->sizes();
         QVERIFY(fixture::press(frame, "cmdRestart", "Start &Again"));
@@ -706,7 +696,7 @@ private slots:
         QTest::mouseClick(forms::loaded<StartScreen>()->findChild<QPushButton *>("cmdTarot"), Qt::LeftButton);
         QVERIFY(autoCast(forms::loaded<ReadingSetup>()));
         frame = forms::loaded<FrameWindow>();
-        QCOMPARE(frame->size(), QSize(1100, 780));
+        QCOMPARE(frame->geometry(), QRect(60, 40, 700, 520));
         QCOMPARE(frame->splCards()->sizes(), split);
         // The addresses in the same file are kept.
         QVERIFY(links::address(links::Page::Forum).endsWith("help/about.html"));
@@ -906,8 +896,8 @@ private slots:
         QVERIFY(!forms::loaded<ManualCast>());
         CardWindow *d = forms::loaded<CardWindow>();
         QVERIFY(d && forms::loaded<FrameWindow>()->isVisible());
-        QCOMPARE(shownBoxes(d).size(), 1);
-        QVERIFY(shownBoxes(d)[0]->hasPicture());
+        QCOMPARE(fixture::shownBoxes(d).size(), 1);
+        QVERIFY(fixture::shownBoxes(d)[0]->hasPicture());
     }
 
     void reportAddressesOpenOnALeftClick()

@@ -41,8 +41,11 @@ QTreeWidgetItem *addEntry(QTreeWidget *list, const QString &text, int row, const
 
 QColor entryColour(const QTreeWidget *list, const QColor &color)
 {
-    const QColor base = list->palette().color(QPalette::Base);
-    return base.lightnessF() < 0.5 ? readability::readableOn(color, base) : color;
+    // The list is drawn on its active or its inactive base, which a desktop theme may set apart.
+    QColor shown = color;
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        shown = readability::readableOn(shown, list->palette().color(group, QPalette::Base));
+    return shown;
 }
 
 int entryRow(const QTreeWidgetItem *item)

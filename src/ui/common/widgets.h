@@ -10,8 +10,9 @@ class QTreeWidgetItem;
 
 namespace widgets {
 
-// Card list colours: red for a card without a saved picture, green for one with.
-inline const QColor kUnsaved(255, 0, 0);
+// Card list colours: red for a card without a saved picture, green for one with; both read on a
+// white list as they are.
+inline const QColor kUnsaved(204, 0, 0);
 inline const QColor kSaved(0, 128, 0);
 
 // A one-column list in report style with the given heading.
@@ -20,7 +21,7 @@ void setupReportList(QTreeWidget *list, const QString &heading);
 // so that hidden rows in between never shift the match.
 QTreeWidgetItem *addEntry(QTreeWidget *list, const QString &text, int row = -1, const QColor &color = QColor());
 int entryRow(const QTreeWidgetItem *item);
-// An entry's colour as shown in `list`: as given on a light list, lightened until it reads on a dark one.
+// An entry's colour as shown in `list`: as given where it reads, else lightened or darkened until it does.
 QColor entryColour(const QTreeWidget *list, const QColor &color);
 
 // A control built in code, given its objectName and the name assistive technology reads out.

@@ -9,6 +9,7 @@
 #include "ui/common/forms.h"
 #include "ui/common/linkwatcher.h"
 #include "ui/common/nav.h"
+#include "ui/common/screenfit.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -111,8 +112,13 @@ void FrameWindow::restoreWindowState()
 {
     const QSettings settings(settingsFile(), QSettings::IniFormat);
     const QByteArray geometry = settings.value(QStringLiteral("frame/geometry")).toByteArray();
-    if (!geometry.isEmpty())
-        restoreGeometry(geometry);
+    // The cards want room: the first frame takes a good share of a large screen, in its middle. One
+    // saved on a larger screen comes back inside this one.
+    if (geometry.isEmpty() || !restoreGeometry(geometry)) {
+        const QSize first = screenfit::firstSize(this, size(), 0.85);
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, first, screenfit::available(this)));
+    }
+    screenfit::keepOnScreen(this);
     const QByteArray split = settings.value(QStringLiteral("frame/split")).toByteArray();
     if (!split.isEmpty())
         ui->splCards->restoreState(split);

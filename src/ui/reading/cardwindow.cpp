@@ -34,6 +34,31 @@ namespace {
 const QColor kCloth(0xe9, 0xe3, 0xd3);
 // The cloth shown around the outermost cards, at full size.
 constexpr int kMarginPx = 8;
+// A position number's box at full size, and the smallest type it shrinks to and still reads.
+constexpr int kNumberWidthTwips = 210;
+constexpr int kNumberHeightTwips = 405;
+constexpr int kNumberMarginPx = 2;
+constexpr double kSmallestNumberPt = 6.0;
+
+// A font set in pixels has no point size; the desktop's usual one stands in.
+double pointsOf(const QFont &font) { return font.pointSizeF() > 0 ? font.pointSizeF() : 9.0; }
+
+// Sizes a position number for cards shown at `zoom` of their full size (`design` being its font
+// there), so that it covers the same share of a small card as of a large one.
+void scaleNumber(QLabel *label, const QFont &design, double zoom)
+{
+    const double designPt = pointsOf(design);
+    const double by = std::max(kSmallestNumberPt, designPt * zoom) / designPt;
+    QFont font = design;
+    font.setPointSizeF(designPt * by);
+    if (label->font() == font)
+        return;
+    label->setFont(font);
+    label->setMargin(int(std::lround(kNumberMarginPx * by)));
+    // Two-digit numbers widen the box; it never gets narrower than its design.
+    label->setMinimumSize(twipsSize(kNumberWidthTwips * by, kNumberHeightTwips * by));
+    label->adjustSize();
+}
 } // namespace
 
 CardWindow::CardWindow(QWidget *parent) : QWidget(parent), ui(new Ui::CardWindow)
@@ -69,9 +94,7 @@ CardWindow::CardWindow(QWidget *parent) : QWidget(parent), ui(new Ui::CardWindow
     ui->picCard->setCursor(Qt::PointingHandCursor);
     ui->picCard->setAccessibleName(report::cardAlternative(1, QString(), false));
     ui->lblCardPosition->setProperty("index", 0);
-    ui->lblCardPosition->setGeometry(twipsRect(0, 0, 210, 405));
-    // Two-digit numbers widen the label; it never gets narrower than its design.
-    ui->lblCardPosition->setMinimumSize(ui->lblCardPosition->size());
+    ui->lblCardPosition->setGeometry(twipsRect(0, 0, kNumberWidthTwips, kNumberHeightTwips));
     ui->lblCardPosition->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Colours through the palette: a style sheet would be worked out again each time a label moves
     // into its card box.
@@ -80,10 +103,7 @@ CardWindow::CardWindow(QWidget *parent) : QWidget(parent), ui(new Ui::CardWindow
     badge.setColor(QPalette::WindowText, QColor(0xf3, 0xe3, 0xb5));
     ui->lblCardPosition->setPalette(badge);
     ui->lblCardPosition->setAutoFillBackground(true);
-    ui->lblCardPosition->setMargin(2);
-    QFont bold = ui->lblCardPosition->font();
-    bold.setBold(true);
-    ui->lblCardPosition->setFont(bold);
+    scaleNumber(ui->lblCardPosition, numberFont(), 1.0);
     cards_ << ui->picCard;
     labels_ << ui->lblCardPosition;
     places_ << QRect();
@@ -291,7 +311,15 @@ void CardWindow::applyZoom()
         const QPoint from(scaled(r.left()), scaled(r.top()));
         const QPoint to(scaled(r.left() + r.width()), scaled(r.top() + r.height()));
         cards_[i]->setGeometry(QRect(from, QSize(to.x() - from.x(), to.y() - from.y())));
+        scaleNumber(labels_[i], numberFont(), zoom_);
     }
+}
+
+QFont CardWindow::numberFont() const
+{
+    QFont bold = font();
+    bold.setBold(true);
+    return bold;
 }
 
 int CardWindow::indexOf(QObject *o) const
@@ -395,7 +423,13 @@ QImage CardWindow::cardsPicture() const
             continue;
         if (cards_[i]->hasPicture())
             p.drawImage(QRectF(places_[i]), cards_[i]->picture());
-        labels_[i]->render(&p, places_[i].topLeft(), QRegion(), RenderFlag::DrawChildren);
+        // The number as it is at full size, whatever the view's zoom made of it.
+        const double by = pointsOf(labels_[i]->font()) / pointsOf(numberFont());
+        p.save();
+        p.translate(places_[i].topLeft());
+        p.scale(1 / by, 1 / by);
+        labels_[i]->render(&p, QPoint(), QRegion(), RenderFlag::DrawChildren);
+        p.restore();
     }
     return image;
 }

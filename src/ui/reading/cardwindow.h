@@ -111,6 +111,8 @@ private:
     void zoomAround(double zoom, QPoint anchor);
     void applyZoom();
     double fittingZoom() const;
+    // The position numbers' font at full size.
+    QFont numberFont() const;
     int indexOf(QObject *o) const;
 
     Ui::CardWindow *ui;
