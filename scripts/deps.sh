@@ -30,8 +30,9 @@ ensure_packages() {
   fi
 }
 
+# build_vesperine [DIR [CMAKE-OPTION...]]
 build_vesperine() {
   local dir="${1:-build}"
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${@:2}" >/dev/null
   cmake --build "$dir" -j"$(nproc)"
 }

@@ -338,7 +338,8 @@ private slots:
 
     void blobsRoundTrip()
     {
-        const QByteArray bytes("\x89PNG\r\n\x1a\n\0\0binary", 18);
+        static const char raw[] = "\x89PNG\r\n\x1a\n\0\0binary";
+        const QByteArray bytes(raw, sizeof raw - 1); // the zero bytes inside, not the closing one
         addPictures({bytes});
         Connection cn;
         Recordset rs;

@@ -1,0 +1,17 @@
+# Run with -DREPORTS=<folder>: with -DCLEAR=ON before the sanitized tests, emptying the folder their
+# reports go to; without, after them, failing and showing the reports when there are any.
+if(CLEAR)
+  file(REMOVE_RECURSE ${REPORTS})
+  file(MAKE_DIRECTORY ${REPORTS})
+  return()
+endif()
+file(GLOB reports ${REPORTS}/report.*)
+if(NOT reports)
+  return()
+endif()
+list(LENGTH reports count)
+foreach(report ${reports})
+  file(READ ${report} text)
+  message("==== ${report}\n${text}")
+endforeach()
+message(FATAL_ERROR "${count} sanitizer report(s) in ${REPORTS}")
