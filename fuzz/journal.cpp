@@ -3,8 +3,10 @@
 
 #include "fuzzing.h"
 
+#include "core/journal/backup.h"
 #include "core/journal/journal.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -64,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!book)
         book = std::make_unique<journal::Journal>(journalPath());
     const journal::ImportResult r =
-        book->importJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
+        journal::importBackup(*book, QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
     if (r.added == 0)
         return 0;
     const journal::Filter all;
@@ -72,7 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         book->entry(s.id);
     book->statistics(all);
     book->cards();
-    book->exportJson(all);
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    journal::writeBackup(*book, all, written);
     // The next input starts from an empty journal again.
     book.reset();
     QFile::remove(journalPath());
