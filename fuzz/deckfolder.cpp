@@ -199,11 +199,10 @@ std::vector<MadeSeed> madeSeeds()
                     + QByteArray("[major_arcana]\n00 = \"") + QByteArray(2 << 20, 'n') + "\"\n";
          }},
         // 40,000 levels in an 80 KB file.
-        {"dotted-key-forty-thousand-deep", [] { return deepToml("", "a.", "b = 1\n", 40000) + openLayout("h300"); }, true},
-        {"table-header-forty-thousand-deep", [] { return deepToml("[", "a.", "b]\nc = 1\n", 40000) + openLayout("h300"); }, true},
+        {"dotted-key-forty-thousand-deep", [] { return deepToml("", "a.", "b = 1\n", 40000) + openLayout("h300"); }},
+        {"table-header-forty-thousand-deep", [] { return deepToml("[", "a.", "b]\nc = 1\n", 40000) + openLayout("h300"); }},
         {"names-toml-forty-thousand-deep",
-         [] { return QByteArray("[deck]\nname = \"Deep\"\n") + openLayout("h300") + "=== names/en.toml\n" + deepToml("", "a.", "b = 1\n", 40000); },
-         true},
+         [] { return QByteArray("[deck]\nname = \"Deep\"\n") + openLayout("h300") + "=== names/en.toml\n" + deepToml("", "a.", "b = 1\n", 40000); }},
     };
 }
 

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 namespace fuzzing {
 
 // A case made by code rather than kept in the corpus: inputs too large to commit. Each runs once and
-// is never mutated. A pending one waits for a fix and runs only when asked for (--pending).
+// is never mutated. A pending one is slow to run and runs only when asked for (--pending).
 struct MadeSeed {
     const char *name;
     std::function<QByteArray()> make;
