@@ -13,12 +13,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <functional>
-#include <type_traits>
-
-using ScreenOpener = std::function<QWidget *()>;
-Q_DECLARE_METATYPE(ScreenOpener)
-
 namespace {
 // What a screen reader says for the widget: its accessible name, its text or its label's text.
 QString spokenName(QWidget *w)
@@ -37,12 +31,6 @@ bool speaksThroughAnother(QWidget *w, QWidget *screen)
         if (p->focusProxy() == w || qobject_cast<QComboBox *>(p))
             return true;
     return false;
-}
-// A screen made only with arguments (opened by another screen for one job) is swept where that job is tested.
-template<class T> void addScreenRow(const char *name)
-{
-    if constexpr (std::is_default_constructible_v<T>)
-        QTest::newRow(name) << ScreenOpener([] { return static_cast<QWidget *>(forms::get<T>()); });
 }
 } // namespace
 

@@ -20,8 +20,6 @@
 
 #include <functional>
 
-Q_DECLARE_METATYPE(std::function<QWidget *()>)
-
 // The program on a light or a dark desktop, and the keys every screen answers to.
 class TestDesktop : public QObject {
     Q_OBJECT

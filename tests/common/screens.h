@@ -1,12 +1,28 @@
 #pragma once
 
 #include "common/support.h"
+#include "ui/common/forms.h"
 #include "ui/common/msgbox.h"
 
 #include <QStringList>
+#include <QTest>
 #include <QVector>
 
 #include <deque>
+#include <functional>
+#include <type_traits>
+
+// A row of a sweep over every screen (the generated list in allscreens.h): how to open that screen.
+using ScreenOpener = std::function<QWidget *()>;
+Q_DECLARE_METATYPE(ScreenOpener)
+
+// A screen made only with arguments is opened by another screen for one job, and is swept where that
+// job is tested.
+template<class T> void addScreenRow(const char *name)
+{
+    if constexpr (std::is_default_constructible_v<T>)
+        QTest::newRow(name) << ScreenOpener([] { return static_cast<QWidget *>(forms::get<T>()); });
+}
 
 // Records every message box shown while it lives and answers them: queued answers first, then
 // `fallback` (Yes to questions unless told otherwise).

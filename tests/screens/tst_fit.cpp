@@ -28,12 +28,6 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <functional>
-#include <type_traits>
-
-using ScreenOpener = std::function<QWidget *()>;
-Q_DECLARE_METATYPE(ScreenOpener)
-
 // Runs once for each size of screen (see CMakeLists.txt): on every one of them a reading shows whole.
 namespace {
 
@@ -60,13 +54,6 @@ QRect inWindow(const QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 
 bool wholeInItsWindow(const QWidget *w)
 {
     return w->window()->rect().contains(inWindow(w)) && w->visibleRegion().boundingRect() == w->rect();
-}
-
-// A screen made only with arguments is opened by another screen, inside which it lies.
-template<class T> void addScreenRow(const char *name)
-{
-    if constexpr (std::is_default_constructible_v<T>)
-        QTest::newRow(name) << ScreenOpener([] { return static_cast<QWidget *>(forms::get<T>()); });
 }
 
 } // namespace
