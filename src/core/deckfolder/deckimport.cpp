@@ -8,6 +8,7 @@
 #include "core/store/recordset.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,7 +51,7 @@ bool writeTexts(store::Recordset &rs, const FolderMatch &match, QString *error)
 {
     const QVector<CardTexts> defaults = defaultTexts();
     if (rs.RecordCount() != kStandardCards) {
-        *error = QStringLiteral("The new deck does not have %1 cards.").arg(kStandardCards);
+        *error = QCoreApplication::translate("DeckFolder", "The new deck does not have %1 cards.").arg(kStandardCards);
         return false;
     }
     rs.MoveFirst();
@@ -61,13 +62,23 @@ bool writeTexts(store::Recordset &rs, const FolderMatch &match, QString *error)
         rs.setField(QStringLiteral("keyword"), decks::storedText(either(own.keyword, def.keyword)));
         rs.setField(QStringLiteral("normaldesc"), decks::storedText(either(own.upright, def.upright)));
         rs.setField(QStringLiteral("reversedesc"), decks::storedText(either(own.reversed, def.reversed)));
-        rs.setField(QStringLiteral("ismajorarcana"), isMajor(card));
+        const int major = match.format.own.size() > card ? match.format.own[card].major : -1;
+        rs.setField(QStringLiteral("ismajorarcana"), major < 0 ? isMajor(card) : major == 1);
         if (!rs.Update()) {
             *error = rs.lastError();
             return false;
         }
     }
     return true;
+}
+
+// The format's extras with the pictures of the artworks the deck does not show.
+bool storeFormat(store::Connection &work, const DeckFormat &format)
+{
+    QVector<QByteArray> stored;
+    for (const Artwork &a : format.artworks)
+        stored << (a.picture.isEmpty() ? QByteArray() : decks::preparePictureAside(a.picture).stored);
+    return storeDeckFormat(work, format, stored);
 }
 
 } // namespace
@@ -112,12 +123,15 @@ ImportResult importDeck(const FolderMatch &match, const QString &name, const Imp
                 result.back = !back.stored.isEmpty() && decks::writeBack(work, back.stored);
                 report(total);
             }
+            if (!stop && !storeFormat(work, match.format)) {
+                return {false, QCoreApplication::translate("DeckFolder", "The deck's other artworks could not be stored.")};
+            }
             if (stop) {
                 result.cancelled = true;
-                return {false, QStringLiteral("The import was cancelled.")};
+                return {false, QCoreApplication::translate("DeckFolder", "The import was cancelled.")};
             }
             if (result.pictures == 0)
-                return {false, QStringLiteral("None of the pictures could be read.")};
+                return {false, QCoreApplication::translate("DeckFolder", "None of the pictures could be read.")};
             if (!transaction.commit())
                 return {false, transaction.lastError()};
             return {};
@@ -160,19 +174,6 @@ QByteArray tomlBytes(const toml::table &t)
     return QByteArray::fromStdString(out.str());
 }
 
-// Sets a nested table entry by the slash path of the open layout ("minor_arcana/wands/ace").
-toml::table &tableAt(toml::table &root, const QString &layoutPath)
-{
-    toml::table *t = &root;
-    for (const QString &part : layoutPath.split(QLatin1Char('/'))) {
-        const std::string key = part.toStdString();
-        if (!t->contains(key))
-            t->insert(key, toml::table{});
-        t = (*t)[key].as_table();
-    }
-    return *t;
-}
-
 } // namespace
 
 ExportResult exportDeck(const QString &dbName, const QString &folder)
@@ -181,61 +182,77 @@ ExportResult exportDeck(const QString &dbName, const QString &folder)
     const decks::Header header = decks::readHeader(dbName);
     store::Recordset rs;
     if (!header.found || !decks::openDeckTable(rs, dbName, kCards)) {
-        r.error = QStringLiteral("The deck cannot be read.");
+        r.error = QCoreApplication::translate("DeckFolder", "The deck cannot be read.");
         return r;
     }
     if (decks::isDefaultDeck(dbName)) {
-        r.error = QStringLiteral("Default Deck Cannot Be Exported");
+        r.error = QCoreApplication::translate("DeckFolder", "Default Deck Cannot Be Exported");
         return r;
     }
     const QFileInfo target(folder);
     if (target.exists() && (!target.isDir() || !QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))) {
-        r.error = QStringLiteral("%1 exists already and is not an empty folder.").arg(QDir::toNativeSeparators(folder));
+        r.error = QCoreApplication::translate("DeckFolder", "%1 exists already and is not an empty folder.").arg(QDir::toNativeSeparators(folder));
         return r;
     }
     const QString parent = target.absolutePath();
     if (!QDir().mkpath(parent)) {
-        r.error = QStringLiteral("%1 cannot be made.").arg(QDir::toNativeSeparators(parent));
+        r.error = QCoreApplication::translate("DeckFolder", "%1 cannot be made.").arg(QDir::toNativeSeparators(parent));
         return r;
     }
     QTemporaryDir work(QDir(parent).filePath(QStringLiteral(".%1-XXXXXX").arg(target.fileName())));
     if (!work.isValid()) {
-        r.error = QStringLiteral("Nothing can be written in %1.").arg(QDir::toNativeSeparators(parent));
+        r.error = QCoreApplication::translate("DeckFolder", "Nothing can be written in %1.").arg(QDir::toNativeSeparators(parent));
         return r;
     }
     const QDir out(work.path());
-    const QString h = QStringLiteral("h%1").arg(kStoredCardHeightPx);
+    const QString h = QStringLiteral("h%1/").arg(kStoredCardHeightPx);
+    QVector<QByteArray> artworkPictures;
+    const DeckFormat format = loadDeckFormat(dbName, &artworkPictures);
 
-    toml::table names;
+    QStringList cardNames;
+    QVector<ExportedCard> texts;
     bool ok = true;
     rs.MoveFirst();
     for (int card = 0; card < kStandardCards && !rs.isEOF() && ok; ++card, rs.MoveNext()) {
-        toml::table &entry = tableAt(names, layoutPath(card));
-        entry.insert("name", rs.text(QStringLiteral("card")).toStdString());
-        entry.insert("keyword", rs.text(QStringLiteral("keyword")).toStdString());
-        entry.insert("upright", rs.text(QStringLiteral("normaldesc")).toStdString());
-        entry.insert("reversed", rs.text(QStringLiteral("reversedesc")).toStdString());
-        if (rs.text(QStringLiteral("issaved")) != QLatin1String("True"))
+        cardNames << rs.text(QStringLiteral("card"));
+        texts << ExportedCard{rs.text(QStringLiteral("keyword")), rs.text(QStringLiteral("normaldesc")),
+                              rs.text(QStringLiteral("reversedesc")), rs.yes(QStringLiteral("ismajorarcana"))};
+        if (rs.text(QStringLiteral("issaved")) != QLatin1String("True") || format.isExcluded(card))
             continue;
         const QByteArray png = cardPng(rs.bytes(QStringLiteral("Picture")));
         if (png.isEmpty())
             continue;
-        ok = writeFile(out.filePath(h + QLatin1Char('/') + layoutPath(card) + QStringLiteral(".png")), png);
+        // A card showing a named artwork keeps that name on its file.
+        const QString variant = format.defaultVariant(card);
+        ok = writeFile(out.filePath(h + layoutPath(card) + (variant.isEmpty() ? QString() : QLatin1Char('.') + variant)
+                                    + QStringLiteral(".png")),
+                       png);
         r.pictures += ok;
     }
+    for (int i = 0; i < format.artworks.size() && ok; ++i) {
+        const Artwork &a = format.artworks[i];
+        const QByteArray png = a.isDefault ? QByteArray() : cardPng(artworkPictures.value(i));
+        if (png.isEmpty())
+            continue;
+        ok = writeFile(out.filePath(a.card == kBackDesign ? QStringLiteral("card_backs/%1.png").arg(a.key)
+                                                          : h + layoutPath(a.card) + QLatin1Char('.') + a.key + QStringLiteral(".png")),
+                       png);
+    }
     const QImage back = decks::deckBack(dbName);
+    const QString backKey = format.defaultBack.isEmpty() ? QStringLiteral("back") : format.defaultBack;
+    // Without a back of its own the deck names none as its default.
+    DeckFormat written = format;
+    written.defaultBack = back.isNull() ? QString() : backKey;
+    written.artworks.removeIf([&](const Artwork &a) { return a.card == kBackDesign && a.isDefault && back.isNull(); });
     if (ok && !back.isNull())
-        ok = writeFile(out.filePath(QStringLiteral("card_backs/back.png")), pictures::encode(back));
+        ok = writeFile(out.filePath(QStringLiteral("card_backs/%1.png").arg(backKey)), pictures::encode(back));
 
-    toml::table deck{{"name", header.name.toStdString()}};
-    if (!header.designer.isEmpty())
-        deck.insert("author", header.designer.toStdString());
-    ok = ok && writeFile(out.filePath(QStringLiteral("deck.toml")), tomlBytes(toml::table{{"deck", deck}}))
-        && writeFile(out.filePath(QStringLiteral("names/en.toml")), tomlBytes(names));
+    ok = ok && writeFile(out.filePath(QStringLiteral("deck.toml")), tomlBytes(deckToml(header.name, header.designer, written, texts)))
+        && writeFile(out.filePath(QStringLiteral("names/en.toml")), tomlBytes(namesToml(cardNames)));
     if (ok && target.exists())
         ok = QDir().rmdir(folder);
     if (!ok || !QDir().rename(work.path(), folder)) {
-        r.error = QStringLiteral("%1 could not be written.").arg(QDir::toNativeSeparators(folder));
+        r.error = QCoreApplication::translate("DeckFolder", "%1 could not be written.").arg(QDir::toNativeSeparators(folder));
         r.pictures = 0;
         return r;
     }

@@ -64,6 +64,14 @@ private:
     // not is listed with its reason.
     bool examine(const QString &path, QString *canonical);
     void openDeck();
+    // The variant files found in the size folder, the named backs and the excluded cards of deck.toml.
+    struct VariantFile {
+        int card;
+        QString key;
+        QString path;
+    };
+    void artworks(const QVector<VariantFile> &variants);
+    QString designPicture(const Artwork &design);
     void byFileNames();
     void readNames(const QString &namesDir);
     void take(int card, const QString &path);
@@ -119,7 +127,7 @@ void Recogniser::run(const QString &folder)
 {
     const QFileInfo fi(folder);
     if (!fi.isDir()) {
-        m_.error = QStringLiteral("%1 is not a folder.").arg(QDir::toNativeSeparators(folder));
+        m_.error = QCoreApplication::translate("DeckFolder", "%1 is not a folder.").arg(QDir::toNativeSeparators(folder));
         return;
     }
     m_.folder = fi.canonicalFilePath();
@@ -129,7 +137,7 @@ void Recogniser::run(const QString &folder)
     else
         byFileNames();
     for (const QString &f : std::as_const(nonPictures_))
-        reject(f, QStringLiteral("is not a picture"));
+        reject(f, QCoreApplication::translate("DeckFolder", "is not a picture"));
     if (stopped_) {
         const QString folderName = m_.folder;
         m_ = FolderMatch();
@@ -142,7 +150,7 @@ void Recogniser::run(const QString &folder)
     if (!m_.error.isEmpty())
         return;
     if (m_.matchedCount() == 0) {
-        m_.error = QStringLiteral("No pictures of tarot cards were found in %1.").arg(QDir::toNativeSeparators(m_.folder));
+        m_.error = QCoreApplication::translate("DeckFolder", "No pictures of tarot cards were found in %1.").arg(QDir::toNativeSeparators(m_.folder));
         if (cut_)
             m_.error += QLatin1Char('\n') + m_.warnings.first();
     }
@@ -174,7 +182,7 @@ bool usable(const QString &root, const QString &path, QString *canonical, QStrin
     const QString relative = QDir(root).relativeFilePath(path);
     *canonical = insideFolder(root, relative);
     if (canonical->isEmpty()) {
-        *reason = QStringLiteral("leads outside the folder");
+        *reason = QCoreApplication::translate("DeckFolder", "leads outside the folder");
         return false;
     }
     *reason = pictureProblem(*canonical);
@@ -208,7 +216,7 @@ void Recogniser::take(int card, const QString &path)
     used_.insert(canonical);
     m_.candidates << canonical;
     if (!m_.pictures[card].isEmpty())
-        return reject(canonical, QStringLiteral("%1 has a picture already").arg(englishName(card)));
+        return reject(canonical, QCoreApplication::translate("DeckFolder", "%1 has a picture already").arg(englishName(card)));
     m_.pictures[card] = canonical;
 }
 
@@ -226,7 +234,7 @@ QString Recogniser::referred(const QString &relative, const QString &what)
 {
     const QString path = QDir::isAbsolutePath(relative) ? QString() : insideFolder(m_.folder, relative);
     if (path.isEmpty()) {
-        m_.warnings << QStringLiteral("deck.toml names %1 outside the folder or missing: %2").arg(what, relative);
+        m_.warnings << QCoreApplication::translate("DeckFolder", "deck.toml names %1 outside the folder or missing: %2").arg(what, relative);
         return QString();
     }
     if (const QString problem = pictureProblem(path); !problem.isEmpty()) {
@@ -265,7 +273,7 @@ void Recogniser::openDeck()
     const QDir root(m_.folder);
     const QString deckToml = insideFolder(m_.folder, kDeckToml);
     if (deckToml.isEmpty()) {
-        m_.error = QStringLiteral("deck.toml leads outside the folder.");
+        m_.error = QCoreApplication::translate("DeckFolder", "deck.toml leads outside the folder.");
         return;
     }
     const TomlRead read = readToml(deckToml, kDeckToml);
@@ -276,7 +284,12 @@ void Recogniser::openDeck()
     const toml::table &deck = *read.table;
     if (const QString name = text(deck["deck"]["name"]).trimmed(); !name.isEmpty())
         m_.name = name;
+    // 2.0 names the artist where 1.0 had an author.
     m_.author = text(deck["deck"]["author"]);
+    if (m_.author.isEmpty())
+        m_.author = text(deck["deck"]["artist"]);
+    m_.format = readDeckFormat(deck);
+    refusedTexts_ += m_.format.refusedTexts;
     m_.description = text(deck["deck"]["description"]);
 
     // The largest h<height> folder that holds raster pictures.
@@ -299,7 +312,9 @@ void Recogniser::openDeck()
     // Pictures deck.toml names itself come first.
     if (const toml::table *cards = deck["cards"].as_table()) {
         for (int card = 0; card < kStandardCards; ++card) {
-            const QString file = tomlText(toml::node_view<const toml::node>(cards->get(layoutPath(card).toStdString())));
+            QString file = tomlText(toml::node_view<const toml::node>(cards->get(layoutPath(card).toStdString())));
+            if (file.isEmpty())
+                file = tomlText((*cards)[canonicalId(card).toStdString()]["image"]);
             if (!file.isEmpty())
                 if (const QString path = referred(file, englishName(card)); !path.isEmpty())
                     take(card, path);
@@ -310,20 +325,27 @@ void Recogniser::openDeck()
     for (int card = 0; card < kStandardCards; ++card)
         byPath.insert(h + QLatin1Char('/') + layoutPath(card), card);
     QStringList rest;
+    QVector<VariantFile> variants;
     for (const QString &f : std::as_const(bestFiles)) {
         const QFileInfo fi(f);
         const QString key = QDir(root.relativeFilePath(fi.path())).filePath(fi.completeBaseName()).toLower();
         const auto it = byPath.constFind(key);
+        // "06.two_women": another artwork of major_arcana.06.
+        const int dot = int(key.lastIndexOf(QLatin1Char('.')));
+        const auto of = dot > 0 ? byPath.constFind(key.left(dot)) : byPath.constEnd();
         if (!isPictureFile(f))
             nonPictures_ << f;
         else if (it != byPath.constEnd())
             take(it.value(), f);
+        else if (of != byPath.constEnd() && isArtworkKey(key.mid(dot + 1)))
+            variants.push_back({of.value(), key.mid(dot + 1), f});
         else
             rest << f;
     }
 
     if (const QString back = tomlText(deck["deck"]["back"]); !back.isEmpty())
-        m_.back = referred(back, QStringLiteral("the back"));
+        m_.back = referred(back, QCoreApplication::translate("DeckFolder", "the back"));
+    artworks(variants);
     if (m_.back.isEmpty() && root.exists(QStringLiteral("card_backs")))
         m_.back = usableBack(filesBelow(root.filePath(QStringLiteral("card_backs")), false));
     if (m_.back.isEmpty()) {
@@ -332,11 +354,119 @@ void Recogniser::openDeck()
         m_.back = usableBack(backs);
     }
     for (const QString &f : std::as_const(rest))
-        leftOver(f, QStringLiteral("no card has this place"));
+        leftOver(f, QCoreApplication::translate("DeckFolder", "no card has this place"));
 
     const QDir names(root.filePath(QStringLiteral("names")));
     if (names.exists() && !insideFolder(m_.folder, QStringLiteral("names")).isEmpty())
         readNames(names.path());
+    // The program's own texts, kept in its [app] table, come back over what the names files say.
+    for (int card = 0; card < kStandardCards; ++card) {
+        const OwnCardTexts &own = m_.format.own[card];
+        if (!own.present)
+            continue;
+        m_.texts[card].keyword = own.keyword;
+        m_.texts[card].upright = own.upright;
+        m_.texts[card].reversed = own.reversed;
+    }
+}
+
+QString Recogniser::designPicture(const Artwork &design)
+{
+    if (!design.picture.isEmpty())
+        return referred(design.picture, design.key);
+    const QDir backs(QDir(m_.folder).filePath(QStringLiteral("card_backs")));
+    for (const QString &f : backs.entryList(QDir::Files | QDir::System, QDir::Name))
+        if (QFileInfo(f).completeBaseName() == design.key && isPictureFile(f)) {
+            QString canonical;
+            if (examine(backs.filePath(f), &canonical)) {
+                used_.insert(canonical);
+                return canonical;
+            }
+        }
+    return QString();
+}
+
+void Recogniser::artworks(const QVector<VariantFile> &variants)
+{
+    DeckFormat &f = m_.format;
+    QVector<Artwork> kept;
+    // Named backs: the default one is the deck's back, the others stay with the deck.
+    QString defaultBack = f.defaultBack;
+    if (defaultBack.isEmpty())
+        for (const Artwork &a : std::as_const(f.artworks))
+            if (a.card == kBackDesign && (defaultBack.isEmpty() || a.key < defaultBack))
+                defaultBack = a.key;
+    if (!defaultBack.isEmpty() && std::none_of(f.artworks.begin(), f.artworks.end(), [&](const Artwork &a) {
+            return a.card == kBackDesign && a.key == defaultBack;
+        }))
+        f.artworks << Artwork{kBackDesign, defaultBack, QString(), QString(), false};
+    for (Artwork a : std::as_const(f.artworks)) {
+        if (a.card != kBackDesign)
+            continue;
+        a.isDefault = a.key == defaultBack;
+        const QString picture = designPicture(a);
+        if (a.isDefault) {
+            if (m_.back.isEmpty())
+                m_.back = picture;
+            a.picture.clear();
+            kept << a;
+        } else if (!picture.isEmpty()) {
+            a.picture = picture;
+            kept << a;
+        }
+    }
+    f.defaultBack = defaultBack;
+
+    // Variants of cards: the declared default (else the plain file, else the first variant) is the
+    // card's picture.
+    QVector<Artwork> cards;
+    for (const VariantFile &v : variants) {
+        QString canonical;
+        if (!examine(v.path, &canonical) || used_.contains(canonical))
+            continue;
+        used_.insert(canonical);
+        const auto declared = std::find_if(f.artworks.begin(), f.artworks.end(),
+                                           [&](const Artwork &a) { return a.card == v.card && a.key == v.key; });
+        cards << Artwork{v.card, v.key, declared == f.artworks.end() ? QString() : declared->name, canonical, false};
+    }
+    for (const Artwork &a : std::as_const(f.artworks))
+        if (a.card != kBackDesign && !a.picture.isEmpty() && std::none_of(cards.begin(), cards.end(), [&](const Artwork &c) {
+                return c.card == a.card && c.key == a.key;
+            }))
+            if (const QString path = referred(a.picture, a.key); !path.isEmpty())
+                cards << Artwork{a.card, a.key, a.name, path, false};
+    for (int card = 0; card < kStandardCards; ++card) {
+        QString wanted = f.defaultVariant(card);
+        const bool declared = !wanted.isEmpty();
+        if (wanted.isEmpty() && m_.pictures[card].isEmpty())
+            for (const Artwork &a : std::as_const(cards))
+                if (a.card == card && (wanted.isEmpty() || a.key < wanted))
+                    wanted = a.key;
+        for (Artwork a : std::as_const(cards)) {
+            if (a.card != card)
+                continue;
+            if (a.key == wanted) {
+                if (!m_.pictures[card].isEmpty())
+                    reject(m_.pictures[card], QCoreApplication::translate("DeckFolder", "%1 shows its artwork \"%2\"")
+                                                  .arg(englishName(card), wanted));
+                m_.pictures[card] = a.picture;
+                m_.candidates << a.picture;
+                a.picture.clear();
+                a.isDefault = true;
+            }
+            kept << a;
+        }
+        if (declared && std::none_of(kept.begin(), kept.end(), [&](const Artwork &a) { return a.card == card && a.isDefault; }))
+            kept << Artwork{card, wanted, QString(), QString(), true};
+    }
+    f.artworks = kept;
+
+    // Cards the deck leaves out get no picture.
+    for (int card : std::as_const(f.excluded))
+        if (!m_.pictures[card].isEmpty()) {
+            reject(m_.pictures[card], QCoreApplication::translate("DeckFolder", "%1 is left out of this deck").arg(englishName(card)));
+            m_.pictures[card].clear();
+        }
 }
 
 // names/en.toml when there is one, else the first language in name order.
@@ -351,7 +481,7 @@ void Recogniser::readNames(const QString &namesDir)
     const QString relative = QStringLiteral("names/") + files.first();
     const QString path = insideFolder(m_.folder, relative);
     if (path.isEmpty()) {
-        m_.warnings << QStringLiteral("names/%1 leads outside the folder.").arg(files.first());
+        m_.warnings << QCoreApplication::translate("DeckFolder", "names/%1 leads outside the folder.").arg(files.first());
         return;
     }
     const TomlRead read = readToml(path, relative);
@@ -418,7 +548,7 @@ void Recogniser::byFileNames()
     }
     m_.back = usableBack(backs);
     for (const QString &f : std::as_const(rest))
-        leftOver(f, QStringLiteral("no card of this name"));
+        leftOver(f, QCoreApplication::translate("DeckFolder", "no card of this name"));
     m_.scheme = numbered + named == 0 ? Scheme::None : numbered >= named ? Scheme::Numbered : Scheme::Named;
 }
 
@@ -462,15 +592,15 @@ QString pictureProblem(const QString &path)
     if (opened.special)
         return opened.error;
     if (!opened.ok())
-        return QStringLiteral("cannot be read as a picture");
+        return QCoreApplication::translate("DeckFolder", "cannot be read as a picture");
     QImageReader reader(opened.file.get());
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (!reader.canRead() || !size.isValid())
-        return QStringLiteral("cannot be read as a picture");
+        return QCoreApplication::translate("DeckFolder", "cannot be read as a picture");
     const int limitMb = QImageReader::allocationLimit() > 0 ? QImageReader::allocationLimit() : 256;
     if (qint64(size.width()) * size.height() * 4 > qint64(limitMb) * 1024 * 1024)
-        return QStringLiteral("is too large (%1 x %2 pixels)").arg(size.width()).arg(size.height());
+        return QCoreApplication::translate("DeckFolder", "is too large (%1 x %2 pixels)").arg(size.width()).arg(size.height());
     return QString();
 }
 

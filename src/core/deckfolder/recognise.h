@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/deckfolder/opendeck.h"
 #include "core/deckfolder/standardcards.h"
 
 #include <QString>
@@ -45,6 +46,7 @@ struct FolderMatch {
     QVector<QString> pictures = QVector<QString>(kStandardCards); // absolute path per card, or empty
     QVector<CardTexts> texts = QVector<CardTexts>(kStandardCards);
     QString back;          // absolute path of the back picture, or empty
+    DeckFormat format;     // what deck.toml says beyond pictures and names; artworks with their files
     QVector<Unmatched> unmatched;
     // Every readable picture of the folder, in name order: what the user may give to a card.
     QStringList candidates;

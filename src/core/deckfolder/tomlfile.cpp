@@ -212,16 +212,16 @@ TomlRead readToml(const QString &path, const QString &name)
     if (!opened.ok()) {
         r.error = opened.special ? QCoreApplication::translate("DeckFolder", "%1 %2.", "a file name, then why it is not read")
                                        .arg(name, opened.error)
-                                 : QStringLiteral("%1 cannot be read.").arg(name);
+                                 : QCoreApplication::translate("DeckFolder", "%1 cannot be read.").arg(name);
         return r;
     }
     const QByteArray bytes = opened.file->read(kMaxTomlBytes + 1);
     if (bytes.size() > kMaxTomlBytes) {
-        r.error = QStringLiteral("%1 is too large.").arg(name);
+        r.error = QCoreApplication::translate("DeckFolder", "%1 is too large.").arg(name);
         return r;
     }
     if (opened.file->error() != QFileDevice::NoError) {
-        r.error = QStringLiteral("%1 cannot be read.").arg(name);
+        r.error = QCoreApplication::translate("DeckFolder", "%1 cannot be read.").arg(name);
         return r;
     }
     const std::string_view text(bytes.constData(), size_t(bytes.size()));
@@ -234,7 +234,7 @@ TomlRead readToml(const QString &path, const QString &name)
     try {
         r.table = toml::parse(text);
     } catch (const toml::parse_error &e) {
-        r.error = QStringLiteral("%1 is not a TOML file (line %2: %3).")
+        r.error = QCoreApplication::translate("DeckFolder", "%1 is not a TOML file (line %2: %3).")
                       .arg(name)
                       .arg(e.source().begin.line)
                       .arg(QString::fromUtf8(e.description().data(), qsizetype(e.description().size())));

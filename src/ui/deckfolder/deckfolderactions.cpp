@@ -4,6 +4,7 @@
 #include "ui/common/modal.h"
 #include "ui/common/msgbox.h"
 #include "ui/deckfolder/deckfolderpreview.h"
+#include "ui/deckfolder/shareddeckchooser.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,7 +50,7 @@ FolderMatch readFolder(QWidget *parent, const QString &folder)
     if (!reading.isFinished()) {
         QProgressDialog progress(parent);
         progress.setObjectName(QStringLiteral("dlgReadingFolder"));
-        progress.setWindowTitle(QStringLiteral("Import Deck Folder"));
+        progress.setWindowTitle(QCoreApplication::translate("DeckFolder", "Import Deck Folder"));
         progress.setWindowModality(Qt::ApplicationModal);
         progress.setRange(0, 0);
         progress.setMinimumDuration(0);
@@ -91,9 +92,27 @@ QString folderName(const QString &deckName)
 
 void setReadingPatience(int ms) { patience() = ms; }
 
+namespace {
+
+// The shared deck chosen, or the folder chosen in the folder chooser; empty when the user stopped.
+QString chooseDeckFolder(QWidget *parent)
+{
+    const QVector<SharedDeck> shared = sharedDecks();
+    if (!shared.isEmpty()) {
+        SharedDeckChooser chooser(shared, parent);
+        if (modal::exec(&chooser) != QDialog::Accepted)
+            return QString();
+        if (chooser.choice() == SharedDeckChooser::Choice::Deck)
+            return chooser.folder();
+    }
+    return modal::chooseFolder(parent, QCoreApplication::translate("DeckFolder", "Import Deck Folder"), QDir::homePath());
+}
+
+} // namespace
+
 ImportResult importFolder(QWidget *parent)
 {
-    const QString folder = modal::chooseFolder(parent, QStringLiteral("Import Deck Folder"), QDir::homePath());
+    const QString folder = chooseDeckFolder(parent);
     if (folder.isEmpty())
         return {};
     const FolderMatch match = readFolder(parent, folder);
@@ -111,7 +130,7 @@ ImportResult importFolder(QWidget *parent)
 
 void exportFolder(QWidget *parent, const QString &dbName)
 {
-    const QString target = modal::chooseFolder(parent, QStringLiteral("Export Deck Folder"), QDir::homePath());
+    const QString target = modal::chooseFolder(parent, QCoreApplication::translate("DeckFolder", "Export Deck Folder"), QDir::homePath());
     if (target.isEmpty())
         return;
     const QString folder = QDir(target).filePath(folderName(decks::readHeader(dbName).name));
@@ -120,8 +139,8 @@ void exportFolder(QWidget *parent, const QString &dbName)
         MsgBox(r.error, MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
-    MsgBox(msgLines({QStringLiteral("The deck has been exported as a folder."),
-                     QStringLiteral("It is located at ") + QDir::toNativeSeparators(folder)}));
+    MsgBox(msgLines({QCoreApplication::translate("DeckFolder", "The deck has been exported as a folder."),
+                     QCoreApplication::translate("DeckFolder", "It is located at ") + QDir::toNativeSeparators(folder)}));
 }
 
 } // namespace deckfolder

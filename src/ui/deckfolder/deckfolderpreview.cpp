@@ -6,6 +6,7 @@
 #include "ui/common/msgbox.h"
 #include "ui/common/widgets.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QHeaderView>
@@ -67,7 +68,7 @@ DeckFolderPreview::DeckFolderPreview(const deckfolder::FolderMatch &match, QWidg
     ui->prgImport->setRange(0, 1);
     ui->prgImport->setValue(0);
 
-    ui->cboPicture->addItem(QStringLiteral("(no picture)"), QString());
+    ui->cboPicture->addItem(QCoreApplication::translate("DeckFolder", "(no picture)"), QString());
     for (const QString &c : std::as_const(match_.candidates))
         ui->cboPicture->addItem(shown(c), c);
 
@@ -109,7 +110,7 @@ void DeckFolderPreview::showCard(int card)
 {
     auto *name = new QTableWidgetItem(cardLabel(match_, card));
     const QString path = match_.pictures[card];
-    auto *picture = new QTableWidgetItem(path.isEmpty() ? QStringLiteral("(no picture)") : shown(path));
+    auto *picture = new QTableWidgetItem(path.isEmpty() ? QCoreApplication::translate("DeckFolder", "(no picture)") : shown(path));
     if (const auto it = thumbnails_.constFind(path); !path.isEmpty() && it != thumbnails_.constEnd())
         picture->setIcon(QPixmap::fromImage(it.value()));
     ui->tblCards->setItem(card, 0, name);
@@ -134,11 +135,11 @@ void DeckFolderPreview::showLeftOver()
     // Pictures taken off a card by hand are left over too.
     for (const QString &c : std::as_const(match_.candidates))
         if (!listed.contains(c) && !onCards.contains(c))
-            lines << QStringLiteral("%1 (taken off its card)").arg(shown(c));
+            lines << QCoreApplication::translate("DeckFolder", "%1 (taken off its card)").arg(shown(c));
     ui->lstUnmatchedFiles->addItems(lines);
-    QStringList summary{QStringLiteral("%1 of %2 cards have a picture").arg(match_.matchedCount()).arg(deckfolder::kStandardCards)};
-    summary << (match_.back.isEmpty() ? QStringLiteral("no back") : QStringLiteral("a back: ") + shown(match_.back));
-    widgets::showValue(ui->lblSummary, summary.join(QStringLiteral("; ")) + QLatin1Char('.')
+    QStringList summary{QCoreApplication::translate("DeckFolder", "%1 of %2 cards have a picture").arg(match_.matchedCount()).arg(deckfolder::kStandardCards)};
+    summary << (match_.back.isEmpty() ? QCoreApplication::translate("DeckFolder", "no back") : QCoreApplication::translate("DeckFolder", "a back: ") + shown(match_.back));
+    widgets::showValue(ui->lblSummary, summary.join(QCoreApplication::translate("DeckFolder", "; ")) + QLatin1Char('.')
                                            + (match_.warnings.isEmpty() ? QString() : QLatin1Char('\n') + match_.warnings.join(QLatin1Char('\n'))));
     ui->cmdImport->setEnabled(match_.matchedCount() > 0 && !importing_);
     if (match_.back.isEmpty())
@@ -206,7 +207,7 @@ void DeckFolderPreview::cmdImport_Click()
     for (QWidget *w : std::initializer_list<QWidget *>{ui->txtDeckName, ui->tblCards, ui->cboPicture, ui->cmdImport})
         w->setEnabled(true);
     ui->prgImport->setValue(0);
-    MsgBox(msgLines({QStringLiteral("The Deck could not be created."), result_.error}), MsgButtons::OK, MsgIcon::Exclamation);
+    MsgBox(msgLines({QCoreApplication::translate("DeckFolder", "The Deck could not be created."), result_.error}), MsgButtons::OK, MsgIcon::Exclamation);
 }
 
 // While importing, Cancel stops the work (which then leaves nothing behind) instead of closing at once.
