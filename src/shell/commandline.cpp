@@ -2,6 +2,7 @@
 
 #include "core/app/paths.h"
 #include "core/deckfolder/deckimport.h"
+#include "core/exchange/spreadjson.h"
 #include "ui/common/instancelock.h"
 
 #include <QCommandLineParser>
@@ -18,11 +19,12 @@ namespace {
 
 const char *const kImport = "import-deck-folder";
 const char *const kExport = "export-deck-folder";
+const char *const kImportSpread = "import-spread";
 
 bool asked(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i)
-        for (const char *option : {kImport, kExport}) {
+        for (const char *option : {kImport, kExport, kImportSpread}) {
             const size_t n = std::strlen(option);
             const char *a = argv[i];
             if (a[0] == '-' && a[1] == '-' && std::strncmp(a + 2, option, n) == 0 && (a[2 + n] == 0 || a[2 + n] == '='))
@@ -75,6 +77,20 @@ int exportFolder(const QString &name, const QString &folder)
     return 0;
 }
 
+int importSpreads(const QString &file)
+{
+    const exchange::SpreadJsonImport r = exchange::importSpreadJson(file);
+    if (!r.ok()) {
+        say(stderr, QStringLiteral("vesperine: ") + r.error);
+        say(stderr, QCoreApplication::translate("CommandLine", "vesperine: nothing has been imported."));
+        return 1;
+    }
+    for (int i = 0; i < r.names.size(); ++i)
+        say(stdout, QCoreApplication::translate("CommandLine", "Spread: %1 (%2)")
+                        .arg(r.names.at(i), QDir::toNativeSeparators(paths::spreadFile(r.fileNames.at(i)))));
+    return 0;
+}
+
 } // namespace
 
 int runCommandLine(int argc, char **argv)
@@ -99,11 +115,20 @@ int runCommandLine(int argc, char **argv)
     const QCommandLineOption exportOption(QString::fromLatin1(kExport),
                                           QStringLiteral("Write the deck NAME as a deck folder (FOLDER follows)."),
                                           QStringLiteral("NAME"));
-    parser.addOptions({dataDir, import, name, exportOption});
+    const QCommandLineOption importSpread(QString::fromLatin1(kImportSpread),
+                                          QStringLiteral("Add the spreads of a JSON FILE shared by another program."),
+                                          QStringLiteral("FILE"));
+    parser.addOptions({dataDir, import, name, exportOption, importSpread});
     parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("Where --export-deck-folder writes."));
     parser.process(app);
 
-    const bool importing = parser.isSet(import), exporting = parser.isSet(exportOption);
+    const bool spreads = parser.isSet(importSpread);
+    if (spreads && (parser.isSet(import) || parser.isSet(exportOption) || parser.isSet(name)
+                    || !parser.positionalArguments().isEmpty())) {
+        say(stderr, QCoreApplication::translate("CommandLine", "vesperine: use --import-spread FILE on its own."));
+        return 1;
+    }
+    const bool importing = parser.isSet(import) || spreads, exporting = parser.isSet(exportOption);
     if (importing == exporting || (exporting && parser.positionalArguments().size() != 1)
         || (importing && !parser.positionalArguments().isEmpty())) {
         say(stderr, QStringLiteral("vesperine: use either --import-deck-folder FOLDER [--name NAME] or "
@@ -124,6 +149,8 @@ int runCommandLine(int argc, char **argv)
         say(stderr, QStringLiteral("vesperine: ") + why.replace(QLatin1Char('\n'), QLatin1Char(' ')));
         return 1;
     }
+    if (spreads)
+        return importSpreads(parser.value(importSpread));
     return importing ? importFolder(parser.value(import), parser.value(name))
                      : exportFolder(parser.value(exportOption), parser.positionalArguments().constFirst());
 }

@@ -803,6 +803,12 @@ private slots:
         QCOMPARE(decksBefore.size(), 1);
         StartScreen *begin = startScreen();
         QVERIFY(begin->isVisible());
+        // A friend's spread from another tarot program comes along as JSON.
+        QFile circle(home.filePath("Shared/circle.json"));
+        QVERIFY(circle.open(QIODevice::WriteOnly));
+        circle.write(R"([{"name": "Moon Circle", "positions": [{"name": "Seed", "x": 0.5, "y": 0.1},
+                                                             {"name": "Root", "x": 0.5, "y": 0.9}]}])");
+        circle.close();
         bool stayedOpen = true;
         modal::setDriver([&](QDialog *d) {
             [&] {
@@ -810,7 +816,7 @@ private slots:
                 QCOMPARE(d->windowTitle(), QStringLiteral("Import"));
                 auto *files = control<FileList>(d, "File1");
                 clickFile(control<FolderList>(d, "Dir1"), "Shared", true);
-                for (const char *name : {"Deck2.vsq", "Spread1.vsq"}) {
+                for (const char *name : {"Deck2.vsq", "Spread1.vsq", "circle.json"}) {
                     clickFile(files, name);
                     if (QLatin1String(name) == QLatin1String("Spread1.vsq"))
                         shot(d, "import");
@@ -825,9 +831,11 @@ private slots:
         modal::setDriver({});
         QVERIFY(stayedOpen);
         QCOMPARE(messages.texts(), (QStringList{"Deck Imported Successfully\nPlease Restart Vesperine Now",
+                                                "Spread Imported Successfully\nPlease Restart Vesperine Now",
                                                 "Spread Imported Successfully\nPlease Restart Vesperine Now"}));
         QCOMPARE(catalogue("tblStoreDeck", "deckname"), decksBefore + QStringList{kDeckName + "|Deck2.vsq|1"});
-        QCOMPARE(catalogue("tblStoreSpread", "spreadname"), QStringList{kSpreadName + "|Spread1.vsq|1"});
+        QCOMPARE(catalogue("tblStoreSpread", "spreadname"),
+                 (QStringList{kSpreadName + "|Spread1.vsq|1", "Moon Circle|Spread2.vsq|1"}));
         // The library holds a file of its own layout with every value of the shared one.
         for (const char *table : {"tblDeckNames", "tblCards", "tblType"})
             QCOMPARE(rows(deckFile(), table), rows(shared("Deck2.vsq"), table));

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
 #include <functional>
 
 namespace spreads {
@@ -66,7 +67,7 @@ bool writeHeaderFields(store::Recordset &rs, const Details &d)
     return ok && !stored.isNull();
 }
 
-bool fillNewFile(const QString &path, const Details &d, int positions)
+bool fillNewFile(const QString &path, const Details &d, const QVector<NewPosition> &positions)
 {
     store::Connection cn;
     store::OpenConnection(cn, path);
@@ -76,15 +77,18 @@ bool fillNewFile(const QString &path, const Details &d, int positions)
         return false;
     rs.AddNew();
     bool ok = writeHeaderFields(rs, d);
-    ok = rs.setField(QStringLiteral("PictureCount"), positions) && ok;
+    ok = rs.setField(QStringLiteral("PictureCount"), qint64(positions.size())) && ok;
     ok = rs.setField(QStringLiteral("Status"), QStringLiteral("Create")) && ok;
     ok = rs.Update() && ok;
     if (!ok || !store::OpenRecordset(rs, cn, QStringLiteral("Select * from tblSpreadCards")))
         return false;
-    for (int n = 1; n <= positions && ok; ++n) {
+    for (int n = 1; n <= positions.size() && ok; ++n) {
+        const NewPosition &p = positions.at(n - 1);
         rs.AddNew();
-        ok = rs.setField(QStringLiteral("cardid"), n) && rs.setField(QStringLiteral("Left"), (n - 1) * 600)
-            && rs.setField(QStringLiteral("Top"), 0) && rs.setField(QStringLiteral("positionmeaning"), QStringLiteral(""))
+        ok = rs.setField(QStringLiteral("cardid"), n)
+            && rs.setField(QStringLiteral("Left"), qint64(std::lround(p.place.left)))
+            && rs.setField(QStringLiteral("Top"), qint64(std::lround(p.place.top)))
+            && rs.setField(QStringLiteral("positionmeaning"), p.meaning.isNull() ? QStringLiteral("") : p.meaning)
             && rs.setField(QStringLiteral("IsPositionSelect"), QStringLiteral("False")) && rs.Update();
     }
     return ok && action.commit();
@@ -122,6 +126,14 @@ std::optional<bool> isDefaultSpread(const QString &dbName)
 }
 
 Created createSpread(const Details &d, int positions)
+{
+    QVector<NewPosition> rows;
+    for (const PositionRow &place : placesInRow(positions))
+        rows.push_back({place, QString()});
+    return createSpread(d, rows);
+}
+
+Created createSpread(const Details &d, const QVector<NewPosition> &positions)
 {
     QString last;
     int rows = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/readinglimits.h"
+#include "core/spreads/spreadlayout.h"
 #include "core/store/catalogue.h"
 
 #include <QString>
@@ -52,8 +53,15 @@ struct Created {
     QString dbName; // empty when nothing could be made; nothing is left behind then
     int row = -1;   // the new catalogue row's place
 };
-// Makes a new spread file from the template (header row and one row per position at Left (n-1) x 600,
-// Top 0) under a name that was free, then its catalogue row.
+// One position of a new spread: its place on the canvas and its meaning.
+struct NewPosition {
+    PositionRow place;
+    QString meaning;
+};
+// Makes a new spread file from the template (header row and one row per position) under a name that
+// was free, then its catalogue row.
+Created createSpread(const Details &d, const QVector<NewPosition> &positions);
+// A spread made in the library: its positions in one row, their meanings empty.
 Created createSpread(const Details &d, int positions);
 // Renames the catalogue row and rewrites the file's header; false when the row is not found.
 bool modifySpread(const QString &name, int row, const Details &d);

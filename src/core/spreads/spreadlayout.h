@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <QVector>
 
@@ -13,6 +14,16 @@ struct PositionRow {
     double top = 0;
     bool rotate = false;
 };
+// The places a new spread's positions start at: one row, left to right, (n-1) x 600 twips apart.
+QVector<PositionRow> placesInRow(int positions);
+
+// Places taken from another program's layout (fractions, percentages or pixels alike, y growing
+// downwards) fitted onto the designer's canvas for that many positions: the relative layout kept at
+// the smallest scale where no two cards overlap, shrunk to fit the canvas where it must, and a card
+// that still lies on another (a crossing card, say) moved to the nearest free place. When no free
+// place is found the positions fall back to one row.
+QVector<PositionRow> fitPlaces(const QVector<QPointF> &points);
+
 // Every row in table order (row n is position n); nothing when the file or its table cannot be read.
 std::optional<QVector<PositionRow>> readPositions(const QString &dbName);
 

@@ -1,6 +1,7 @@
 #include "ui/exchange/exchangedialog.h"
 #include "ui_exchangedialog.h"
 
+#include "core/exchange/spreadjson.h"
 #include "ui/common/forms.h"
 #include "ui/common/modal.h"
 #include "ui/common/msgbox.h"
@@ -85,7 +86,11 @@ void ExchangeDialog::cmdImportDeck_Click()
 {
     const QString name = ui->File1->fileName();
     const QString source = name.isEmpty() ? QString() : QDir(ui->Dir1->path()).filePath(name);
-    MsgBox(exchange::importMessage(exchange::importFile(source)));
+    // Spreads shared by other programs come as JSON; everything else is one of the program's own files.
+    if (!source.isEmpty() && exchange::isJsonFile(source))
+        MsgBox(exchange::spreadJsonMessage(exchange::importSpreadJson(source)));
+    else
+        MsgBox(exchange::importMessage(exchange::importFile(source)));
 }
 
 // Every opening loads the screen afresh.
