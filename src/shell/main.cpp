@@ -1,6 +1,7 @@
 #include "core/app/memory.h"
 #include "core/app/paths.h"
 #include "core/app/programicon.h"
+#include "core/app/translations.h"
 #include "core/app/version.h"
 #include "shell/commandline.h"
 #include "shell/navigation.h"
@@ -63,6 +64,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vesperine"));
     QApplication::setApplicationVersion(app::version());
+    app::installTranslations();
     QGuiApplication::setDesktopFileName(app::appId());
     QApplication::setWindowIcon(app::programIcon());
     // The style draws the start screen's frames from pictures, whose readers Qt finds by looking

@@ -7,6 +7,7 @@
 #include "core/links/pages.h"
 #include "core/reading/keeper.h"
 #include "core/store/recordset.h"
+#include "shell/startscreen.h"
 #include "ui/common/forms.h"
 #include "ui/common/modal.h"
 #include "ui/common/picturebox.h"
@@ -16,11 +17,13 @@
 #include "ui/journal/journalstatistics.h"
 #include "ui/journal/journalwindow.h"
 #include "ui/reading/cardrecorder.h"
+#include "ui/reading/cardwindow.h"
 #include "ui/reading/manualcast.h"
 #include "ui/reading/readingsetup.h"
 #include "ui/reading/waitpanel.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -29,6 +32,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -90,23 +94,24 @@ ReadingSetup *readySetup(const QString &question)
     return setup;
 }
 
-void cast(ReadingSetup *setup, Way way, const QStringList &cards)
+// Takes or records the cards by hand once the screen for it is open; an AutoCast has nothing to take.
+void takeCards(ReadingSetup *setup, Way way, const QStringList &cards)
 {
     switch (way) {
     case Way::AutoCast:
-        QTest::mouseClick(child<QPushButton>(setup, "cmdAutoCast"), Qt::LeftButton);
+        QVERIFY(!forms::loaded<ManualCast>() && !forms::loaded<CardRecorder>());
         break;
     case Way::Manual: {
-        QTest::mouseClick(child<QPushButton>(setup, "cmdManual"), Qt::LeftButton);
         auto *manual = forms::loaded<ManualCast>();
+        QVERIFY(manual && manual->isVisible());
         const QList<PictureBox *> backs = manual->findChildren<PictureBox *>("p");
         for (int i = 0; i <= setup->spreadCardCount(); ++i)
             QTest::mouseClick(backs[i], Qt::LeftButton);
         break;
     }
     case Way::Recorded: {
-        QTest::mouseClick(child<QPushButton>(setup, "cmdRecord"), Qt::LeftButton);
         auto *record = forms::loaded<CardRecorder>();
+        QVERIFY(record && record->isVisible());
         for (int i = 0; i < setup->spreadCardCount(); ++i) {
             // Typing narrows the list to the one card.
             QTest::keyClicks(child<QLineEdit>(record, "txtFilter"), cards[i * 7]);
@@ -117,6 +122,13 @@ void cast(ReadingSetup *setup, Way way, const QStringList &cards)
         break;
     }
     }
+}
+
+void cast(ReadingSetup *setup, Way way, const QStringList &cards)
+{
+    const char *button = way == Way::AutoCast ? "cmdAutoCast" : way == Way::Manual ? "cmdManual" : "cmdRecord";
+    QTest::mouseClick(child<QPushButton>(setup, button), Qt::LeftButton);
+    takeCards(setup, way, cards);
 }
 
 } // namespace
@@ -184,9 +196,18 @@ private slots:
         QVERIFY(kept->positions[1].turned);
         QVERIFY(!kept->positions[0].turned);
         QCOMPARE(reportText(*kept), shownReport);
+        // Cards a person chose are said to be so in the report, and in the journal's list.
+        const QString chosenBy = journal::castDescription(castName);
+        QCOMPARE(shownReport.contains("Cards: " + chosenBy), Way(way) != Way::AutoCast);
+        // Kept at the size the reading showed them at on a double-density screen.
+        const QImage firstCard = QImage::fromData(kept->positions[0].picture);
+        QVERIFY2(firstCard.height() > 400, qPrintable(QString::number(firstCard.height())));
 
         JournalWindow *screen = JournalWindow::open(JournalWindow::Opener::Reading);
         QCOMPARE(screen->model()->rowCount(), 1);
+        const QModelIndex how = screen->model()->index(0, JournalModel::Cast);
+        QCOMPARE(how.data().toString(), journal::castName(castName));
+        QCOMPARE(how.data(Qt::AccessibleTextRole).toString(), chosenBy);
         QTest::mouseClick(child<QPushButton>(screen, "cmdOpen"), Qt::LeftButton);
         auto *entry = forms::loaded<JournalEntryWindow>();
         QVERIFY(entry);
@@ -304,10 +325,10 @@ private slots:
         const QString file = out.filePath("backup.json");
         choose(file);
         run("cmdExport");
-        QCOMPARE(messages.last(), QString("1 readings were exported."));
+        QCOMPARE(messages.last(), QString("1 reading was exported."));
         QVERIFY(QFile::exists(file));
         run("cmdImport");
-        QCOMPARE(messages.last(), QString("0 readings were added; 1 were already in the journal."));
+        QCOMPARE(messages.last(), QString("0 readings were added; 1 was already in the journal."));
 
         const auto write = [&](const QString &name, const QByteArray &bytes) {
             QFile f(out.filePath(name));
@@ -484,6 +505,176 @@ private slots:
         QCOMPARE(messages.shown().size(), 1);
         QVERIFY(messages.last().contains("set aside"));
         QCOMPARE(journal::Journal(journal::defaultPath()).count({}), 1);
+    }
+
+    // Cast Again takes the cards the way the reading shown took them, and the journal says so.
+    void castAgainKeepsTheWayOfCasting_data() { everyWayOfCastingIsKeptAndReopensAsItWas_data(); }
+    void castAgainKeepsTheWayOfCasting()
+    {
+        QFETCH(int, way);
+        QFETCH(QString, castName);
+        TempDataFolder data;
+        MessageRecorder messages;
+        ExitCatcher exit;
+        ReadingSetup *setup = readySetup("Again?");
+        const QStringList cards = deckCards(setup->deckFile());
+        cast(setup, Way(way), cards);
+        QVERIFY(forms::loaded<CardWindow>());
+        forms::loaded<CardWindow>()->findChild<QAction *>("mnuCastAgain")->trigger();
+        takeCards(setup, Way(way), cards);
+        reading::waitForKeeping();
+        QCoreApplication::processEvents();
+        QVERIFY(messages.texts().isEmpty());
+        journal::Journal j(journal::defaultPath());
+        const QList<journal::Summary> kept = j.list({}, 0, 10);
+        QCOMPARE(kept.size(), 2);
+        for (const journal::Summary &s : kept)
+            QCOMPARE(j.entry(s.id)->cast, castName);
+    }
+
+    // A journal left open lists each reading as it is kept, and keeps the one the user chose chosen.
+    void anOpenJournalShowsNewReadings()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        ExitCatcher exit;
+        {
+            journal::Journal j(journal::defaultPath());
+            journal::Entry e;
+            e.when = QDateTime(QDate(2026, 1, 1), QTime(9, 0));
+            e.question = "An old question";
+            e.deck = "Old Deck";
+            QVERIFY(j.add(e));
+        }
+        JournalWindow *screen = JournalWindow::open(JournalWindow::Opener::StartScreen);
+        auto *count = child<QLabel>(screen, "lblCount");
+        auto *list = child<QTreeView>(screen, "lstEntries");
+        QCOMPARE(count->text(), QString("1 reading"));
+        const qint64 old = screen->model()->idAt(0);
+
+        ReadingSetup *setup = readySetup("A new question");
+        cast(setup, Way::AutoCast, {});
+        QVERIFY(QTest::qWaitFor([&] { return screen->model()->total() == 2; }, 5000));
+        QCOMPARE(count->text(), QString("2 readings"));
+        QCOMPARE(screen->model()->index(0, JournalModel::Question).data().toString(), QString("A new question"));
+        QCOMPARE(screen->model()->idAt(list->currentIndex().row()), old);
+        // The filters offer what the new reading brought.
+        QVERIFY(child<QComboBox>(screen, "cboDeck")->findText(setup->deckName()) > 0);
+
+        forms::loaded<CardWindow>()->findChild<QAction *>("mnuCastAgain")->trigger();
+        QVERIFY(QTest::qWaitFor([&] { return screen->model()->total() == 3; }, 5000));
+        QCOMPARE(count->text(), QString("3 readings"));
+        QVERIFY(messages.texts().isEmpty());
+    }
+
+    // Start Again begins afresh: the question of the reading left is not asked again.
+    void startAgainLeavesNoQuestion()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        ExitCatcher exit;
+        cast(readySetup("The old question"), Way::AutoCast, {});
+        QVERIFY(forms::loaded<FrameWindow>());
+        QTest::mouseClick(child<QPushButton>(forms::loaded<FrameWindow>(), "cmdRestart"), Qt::LeftButton);
+        flushDeletes();
+        QTest::mouseClick(child<QPushButton>(forms::loaded<StartScreen>(), "cmdTarot"), Qt::LeftButton);
+        ReadingSetup *setup = forms::loaded<ReadingSetup>();
+        QVERIFY(setup && setup->isVisible());
+        QCOMPARE(child<QLineEdit>(setup, "txtQuestion")->text(), QString());
+        QTest::mouseClick(child<QPushButton>(setup, "cmdAutoCast"), Qt::LeftButton);
+        reading::waitForKeeping();
+        journal::Journal j(journal::defaultPath());
+        const QList<journal::Summary> kept = j.list({}, 0, 10);
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(kept[0].question, QString());
+        QCOMPARE(kept[1].question, QString("The old question"));
+        QVERIFY(messages.texts().isEmpty());
+    }
+
+    // Recording a reading of the major or the minor arcana offers the cards of that arcana only.
+    void recordingOffersTheChosenArcanaOnly_data()
+    {
+        QTest::addColumn<QString>("tick");
+        QTest::addColumn<bool>("major");
+        QTest::newRow("Major Arcana") << "chkMajorArcana" << true;
+        QTest::newRow("Minor Arcana") << "chkMinorArcana" << false;
+    }
+    void recordingOffersTheChosenArcanaOnly()
+    {
+        QFETCH(QString, tick);
+        QFETCH(bool, major);
+        TempDataFolder data;
+        MessageRecorder messages;
+        ExitCatcher exit;
+        ReadingSetup *setup = readySetup(QString());
+        child<QCheckBox>(setup, qPrintable(tick))->setChecked(true);
+        QTest::mouseClick(child<QPushButton>(setup, "cmdRecord"), Qt::LeftButton);
+        auto *record = forms::loaded<CardRecorder>();
+        QVERIFY(record);
+        auto *offered = child<QListWidget>(record, "lstCards");
+        QCOMPARE(offered->count(), major ? 22 : 56);
+        const QString last = offered->item(offered->count() - 1)->text();
+        QCOMPARE(last, major ? QString("The World") : QString("King of Pentacles"));
+        // Typing a card of the other arcana finds nothing.
+        QTest::keyClicks(child<QLineEdit>(record, "txtFilter"), major ? "Ace of Cups" : "The Fool");
+        QCOMPARE(offered->count(), 0);
+        for (int i = 0; i < setup->spreadCardCount(); ++i) {
+            child<QLineEdit>(record, "txtFilter")->clear();
+            offered->setCurrentRow(0);
+            QTest::mouseClick(child<QPushButton>(record, "cmdNext"), Qt::LeftButton);
+        }
+        reading::waitForKeeping();
+        journal::Journal j(journal::defaultPath());
+        const auto kept = j.entry(j.list({}, 0, 1).value(0).id);
+        QVERIFY(kept);
+        QCOMPARE(kept->arcana, major ? QString("Major Arcana") : QString("Minor Arcana"));
+        QCOMPARE(kept->positions.size(), 10);
+        for (const journal::Position &p : kept->positions)
+            QCOMPARE(p.major, major);
+        QVERIFY(messages.texts().isEmpty());
+    }
+
+    // A Celtic Cross restored without its pictures shows every card by name: the first card's name
+    // in the ends the crossing card leaves in view, and the longest names whole.
+    void namesStandInForMissingPictures()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        ExitCatcher exit;
+        cast(readySetup(QString()), Way::AutoCast, {});
+        reading::waitForKeeping();
+        journal::Journal j(journal::defaultPath());
+        journal::Entry e = *j.entry(j.list({}, 0, 1).value(0).id);
+        e.key.clear();
+        for (journal::Position &p : e.positions) {
+            p.picture.clear();
+            p.card = p.number % 2 ? "Queen of Pentacles" : "Eight of Pentacles";
+            p.reversed = p.number <= 2;
+        }
+        const qint64 id = j.add(e);
+        QVERIFY(id);
+        auto *entry = forms::get<JournalEntryWindow>();
+        entry->showEntry(&j, id);
+        entry->show();
+        auto *cards = child<JournalCards>(entry, "picCards");
+        shoot(entry, "entry-without-pictures");
+
+        const QRectF target = QRectF(cards->rect()).adjusted(12, 12, -12, -12);
+        const QList<JournalCards::NameBox> names = cards->nameBoxes(target);
+        QCOMPARE(names.size(), 10);
+        const QRectF crossing = names[1].area;
+        QVERIFY(!names[0].area.isEmpty());
+        QVERIFY(!names[0].area.intersects(crossing));
+        QVERIFY(names[1].text.endsWith("(reversed)"));
+        for (const JournalCards::NameBox &name : names) {
+            QVERIFY(name.text.startsWith("Queen of Pentacles") || name.text.startsWith("Eight of Pentacles"));
+            const QFontMetricsF m(name.font);
+            for (const QString &word : name.text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+                QVERIFY2(m.horizontalAdvance(word) <= name.area.width(), qPrintable(word));
+            QVERIFY(m.boundingRect(name.area, Qt::AlignCenter | Qt::TextWordWrap, name.text).height()
+                    <= name.area.height());
+        }
+        QVERIFY(messages.texts().isEmpty());
     }
 };
 

@@ -119,12 +119,14 @@ private slots:
         report::spreadHeading(w, "Celtic Cross", "The mot common spread.");
         compareRuns(w.take(), {bold(br + "Spread Type - Celtic Cross"), plain(br + "The mot common spread." + br + sep + br)});
 
-        // The reading's details: the question only when one was asked.
+        // The reading's details: how the cards were chosen and the question only when there is something
+        // to say.
         const QDateTime when(QDate(2026, 3, 1), QTime(21, 5));
-        report::readingDetails(w, when, "Moon Deck", "  Will it rain?  ");
+        report::readingDetails(w, when, "Moon Deck", "by hand", "  Will it rain?  ");
         compareRuns(w.take(), {bold(br + "Cast on: "), plain("2026-03-01 21:05"), bold(br + "Deck: "), plain("Moon Deck"),
-                               bold(br + "Question: "), plain("Will it rain?" + br + sep + br)});
-        report::readingDetails(w, when, "Moon Deck", " ");
+                               bold(br + "Cards: "), plain("by hand"), bold(br + "Question: "),
+                               plain("Will it rain?" + br + sep + br)});
+        report::readingDetails(w, when, "Moon Deck", QString(), " ");
         compareRuns(w.take(), {bold(br + "Cast on: "), plain("2026-03-01 21:05"), bold(br + "Deck: "),
                                plain("Moon Deck" + br + sep + br)});
 

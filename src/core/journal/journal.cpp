@@ -22,8 +22,10 @@ namespace {
 
 // "VSQJ": tells our journal apart from any other SQLite file put in its place.
 constexpr int kApplicationId = 0x56535149;
-// The small picture a position keeps, in pixels (a card fits upright, a turned one crosswise).
-constexpr int kPictureBox = 128;
+// The picture a position keeps, in pixels (a card fits upright, a turned one crosswise): a card as a
+// reading shows it on a double-density screen (482 pixels high) keeps every pixel. Faces are kept once
+// however many readings show them, so a journal grows with the cards shown, not with the readings.
+constexpr int kPictureBox = 512;
 
 // Each step takes the file one schema version up; a step is never changed once released.
 const char *const kMigrations[] = {
@@ -207,6 +209,40 @@ Trouble failedWith(store::Fault fault) { return fault == store::Fault::None ? Tr
 
 QString defaultPath() { return paths::programPath(QStringLiteral("journal.vsq")); }
 
+namespace {
+// Each way of casting in the user's words: a short name for a list, and what a report says.
+struct CastWords {
+    const QString &cast;
+    const char *name;
+    const char *description;
+};
+const CastWords *castWords(const QString &cast)
+{
+    static const CastWords words[] = {
+        {kAutoCast, QT_TRANSLATE_NOOP("Journal", "AutoCast"), QT_TRANSLATE_NOOP("Journal", "cast at random by the program")},
+        {kManual, QT_TRANSLATE_NOOP("Journal", "Manual"), QT_TRANSLATE_NOOP("Journal", "taken by hand from the backs shown")},
+        {kRecorded, QT_TRANSLATE_NOOP("Journal", "Recorded"),
+         QT_TRANSLATE_NOOP("Journal", "recorded from a reading done with a real deck")},
+    };
+    for (const CastWords &w : words)
+        if (w.cast == cast)
+            return &w;
+    return nullptr;
+}
+} // namespace
+
+QString castName(const QString &cast)
+{
+    const CastWords *w = castWords(cast);
+    return w ? QCoreApplication::translate("Journal", w->name) : cast;
+}
+
+QString castDescription(const QString &cast)
+{
+    const CastWords *w = castWords(cast);
+    return w ? QCoreApplication::translate("Journal", w->description) : cast;
+}
+
 QString suitOf(const QString &cardName)
 {
     static const QRegularExpression re(QStringLiteral("\\bof\\s+(\\S.*)$"), QRegularExpression::CaseInsensitiveOption);
@@ -224,7 +260,7 @@ QByteArray smallPicture(const QImage &shown)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    // A light compression: the picture is small, and keeping a reading must stay quick.
+    // A light compression: keeping a reading must stay quick.
     small.save(&buffer, "PNG", 80);
     return png;
 }
@@ -247,8 +283,8 @@ void Journal::openOrSetAside()
             for (const char *suffix : {"-wal", "-shm"})
                 if (QFileInfo::exists(path_ + QLatin1String(suffix)))
                     QFile::rename(path_ + QLatin1String(suffix), aside + QLatin1String(suffix));
-            notice_ = QStringLiteral("The reading journal could not be read. It was set aside as \"%1\" and a new "
-                                     "journal was started.")
+            notice_ = QCoreApplication::translate("Journal", "The reading journal could not be read. It was set "
+                                                             "aside as \"%1\" and a new journal was started.")
                           .arg(QFileInfo(aside).fileName());
             opening_ = openFile();
         }
@@ -262,7 +298,9 @@ void Journal::openOrSetAside()
                                               "keeps readings in it.")
                       .arg(QDir::toNativeSeparators(path_));
     else if (opening_ == Trouble::Unusable)
-        notice_ = QStringLiteral("The reading journal \"%1\" could not be opened, so this reading is not kept.")
+        notice_ = QCoreApplication::translate("Journal",
+                                              "The reading journal \"%1\" could not be opened, so this reading is "
+                                              "not kept.")
                       .arg(QDir::toNativeSeparators(path_));
 }
 
@@ -474,12 +512,12 @@ QList<Summary> Journal::list(const Filter &filter, int offset, int limit) const
     const Where w = whereOf(filter);
     QList<Summary> out;
     Statement st(cn_,
-                 QStringLiteral("SELECT e.id, e.cast_at, e.spread, e.deck, e.question, e.first_cards"
+                 QStringLiteral("SELECT e.id, e.cast_at, e.spread, e.deck, e.question, e.first_cards, e.cast_way"
                                 " FROM entry e WHERE ")
                      + w.sql + QStringLiteral(" ORDER BY e.cast_at DESC, e.id DESC LIMIT ? OFFSET ?"),
                  w.values + QVariantList{limit, offset});
     while (st.next())
-        out << Summary{st.integer(0), timeFrom(st.text(1)), st.text(2), st.text(3), st.text(4), st.text(5)};
+        out << Summary{st.integer(0), timeFrom(st.text(1)), st.text(2), st.text(3), st.text(4), st.text(5), st.text(6)};
     return out;
 }
 

@@ -48,7 +48,7 @@ struct Position {
     bool reversed = false;
     bool turned = false; // lies crosswise
     QRectF place;        // where the card lay in the card window, in logical pixels
-    QByteArray picture;  // PNG of the card as it lay (turned and reversed), small; may be empty
+    QByteArray picture;  // PNG of the card as it lay (turned and reversed), at most 512 pixels; may be empty
 };
 
 struct Entry {
@@ -75,6 +75,7 @@ struct Summary {
     QString deck;
     QString question;
     QString firstCards;
+    QString cast;        // kAutoCast, kManual or kRecorded
 };
 
 struct Filter {
@@ -179,10 +180,15 @@ QString defaultPath();
 // A key no other entry has.
 QString newKey();
 
+// How a reading's cards were chosen, as the user reads it: a short name for a list, and the words a
+// report gives (the way a stored value names, or the value itself when it names none).
+QString castName(const QString &cast);
+QString castDescription(const QString &cast);
+
 // The suit named in a card's name ("Two of Cups" -> "Cups"), empty when it names none.
 QString suitOf(const QString &cardName);
 
-// The picture a position keeps: scaled down to fit a small box, as PNG bytes.
+// The picture a position keeps: scaled down to fit a 512-pixel box when larger, as PNG bytes.
 QByteArray smallPicture(const class QImage &shown);
 
 } // namespace journal

@@ -34,7 +34,7 @@ struct Keeping {
     // Both belong to the interface thread: held readings, oldest first, and whether a try is set.
     QList<Pending> held;
     bool retrySet = false;
-    QList<QPair<QPointer<QObject>, std::function<void()>>> heldKept;
+    QList<QPair<QPointer<QObject>, std::function<void()>>> keptListeners;
 
     Keeping() { pool.setMaxThreadCount(1); }
     ~Keeping()
@@ -50,7 +50,7 @@ struct Keeping {
             pool.start(std::move(job));
     }
     void tryHeld();
-    void settle(QList<Pending> left, journal::Trouble trouble, bool keptHeld);
+    void settle(QList<Pending> left, journal::Trouble trouble, bool kept);
 };
 
 Keeping &keeping()
@@ -84,7 +84,7 @@ void write(QList<Pending> readings)
     app::giveWayToInterface(10);
     QList<Pending> left;
     journal::Trouble trouble = journal::Trouble::None;
-    bool keptHeld = false;
+    bool anyKept = false;
     for (int i = 0; i < readings.size(); ++i) {
         Pending &p = readings[i];
         for (int c = 0; c < p.shown.size() && c < p.entry.positions.size(); ++c)
@@ -101,7 +101,7 @@ void write(QList<Pending> readings)
             left = readings.mid(i);
             break;
         }
-        keptHeld = keptHeld || (kept && p.told);
+        anyKept = anyKept || kept;
         if (!kept && message.isEmpty())
             message = QStringLiteral("This reading could not be kept in the reading journal.");
         if (!message.isEmpty())
@@ -110,8 +110,8 @@ void write(QList<Pending> readings)
     if (QCoreApplication::instance())
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [left = std::move(left), trouble, keptHeld]() mutable {
-                keeping().settle(std::move(left), trouble, keptHeld);
+            [left = std::move(left), trouble, anyKept]() mutable {
+                keeping().settle(std::move(left), trouble, anyKept);
             },
             Qt::QueuedConnection);
 }
@@ -122,11 +122,11 @@ void Keeping::tryHeld()
         pool.start([readings = std::exchange(held, {})]() mutable { write(std::move(readings)); });
 }
 
-void Keeping::settle(QList<Pending> left, journal::Trouble trouble, bool keptHeld)
+void Keeping::settle(QList<Pending> left, journal::Trouble trouble, bool kept)
 {
-    if (keptHeld) {
-        heldKept.removeIf([](const auto &h) { return h.first.isNull(); });
-        for (const auto &h : QList(heldKept))
+    if (kept) {
+        keptListeners.removeIf([](const auto &h) { return h.first.isNull(); });
+        for (const auto &h : QList(keptListeners))
             if (h.first)
                 h.second();
     }
@@ -225,9 +225,9 @@ void waitForKeeping()
     keeping().pool.waitForDone();
 }
 
-void whenHeldKept(QObject *context, std::function<void()> then)
+void whenKept(QObject *context, std::function<void()> then)
 {
-    keeping().heldKept << qMakePair(QPointer<QObject>(context), std::move(then));
+    keeping().keptListeners << qMakePair(QPointer<QObject>(context), std::move(then));
 }
 
 void setRetryMs(int ms) { retryMs = ms; }

@@ -44,9 +44,9 @@ private:
 // readings held for a busy journal or a full disk are tried once more at once.
 void waitForKeeping();
 
-// Calls `then` on the interface thread, while `context` lives, whenever readings that had to be held
-// have been kept after all (so that a list of them can show them).
-void whenHeldKept(QObject *context, std::function<void()> then);
+// Calls `then` on the interface thread, while `context` lives, whenever readings have been kept, at
+// once or after being held (so that a list of them can show them).
+void whenKept(QObject *context, std::function<void()> then);
 
 // How long held readings wait before they are tried again; tests make it short.
 void setRetryMs(int ms);

@@ -121,7 +121,9 @@ QVector<report::Run> reportOf(const journal::Entry &e, const QString &forumAddre
     report::Writer w;
     report::openingBlock(w, forumAddress);
     report::spreadHeading(w, e.spread, e.spreadDescription);
-    report::readingDetails(w, e.when, e.deck, e.question);
+    // A reading cast at random says nothing more; one whose cards a person chose says so.
+    const bool byHand = e.cast == journal::kManual || e.cast == journal::kRecorded;
+    report::readingDetails(w, e.when, e.deck, byHand ? journal::castDescription(e.cast) : QString(), e.question);
     for (const journal::Position &p : e.positions) {
         const report::Card card{p.card, p.keyword, p.text, p.text};
         if (e.builtinSpread)

@@ -58,6 +58,7 @@ struct Choice {
     QString spreadFile;                        // the user's own spread's file in the spreads folder
     int positions = 0;
     QString deckFile;                          // the deck's file in the decks folder
+    casting::Arcana arcana = casting::Arcana::Whole; // the cards a reading may take
 };
 
 // The positions of the chosen spread, read from its file.

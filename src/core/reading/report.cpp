@@ -3,6 +3,7 @@
 #include "core/app/contrast.h"
 #include "core/links/pages.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -69,7 +70,8 @@ void spreadHeading(Writer &w, const QString &spreadName, const QString &descript
     closeBlock(w);
 }
 
-void readingDetails(Writer &w, const QDateTime &when, const QString &deckName, const QString &question)
+void readingDetails(Writer &w, const QDateTime &when, const QString &deckName, const QString &how,
+                    const QString &question)
 {
     const auto line = [&w](const QString &label, const QString &value) {
         w.bold(true);
@@ -80,6 +82,8 @@ void readingDetails(Writer &w, const QDateTime &when, const QString &deckName, c
     w.align(Align::Left);
     line(QStringLiteral("Cast on: "), when.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     line(QStringLiteral("Deck: "), deckName);
+    if (!how.isEmpty())
+        line(QCoreApplication::translate("Report", "Cards: "), how);
     if (!question.trimmed().isEmpty())
         line(QStringLiteral("Question: "), question.trimmed());
     closeBlock(w);

@@ -64,8 +64,10 @@ struct Card {
 // the closing block point to; a bundled page shows by its readable name, which links to it.
 void openingBlock(Writer &w, const QString &forumAddress);
 void spreadHeading(Writer &w, const QString &spreadName, const QString &description);
-// When the reading was cast, with which deck, and the question asked (left out when none was).
-void readingDetails(Writer &w, const QDateTime &when, const QString &deckName, const QString &question);
+// When the reading was cast, with which deck, how its cards were chosen when they were not cast at random
+// (`how`, left out when empty), and the question asked (left out when none was).
+void readingDetails(Writer &w, const QDateTime &when, const QString &deckName, const QString &how,
+                    const QString &question);
 // A built-in spread names the position by its title and meaning and shows no keyword.
 void builtinPosition(Writer &w, const QString &position, const QString &meaning, const Card &card, bool reversed);
 // A custom spread numbers the position (from 1) and shows the keyword.

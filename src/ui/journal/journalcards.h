@@ -14,13 +14,28 @@ public:
     QImage picture(qreal scale) const;
     QSize sizeHint() const override { return {420, 360}; }
 
+    // Where a card without its picture shows its name, and in which font, when the cards are drawn
+    // into `target`: in the part of the card no card laid after it covers, in type small enough for
+    // its longest word.
+    struct NameBox {
+        QRectF area;
+        QFont font;
+        QString text;
+    };
+    QList<NameBox> nameBoxes(const QRectF &target) const;
+
 protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
     QRectF bounds() const;
+    // Where each card lies when the cards are drawn into `target`.
+    QList<QRectF> cardRects(const QRectF &target) const;
+    QSizeF numberTag(int index, const QFont &font) const;
+    QImage shownAt(int index, const QSize &size) const;
     void paintCards(QPainter &p, const QRectF &target) const;
 
     QList<journal::Position> positions_;
     QList<QImage> pictures_;
+    mutable QList<QImage> scaled_;
 };

@@ -28,8 +28,8 @@ JournalEntryWindow::JournalEntryWindow(QWidget *parent) : QMainWindow(parent)
     auto *layout = new QVBoxLayout(central);
     auto *split = new QSplitter(Qt::Horizontal, central);
     auto *reading = new QSplitter(Qt::Vertical, split);
-    cards_ = widgets::named(new JournalCards(reading), "picCards", QStringLiteral("Cards as they lay"));
-    rtbReport_ = widgets::named(new QTextBrowser(reading), "rtbReport", QStringLiteral("Report"));
+    cards_ = widgets::named(new JournalCards(reading), "picCards", tr("Cards as they lay"));
+    rtbReport_ = widgets::named(new QTextBrowser(reading), "rtbReport", tr("Report"));
     rtbReport_->setOpenLinks(false);
     reading->setStretchFactor(0, 3);
     reading->setStretchFactor(1, 2);
@@ -37,16 +37,16 @@ JournalEntryWindow::JournalEntryWindow(QWidget *parent) : QMainWindow(parent)
     auto *side = new QWidget(split);
     auto *sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
-    lblDetails_ = widgets::named(new QLabel(side), "lblDetails", QStringLiteral("Reading details"));
+    lblDetails_ = widgets::named(new QLabel(side), "lblDetails", tr("Reading details"));
     lblDetails_->setWordWrap(true);
     lblDetails_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto *notesLabel = new QLabel(QStringLiteral("&Notes:"), side);
-    txtNotes_ = widgets::named(new QPlainTextEdit(side), "txtNotes", QStringLiteral("Notes"));
+    auto *notesLabel = new QLabel(tr("&Notes:"), side);
+    txtNotes_ = widgets::named(new QPlainTextEdit(side), "txtNotes", tr("Notes"));
     txtNotes_->setTabChangesFocus(true);
-    txtNotes_->setPlaceholderText(QStringLiteral("What came of this reading?"));
+    txtNotes_->setPlaceholderText(tr("What came of this reading?"));
     notesLabel->setBuddy(txtNotes_);
-    auto *cmdSaveNotes = widgets::named(new QPushButton(QStringLiteral("Sa&ve Notes"), side), "cmdSaveNotes",
-                               QStringLiteral("Save Notes"));
+    auto *cmdSaveNotes = widgets::named(new QPushButton(tr("Sa&ve Notes"), side), "cmdSaveNotes",
+                               tr("Save Notes"));
     sideLayout->addWidget(lblDetails_);
     sideLayout->addWidget(notesLabel);
     sideLayout->addWidget(txtNotes_, 1);
@@ -62,12 +62,12 @@ JournalEntryWindow::JournalEntryWindow(QWidget *parent) : QMainWindow(parent)
         connect(b, &QPushButton::clicked, this, slot);
         buttons->addWidget(b);
     };
-    button("cmdSaveReport", QStringLiteral("&Save Report..."), &JournalEntryWindow::cmdSaveReport_Click);
-    button("cmdPrint", QStringLiteral("&Print..."), &JournalEntryWindow::cmdPrint_Click);
-    button("cmdExportPdf", QStringLiteral("Export as P&DF..."), &JournalEntryWindow::cmdExportPdf_Click);
+    button("cmdSaveReport", tr("&Save Report..."), &JournalEntryWindow::cmdSaveReport_Click);
+    button("cmdPrint", tr("&Print..."), &JournalEntryWindow::cmdPrint_Click);
+    button("cmdExportPdf", tr("Export as P&DF..."), &JournalEntryWindow::cmdExportPdf_Click);
     buttons->addStretch(1);
-    button("cmdDelete", QStringLiteral("&Delete Reading"), &JournalEntryWindow::cmdDelete_Click);
-    button("cmdClose", QStringLiteral("&Close"), &JournalEntryWindow::cmdClose_Click);
+    button("cmdDelete", tr("&Delete Reading"), &JournalEntryWindow::cmdDelete_Click);
+    button("cmdClose", tr("&Close"), &JournalEntryWindow::cmdClose_Click);
     layout->addLayout(buttons);
     connect(cmdSaveNotes, &QPushButton::clicked, this, &JournalEntryWindow::cmdSaveNotes_Click);
     setCentralWidget(central);
@@ -93,14 +93,14 @@ void JournalEntryWindow::showEntry(journal::Journal *journal, qint64 id)
         if (!value.isEmpty())
             details << QStringLiteral("<b>%1:</b> %2").arg(label, value.toHtmlEscaped());
     };
-    add(QStringLiteral("Question"), entry_.question);
-    add(QStringLiteral("Spread"), entry_.spread + (entry_.builtinSpread ? QString() : QStringLiteral(" (custom)")));
-    add(QStringLiteral("Deck"), entry_.deck);
+    add(tr("Question"), entry_.question);
+    add(tr("Spread"), entry_.spread + (entry_.builtinSpread ? QString() : tr(" (custom)")));
+    add(tr("Deck"), entry_.deck);
     QStringList how{entry_.cast, entry_.arcana};
     if (entry_.reverseAllowed)
-        how << QStringLiteral("reversed cards allowed");
+        how << tr("reversed cards allowed");
     how.removeAll(QString());
-    add(QStringLiteral("Cast"), how.join(QStringLiteral(", ")));
+    add(tr("Cast"), how.join(QStringLiteral(", ")));
     lblDetails_->setText(details.join(QStringLiteral("<br>")));
     txtNotes_->setPlainText(entry_.notes);
     txtNotes_->document()->setModified(false);
@@ -114,7 +114,7 @@ bool JournalEntryWindow::cmdSaveNotes_Click()
         return false;
     const QString notes = txtNotes_->toPlainText();
     if (!journal_->setNotes(entry_.id, notes)) {
-        MsgBox(QStringLiteral("The notes could not be saved."), MsgButtons::OK, MsgIcon::Exclamation);
+        MsgBox(tr("The notes could not be saved."), MsgButtons::OK, MsgIcon::Exclamation);
         return false;
     }
     entry_.notes = notes;
@@ -138,12 +138,12 @@ void JournalEntryWindow::cmdDelete_Click()
 {
     if (!journal_ || !entry_.id)
         return;
-    if (MsgBox(QStringLiteral("Delete this reading from the journal? It cannot be brought back."), MsgButtons::YesNo,
+    if (MsgBox(tr("Delete this reading from the journal? It cannot be brought back."), MsgButtons::YesNo,
                MsgIcon::Question)
         != MsgAnswer::Yes)
         return;
     if (!journal_->remove(entry_.id)) {
-        MsgBox(QStringLiteral("The reading could not be deleted."), MsgButtons::OK, MsgIcon::Exclamation);
+        MsgBox(tr("The reading could not be deleted."), MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
     entry_ = journal::Entry();

@@ -85,21 +85,21 @@ void setCounts(QChartView *view, const journal::Counts &counts)
 JournalStatistics::JournalStatistics(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmJournalStats"));
-    setWindowTitle(app::caption() + QStringLiteral(" - Journal Statistics"));
+    setWindowTitle(app::caption() + tr(" - Journal Statistics"));
     setWindowIcon(app::programIcon());
-    auto *scroll = widgets::named(new QScrollArea(this), "scrStatistics", QStringLiteral("Statistics"));
-    scroll->viewport()->setAccessibleName(QStringLiteral("Statistics"));
+    auto *scroll = widgets::named(new QScrollArea(this), "scrStatistics", tr("Statistics"));
+    scroll->viewport()->setAccessibleName(tr("Statistics"));
     scroll->setWidgetResizable(true);
     auto *area = new QWidget(scroll);
     auto *layout = new QVBoxLayout(area);
-    lblSummary_ = widgets::named(new QLabel(area), "lblSummary", QStringLiteral("Summary"));
+    lblSummary_ = widgets::named(new QLabel(area), "lblSummary", tr("Summary"));
     lblSummary_->setWordWrap(true);
     lblSummary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(lblSummary_);
     auto *grid = new QGridLayout;
-    chtMostDrawn_ = chartView(area, "chtMostDrawn", QStringLiteral("Cards Drawn Most Often"));
-    chtSuits_ = chartView(area, "chtSuits", QStringLiteral("Cards by Suit"));
-    chtArcana_ = chartView(area, "chtArcana", QStringLiteral("Cards by Arcana and Orientation"));
+    chtMostDrawn_ = chartView(area, "chtMostDrawn", tr("Cards Drawn Most Often"));
+    chtSuits_ = chartView(area, "chtSuits", tr("Cards by Suit"));
+    chtArcana_ = chartView(area, "chtArcana", tr("Cards by Arcana and Orientation"));
     grid->addWidget(chtMostDrawn_, 0, 0, 2, 1);
     grid->addWidget(chtSuits_, 0, 1);
     grid->addWidget(chtArcana_, 1, 1);
@@ -108,18 +108,18 @@ JournalStatistics::JournalStatistics(QWidget *parent) : QMainWindow(parent)
     layout->addLayout(grid);
 
     auto *pick = new QHBoxLayout;
-    cboStatSpread_ = widgets::named(new QComboBox(area), "cboStatSpread", QStringLiteral("Spread"));
-    cboStatPosition_ = widgets::named(new QComboBox(area), "cboStatPosition", QStringLiteral("Position"));
-    auto *spreadLabel = new QLabel(QStringLiteral("Cards at a position - &Spread:"), area);
+    cboStatSpread_ = widgets::named(new QComboBox(area), "cboStatSpread", tr("Spread"));
+    cboStatPosition_ = widgets::named(new QComboBox(area), "cboStatPosition", tr("Position"));
+    auto *spreadLabel = new QLabel(tr("Cards at a position - &Spread:"), area);
     spreadLabel->setBuddy(cboStatSpread_);
-    auto *positionLabel = new QLabel(QStringLiteral("&Position:"), area);
+    auto *positionLabel = new QLabel(tr("&Position:"), area);
     positionLabel->setBuddy(cboStatPosition_);
     pick->addWidget(spreadLabel);
     pick->addWidget(cboStatSpread_, 1);
     pick->addWidget(positionLabel);
     pick->addWidget(cboStatPosition_, 1);
     layout->addLayout(pick);
-    chtPosition_ = chartView(area, "chtPosition", QStringLiteral("Cards at This Position"));
+    chtPosition_ = chartView(area, "chtPosition", tr("Cards at This Position"));
     layout->addWidget(chtPosition_);
     layout->addStretch(1);
     scroll->setWidget(area);
@@ -137,17 +137,16 @@ void JournalStatistics::showFor(journal::Journal *journal, const journal::Filter
     stats_ = journal ? journal->statistics(filter) : journal::Statistics();
     const int upright = stats_.cards - stats_.reversed;
     const double share = stats_.cards ? 100.0 * stats_.reversed / stats_.cards : 0;
-    lblSummary_->setText(QStringLiteral("<b>%1</b> readings, <b>%2</b> cards drawn; <b>%3</b> reversed "
-                                        "(%4%), <b>%5</b> upright.")
-                             .arg(stats_.readings)
-                             .arg(stats_.cards)
-                             .arg(stats_.reversed)
-                             .arg(share, 0, 'f', 1)
-                             .arg(upright));
+    lblSummary_->setText(tr("<b>%n</b> reading(s),", nullptr, stats_.readings) + QLatin1Char(' ')
+                         + tr("<b>%n</b> card(s) drawn;", nullptr, stats_.cards) + QLatin1Char(' ')
+                         + tr("<b>%1</b> reversed (%2%), <b>%3</b> upright.")
+                               .arg(stats_.reversed)
+                               .arg(share, 0, 'f', 1)
+                               .arg(upright));
     setCounts(chtMostDrawn_, stats_.mostDrawn);
     setCounts(chtSuits_, stats_.suits);
-    setCounts(chtArcana_, stats_.arcana + journal::Counts{{QStringLiteral("Upright"), upright},
-                                                           {QStringLiteral("Reversed"), stats_.reversed}});
+    setCounts(chtArcana_, stats_.arcana + journal::Counts{{tr("Upright"), upright},
+                                                           {tr("Reversed"), stats_.reversed}});
     const QSignalBlocker block(cboStatSpread_);
     const QString shown = cboStatSpread_->currentText();
     cboStatSpread_->clear();

@@ -13,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -39,7 +41,8 @@ namespace {
 constexpr int kProgressSteps = 1000;
 constexpr int kProgressAfterMs = 400;
 constexpr int kRefusalsShown = 5;
-const QString kAny = QStringLiteral("(any)");
+// The first entry of each filter, which leaves it open.
+QString any() { return QCoreApplication::translate("JournalWindow", "(any)"); }
 const QDate kNoDate(2000, 1, 1);
 // How often a busy journal is tried again, without waiting for it.
 constexpr int kRetryMs = 2000;
@@ -76,10 +79,14 @@ QVariant JournalModel::data(const QModelIndex &index, int role) const
     const journal::Summary &s = rows_[index.row()];
     if (role == Qt::UserRole)
         return s.id;
+    // How the cards were chosen, in words, for a screen reader and a pointer resting on it.
+    if (index.column() == Cast && (role == Qt::ToolTipRole || role == Qt::AccessibleTextRole))
+        return journal::castDescription(s.cast);
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     switch (index.column()) {
     case Date: return s.when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    case Cast: return journal::castName(s.cast);
     case Spread: return s.spread;
     case Deck: return s.deck;
     case Question: return s.question;
@@ -92,8 +99,7 @@ QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const QStringList names{QStringLiteral("Date"), QStringLiteral("Spread"), QStringLiteral("Deck"),
-                                   QStringLiteral("Question"), QStringLiteral("First Cards")};
+    const QStringList names{tr("Date"), tr("Cast"), tr("Spread"), tr("Deck"), tr("Question"), tr("First Cards")};
     return names.value(section);
 }
 
@@ -126,27 +132,27 @@ JournalWindow::JournalWindow(QWidget *parent)
     : QMainWindow(parent), model_(new JournalModel(this)), retry_(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmJournal"));
-    setWindowTitle(app::caption() + QStringLiteral(" - Reading Journal"));
+    setWindowTitle(app::caption() + tr(" - Reading Journal"));
     setWindowIcon(app::programIcon());
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
 
     auto *filters = new QGridLayout;
-    txtSearch_ = widgets::named(new QLineEdit(central), "txtSearch", QStringLiteral("Search"));
-    txtSearch_->setPlaceholderText(QStringLiteral("Words in questions, notes and card names"));
+    txtSearch_ = widgets::named(new QLineEdit(central), "txtSearch", tr("Search"));
+    txtSearch_->setPlaceholderText(tr("Words in questions, notes and card names"));
     txtSearch_->setClearButtonEnabled(true);
-    cboDeck_ = widgets::named(new QComboBox(central), "cboDeck", QStringLiteral("Deck"));
-    cboSpread_ = widgets::named(new QComboBox(central), "cboSpread", QStringLiteral("Spread"));
-    cboCard_ = widgets::named(new QComboBox(central), "cboCard", QStringLiteral("Card"));
-    dtpFrom_ = widgets::named(new QDateEdit(central), "dtpFrom", QStringLiteral("From date"));
-    dtpTo_ = widgets::named(new QDateEdit(central), "dtpTo", QStringLiteral("To date"));
+    cboDeck_ = widgets::named(new QComboBox(central), "cboDeck", tr("Deck"));
+    cboSpread_ = widgets::named(new QComboBox(central), "cboSpread", tr("Spread"));
+    cboCard_ = widgets::named(new QComboBox(central), "cboCard", tr("Card"));
+    dtpFrom_ = widgets::named(new QDateEdit(central), "dtpFrom", tr("From date"));
+    dtpTo_ = widgets::named(new QDateEdit(central), "dtpTo", tr("To date"));
     for (QComboBox *c : {cboDeck_, cboSpread_, cboCard_})
-        c->addItem(kAny);
+        c->addItem(any());
     for (QDateEdit *d : {dtpFrom_, dtpTo_}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         d->setMinimumDate(kNoDate);
-        d->setSpecialValueText(kAny);
+        d->setSpecialValueText(any());
         d->setDate(kNoDate);
     }
     const auto label = [central](const QString &text, QWidget *buddy) {
@@ -154,17 +160,17 @@ JournalWindow::JournalWindow(QWidget *parent)
         l->setBuddy(buddy);
         return l;
     };
-    filters->addWidget(label(QStringLiteral("&Search:"), txtSearch_), 0, 0);
+    filters->addWidget(label(tr("&Search:"), txtSearch_), 0, 0);
     filters->addWidget(txtSearch_, 0, 1, 1, 5);
-    filters->addWidget(label(QStringLiteral("D&eck:"), cboDeck_), 1, 0);
+    filters->addWidget(label(tr("D&eck:"), cboDeck_), 1, 0);
     filters->addWidget(cboDeck_, 1, 1);
-    filters->addWidget(label(QStringLiteral("S&pread:"), cboSpread_), 1, 2);
+    filters->addWidget(label(tr("S&pread:"), cboSpread_), 1, 2);
     filters->addWidget(cboSpread_, 1, 3);
-    filters->addWidget(label(QStringLiteral("C&ard:"), cboCard_), 1, 4);
+    filters->addWidget(label(tr("C&ard:"), cboCard_), 1, 4);
     filters->addWidget(cboCard_, 1, 5);
-    filters->addWidget(label(QStringLiteral("&From:"), dtpFrom_), 2, 0);
+    filters->addWidget(label(tr("&From:"), dtpFrom_), 2, 0);
     filters->addWidget(dtpFrom_, 2, 1);
-    filters->addWidget(label(QStringLiteral("&To:"), dtpTo_), 2, 2);
+    filters->addWidget(label(tr("&To:"), dtpTo_), 2, 2);
     filters->addWidget(dtpTo_, 2, 3);
     for (int c : {1, 3, 5})
         filters->setColumnStretch(c, 1);
@@ -177,16 +183,17 @@ JournalWindow::JournalWindow(QWidget *parent)
     lblTrouble_->hide();
     layout->addWidget(lblTrouble_);
 
-    lstEntries_ = widgets::named(new QTreeView(central), "lstEntries", QStringLiteral("Readings"));
+    lstEntries_ = widgets::named(new QTreeView(central), "lstEntries", tr("Readings"));
     lstEntries_->setModel(model_);
     lstEntries_->setRootIsDecorated(false);
     lstEntries_->setUniformRowHeights(true);
     lstEntries_->setAlternatingRowColors(true);
     lstEntries_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstEntries_->header()->setStretchLastSection(true);
-    lstEntries_->header()->setSectionResizeMode(JournalModel::Date, QHeaderView::ResizeToContents);
+    for (int c : {JournalModel::Date, JournalModel::Cast})
+        lstEntries_->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     layout->addWidget(lstEntries_, 1);
-    lblCount_ = widgets::named(new QLabel(central), "lblCount", QStringLiteral("Readings found"));
+    lblCount_ = widgets::named(new QLabel(central), "lblCount", tr("Readings found"));
     layout->addWidget(lblCount_);
 
     auto *buttons = new QHBoxLayout;
@@ -197,13 +204,13 @@ JournalWindow::JournalWindow(QWidget *parent)
         buttons->addWidget(b);
         return b;
     };
-    needJournal_ << button("cmdOpen", QStringLiteral("&Open Reading"), &JournalWindow::cmdOpen_Click);
-    needJournal_ << button("cmdDelete", QStringLiteral("&Delete Reading"), &JournalWindow::cmdDelete_Click);
-    needJournal_ << button("cmdStatistics", QStringLiteral("Stat&istics"), &JournalWindow::cmdStatistics_Click);
+    needJournal_ << button("cmdOpen", tr("&Open Reading"), &JournalWindow::cmdOpen_Click);
+    needJournal_ << button("cmdDelete", tr("&Delete Reading"), &JournalWindow::cmdDelete_Click);
+    needJournal_ << button("cmdStatistics", tr("Stat&istics"), &JournalWindow::cmdStatistics_Click);
     buttons->addStretch(1);
-    needJournal_ << button("cmdExport", QStringLiteral("E&xport..."), &JournalWindow::cmdExport_Click);
-    needJournal_ << button("cmdImport", QStringLiteral("I&mport..."), &JournalWindow::cmdImport_Click);
-    button("cmdClose", QStringLiteral("&Close"), &JournalWindow::cmdClose_Click);
+    needJournal_ << button("cmdExport", tr("E&xport..."), &JournalWindow::cmdExport_Click);
+    needJournal_ << button("cmdImport", tr("I&mport..."), &JournalWindow::cmdImport_Click);
+    button("cmdClose", tr("&Close"), &JournalWindow::cmdClose_Click);
     layout->addLayout(buttons);
     setCentralWidget(central);
     resize(900, 560);
@@ -218,13 +225,9 @@ JournalWindow::JournalWindow(QWidget *parent)
     retry_->setSingleShot(true);
     retry_->setInterval(kRetryMs);
     connect(retry_, &QTimer::timeout, this, &JournalWindow::tryAgain);
-    // A reading that waited for the journal shows once it is kept.
-    reading::whenHeldKept(this, [this] {
-        if (journal_ && trouble_ == journal::Trouble::None) {
-            fillFilters();
-            refresh();
-        }
-    });
+    // A reading shows as soon as it is kept, whether it was cast while the journal was open or waited
+    // for the journal to be free.
+    reading::whenKept(this, [this] { readingsKept(); });
 }
 
 JournalWindow::~JournalWindow() { waitForTask(); }
@@ -304,7 +307,7 @@ void JournalWindow::fillFilters()
         const QSignalBlocker block(box);
         const QString shown = box->currentText();
         box->clear();
-        box->addItem(kAny);
+        box->addItem(any());
         box->addItems(values);
         box->setCurrentIndex(std::max(0, box->findText(shown)));
     };
@@ -334,9 +337,26 @@ void JournalWindow::refresh()
         setTrouble(trouble);
         return;
     }
-    widgets::showValue(lblCount_, model_->total() == 1 ? QStringLiteral("1 reading") : QStringLiteral("%1 readings").arg(model_->total()));
+    widgets::showValue(lblCount_, tr("%n reading(s)", nullptr, model_->total()));
     if (model_->rowCount() > 0)
         lstEntries_->setCurrentIndex(model_->index(0, 0));
+}
+
+void JournalWindow::readingsKept()
+{
+    if (!journal_ || trouble_ != journal::Trouble::None)
+        return;
+    // The reading chosen stays chosen, and the list where it was scrolled to.
+    const qint64 chosen = currentId();
+    const int scrolled = lstEntries_->verticalScrollBar()->value();
+    fillFilters();
+    refresh();
+    for (int row = 0; row < model_->rowCount(); ++row)
+        if (model_->idAt(row) == chosen) {
+            lstEntries_->setCurrentIndex(model_->index(row, 0));
+            break;
+        }
+    lstEntries_->verticalScrollBar()->setValue(scrolled);
 }
 
 qint64 JournalWindow::currentId() const { return model_->idAt(lstEntries_->currentIndex().row()); }
@@ -360,14 +380,14 @@ void JournalWindow::cmdDelete_Click()
     const qint64 id = currentId();
     if (!id)
         return;
-    if (MsgBox(QStringLiteral("Delete this reading from the journal? It cannot be brought back."), MsgButtons::YesNo,
+    if (MsgBox(tr("Delete this reading from the journal? It cannot be brought back."), MsgButtons::YesNo,
                MsgIcon::Question)
         != MsgAnswer::Yes)
         return;
     if (JournalEntryWindow *shown = forms::loaded<JournalEntryWindow>(); shown && shown->entryId() == id)
         forms::unload(shown);
     if (!journal_->remove(id))
-        MsgBox(QStringLiteral("The reading could not be deleted."), MsgButtons::OK, MsgIcon::Exclamation);
+        MsgBox(tr("The reading could not be deleted."), MsgButtons::OK, MsgIcon::Exclamation);
     fillFilters();
     refresh();
 }
@@ -436,9 +456,9 @@ void JournalWindow::cmdExport_Click()
 {
     if (isBusy())
         return;
-    const QString path = modal::chooseSaveFile(this, QStringLiteral("Export Journal"),
-                                               QDir::home().filePath(QStringLiteral("Reading journal.json")),
-                                               QStringLiteral("Journal export (*.json)"));
+    const QString path = modal::chooseSaveFile(this, tr("Export Journal"),
+                                               QDir::home().filePath(tr("Reading journal.json")),
+                                               tr("Journal export (*.json)"));
     if (path.isEmpty())
         return;
     auto result = std::make_shared<journal::ExportResult>();
@@ -461,11 +481,12 @@ void JournalWindow::cmdExport_Click()
             if (result->cancelled)
                 return;
             if (!result->ok()) {
-                MsgBox(msgLines({QStringLiteral("The journal export could not be written."), result->error}),
+                MsgBox(msgLines({tr("The journal export could not be written."), result->error}),
                        MsgButtons::OK, MsgIcon::Exclamation);
                 return;
             }
-            MsgBox(QStringLiteral("%1 readings were exported.").arg(result->written), MsgButtons::OK, MsgIcon::Information);
+            MsgBox(tr("%n reading(s) were exported.", nullptr, result->written), MsgButtons::OK,
+                   MsgIcon::Information);
         });
 }
 
@@ -473,8 +494,8 @@ void JournalWindow::cmdImport_Click()
 {
     if (isBusy())
         return;
-    const QStringList files = modal::chooseFiles(this, QStringLiteral("Import Journal"), QDir::homePath(),
-                                                 QStringLiteral("Journal export (*.json);;All files (*)"), false);
+    const QStringList files = modal::chooseFiles(this, tr("Import Journal"), QDir::homePath(),
+                                                 tr("Journal export (*.json);;All files (*)"), false);
     if (files.isEmpty())
         return;
     auto result = std::make_shared<journal::ImportResult>();
@@ -484,7 +505,7 @@ void JournalWindow::cmdImport_Click()
             // Only a regular file: a pipe or a device could keep the import waiting for ever.
             QFile file(path);
             if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-                result->error = QStringLiteral("This file is not a reading journal export, so nothing was imported.");
+                result->error = tr("This file is not a reading journal export, so nothing was imported.");
                 return;
             }
             journal::Journal target(into);
@@ -497,15 +518,12 @@ void JournalWindow::cmdImport_Click()
                 MsgBox(result->error, MsgButtons::OK, MsgIcon::Exclamation);
                 return;
             }
-            const QString added = QStringLiteral("%1 readings were added; %2 were already in the journal.")
-                                      .arg(result->added)
-                                      .arg(result->skipped);
+            const QString added = tr("%n reading(s) were added;", nullptr, result->added) + QLatin1Char(' ')
+                                  + tr("%n were already in the journal.", nullptr, result->skipped);
             if (result->refusedCount == 0) {
                 MsgBox(added, MsgButtons::OK, MsgIcon::Information);
             } else {
-                QStringList lines{added, result->refusedCount == 1
-                                             ? tr("1 reading of \"%1\" was refused:").arg(name)
-                                             : tr("%1 readings of \"%2\" were refused:").arg(result->refusedCount).arg(name)};
+                QStringList lines{added, tr("%n reading(s) of \"%1\" were refused:", nullptr, result->refusedCount).arg(name)};
                 for (int i = 0; i < std::min<qsizetype>(kRefusalsShown, result->refused.size()); ++i)
                     lines << result->refused[i].text();
                 if (result->refusedCount > kRefusalsShown)

@@ -22,7 +22,7 @@ class JournalModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int kPage = 100;
-    enum Column { Date, Spread, Deck, Question, Cards, ColumnCount };
+    enum Column { Date, Cast, Spread, Deck, Question, Cards, ColumnCount };
 
     explicit JournalModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
     // Lists what the filter finds. When the journal cannot be read for now (busy, or a full disk) the
@@ -83,6 +83,8 @@ protected:
 
 private:
     void fillFilters();
+    // Lists readings kept while the window is open.
+    void readingsKept();
     qint64 currentId() const;
     // While the journal is busy or the disk full, says so, keeps the readings shown, and tries again
     // every little while; None ends it.

@@ -18,15 +18,21 @@
 #include <QVBoxLayout>
 
 namespace {
-QStringList columnTexts(const QString &file, const QString &table, const std::function<QString(const store::Recordset &)> &make)
+// The deck's cards the reading may take, as 1-based rows and names, in table order.
+QList<QPair<int, QString>> cardsOffered(const QString &file, casting::Arcana arcana)
 {
-    QStringList out;
+    QList<QPair<int, QString>> out;
     store::Connection cn;
     store::OpenConnection(cn, file);
     store::Recordset rs;
-    if (store::OpenRecordset(rs, cn, QStringLiteral("Select * from ") + table) && rs.RecordCount() > 0)
-        for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext())
-            out << make(rs);
+    if (store::OpenRecordset(rs, cn, QStringLiteral("Select * from tblCards")) && rs.RecordCount() > 0) {
+        rs.MoveFirst();
+        for (int row = 1; !rs.isEOF(); ++row, rs.MoveNext()) {
+            const bool major = rs.yes(QStringLiteral("ismajorarcana"));
+            if (arcana == casting::Arcana::Whole || major == (arcana == casting::Arcana::Major))
+                out << qMakePair(row, rs.text(QStringLiteral("card")));
+        }
+    }
     return out;
 }
 
@@ -91,8 +97,7 @@ CardRecorder::CardRecorder(QWidget *parent) : QMainWindow(parent)
 
 void CardRecorder::start(const reading::Choice &choice)
 {
-    deckCards_ = columnTexts(paths::deckFile(choice.deckFile), QStringLiteral("tblCards"),
-                             [](const store::Recordset &rs) { return rs.text(QStringLiteral("card")); });
+    deckCards_ = cardsOffered(paths::deckFile(choice.deckFile), choice.arcana);
     positions_.clear();
     for (const reading::Place &p : reading::placesOf(choice))
         positions_ << (!p.hasRow ? QString() : choice.builtin ? p.title + QStringLiteral(": ") + p.meaning : p.meaning);
@@ -118,11 +123,11 @@ void CardRecorder::fillCards()
 {
     lstCards_->clear();
     const QString typed = txtFilter_->text().trimmed();
-    for (int i = 0; i < deckCards_.size(); ++i) {
-        if (rows_.contains(i + 1) || !deckCards_[i].contains(typed, Qt::CaseInsensitive))
+    for (const auto &[row, name] : std::as_const(deckCards_)) {
+        if (rows_.contains(row) || !name.contains(typed, Qt::CaseInsensitive))
             continue;
-        auto *item = new QListWidgetItem(deckCards_[i], lstCards_);
-        item->setData(Qt::UserRole, i + 1);
+        auto *item = new QListWidgetItem(name, lstCards_);
+        item->setData(Qt::UserRole, row);
     }
     lstCards_->setCurrentRow(lstCards_->count() > 0 ? 0 : -1);
 }

@@ -3,6 +3,7 @@
 #include "core/reading/reading.h"
 
 #include <QList>
+#include <QPair>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -48,7 +49,7 @@ private:
     QListWidget *lstChosen_;
     QPushButton *cmdNext_;
     QPushButton *cmdUndo_;
-    QStringList deckCards_;  // card names in table order
+    QList<QPair<int, QString>> deckCards_; // the cards offered: 1-based deck rows and names, in table order
     QStringList positions_;  // what each position is for
     QList<int> rows_;        // 1-based deck rows chosen so far
     QList<bool> reversed_;

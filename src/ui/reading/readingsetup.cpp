@@ -70,6 +70,8 @@ private:
         }
         setup->refreshLists();
         setup->hidePleaseWait();
+        // Start Again begins a new reading: the question asked belongs to the one left.
+        setup->clearQuestion();
     }
 };
 
@@ -396,6 +398,7 @@ reading::Choice ReadingSetup::spreadChoice() const
     c.spreadFile = customFile_;
     c.positions = c.builtin ? c.builtin->cards : customCount_;
     c.deckFile = deckFile_;
+    c.arcana = arcana();
     return c;
 }
 
@@ -442,6 +445,8 @@ void ReadingSetup::castRecorded(const QList<int> &rows, const QList<bool> &rever
 }
 
 QString ReadingSetup::question() const { return ui->txtQuestion->text().trimmed(); }
+
+void ReadingSetup::clearQuestion() { ui->txtQuestion->clear(); }
 
 FrameWindow *ReadingSetup::readingFrame()
 {

@@ -60,6 +60,7 @@ public:
     bool reverseAllowed() const;
     // The question the user asked, trimmed; may be empty.
     QString question() const;
+    void clearQuestion();
     // How the cards of the current reading were chosen (the journal's cast names).
     QString castWay() const { return castWay_; }
 

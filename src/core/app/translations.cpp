@@ -1,0 +1,16 @@
+#include "core/app/translations.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace app {
+
+void installTranslations()
+{
+    // Lives as long as the application that uses it.
+    auto *english = new QTranslator(QCoreApplication::instance());
+    if (english->load(QStringLiteral(":/translations/vesperine_en.qm")))
+        QCoreApplication::installTranslator(english);
+}
+
+} // namespace app
