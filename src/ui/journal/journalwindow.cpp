@@ -143,10 +143,11 @@ JournalWindow::JournalWindow(QWidget *parent)
     cboDeck_ = widgets::named(new QComboBox(central), "cboDeck", QStringLiteral("Deck"));
     cboSpread_ = widgets::named(new QComboBox(central), "cboSpread", QStringLiteral("Spread"));
     cboCard_ = widgets::named(new QComboBox(central), "cboCard", QStringLiteral("Card"));
-    cboTag_ = widgets::named(new QComboBox(central), "cboTag", tr("Tag"));
-    cboQuerent_ = widgets::named(new QComboBox(central), "cboQuerent", tr("Querent"));
     dtpFrom_ = widgets::named(new QDateEdit(central), "dtpFrom", QStringLiteral("From date"));
     dtpTo_ = widgets::named(new QDateEdit(central), "dtpTo", QStringLiteral("To date"));
+    // Made in the order they are laid out, which the Tab key follows.
+    cboQuerent_ = widgets::named(new QComboBox(central), "cboQuerent", tr("Querent"));
+    cboTag_ = widgets::named(new QComboBox(central), "cboTag", tr("Tag"));
     for (QComboBox *c : {cboDeck_, cboSpread_, cboCard_, cboTag_, cboQuerent_})
         c->addItem(kAny);
     for (QDateEdit *d : {dtpFrom_, dtpTo_}) {
