@@ -24,8 +24,11 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +43,7 @@
 #include <QTextDocument>
 #include <QThread>
 #include <QTreeView>
+#include <QTreeWidget>
 
 namespace {
 
@@ -298,6 +302,133 @@ private slots:
         QTest::mouseClick(child<QPushButton>(screen, "cmdDelete"), Qt::LeftButton);
         QCOMPARE(screen->model()->total(), 0);
         QVERIFY(!journal::Journal(journal::defaultPath()).entry(id));
+    }
+
+    // The reader's later notes on a reading: follow-ups added, changed and deleted, what came of it,
+    // for whom it was and its tags; then found again by them in the journal and on its calendar.
+    void followUpsOutcomeTagsAndTheCalendar()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        ExitCatcher exit;
+        const QDate day(2026, 3, 14);
+        {
+            journal::Journal j(journal::defaultPath());
+            for (int i = 0; i < 3; ++i) {
+                journal::Entry e;
+                e.when = QDateTime(i == 2 ? day.addDays(3) : day, QTime(9 + i, 0));
+                e.spread = "One Card";
+                e.question = QString("Question %1").arg(i);
+                e.positions << journal::Position{1, "Here", "meaning", "The Fool", "key", "text", true, "", false,
+                                                 false, QRectF(0, 0, 50, 80), {}};
+                QVERIFY(j.add(e));
+            }
+        }
+        JournalWindow *screen = JournalWindow::open(JournalWindow::Opener::StartScreen);
+        child<QTreeView>(screen, "lstEntries")->setCurrentIndex(screen->model()->index(2, 0));
+        const qint64 id = screen->model()->idAt(2);
+        QTest::mouseClick(child<QPushButton>(screen, "cmdOpen"), Qt::LeftButton);
+        auto *entry = forms::loaded<JournalEntryWindow>();
+
+        // Each follow-up goes through its editor, as the user fills it in.
+        QList<journal::FollowUp> typed{{day.addDays(30), "A month later: it happened"},
+                                       {day.addDays(7), "A week later: nothing yet"}};
+        modal::setDriver([&](QDialog *editor) {
+            if (typed.isEmpty())
+                return int(QDialog::Rejected);
+            const journal::FollowUp next = typed.takeFirst();
+            child<QDateEdit>(editor, "dtpFollowUpDate")->setDate(next.date);
+            auto *text = child<QPlainTextEdit>(editor, "txtFollowUp");
+            text->clear();
+            QTest::keyClicks(text, next.text);
+            shoot(editor, "followup");
+            return int(QDialog::Accepted);
+        });
+        QTest::mouseClick(child<QPushButton>(entry, "cmdAddFollowUp"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(entry, "cmdAddFollowUp"), Qt::LeftButton);
+        auto *followUps = child<QTreeWidget>(entry, "lstFollowUps");
+        QCOMPARE(followUps->topLevelItemCount(), 2);
+        QCOMPARE(followUps->topLevelItem(0)->text(1), QString("A week later: nothing yet"));
+        // The one added last stays chosen, where the date put it; it is changed, then the other deleted.
+        QCOMPARE(followUps->currentItem(), followUps->topLevelItem(0));
+        typed = {{day.addDays(8), "A week later: a letter came"}};
+        QTest::mouseClick(child<QPushButton>(entry, "cmdEditFollowUp"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(entry, "cmdAddFollowUp"), Qt::LeftButton); // cancelled
+        followUps->setCurrentItem(followUps->topLevelItem(1));
+        messages.answerNext(MsgAnswer::No);
+        QTest::mouseClick(child<QPushButton>(entry, "cmdRemoveFollowUp"), Qt::LeftButton);
+        QCOMPARE(followUps->topLevelItemCount(), 2);
+        typed = {{day.addDays(40), "Forty days on"}};
+        QTest::mouseClick(child<QPushButton>(entry, "cmdAddFollowUp"), Qt::LeftButton);
+        followUps->setCurrentItem(followUps->topLevelItem(1));
+        messages.answerNext(MsgAnswer::Yes);
+        QTest::mouseClick(child<QPushButton>(entry, "cmdRemoveFollowUp"), Qt::LeftButton);
+        QCOMPARE(messages.shown().last().icon, MsgIcon::Question);
+        modal::setDriver({});
+
+        auto *outcome = child<QComboBox>(entry, "cboOutcome");
+        QCOMPARE(outcome->currentText(), QString("Open (not yet)"));
+        outcome->setFocus();
+        QTest::keyClick(outcome, Qt::Key_Down);
+        QTest::keyClicks(child<QLineEdit>(entry, "txtQuerent"), "Anna");
+        QTest::keyClicks(child<QLineEdit>(entry, "txtTags"), "work, Travel,, WORK");
+        shoot(entry, "entry-annotated");
+        // Closing keeps what was typed.
+        QTest::mouseClick(child<QPushButton>(entry, "cmdClose"), Qt::LeftButton);
+        flushDeletes();
+        {
+            const journal::Entry kept = *journal::Journal(journal::defaultPath()).entry(id);
+            QCOMPARE(kept.followUps, (QList<journal::FollowUp>{{day.addDays(8), "A week later: a letter came"},
+                                                               {day.addDays(40), "Forty days on"}}));
+            QCOMPARE(kept.outcome, journal::Outcome::CameTrue);
+            QCOMPARE(kept.querent, QString("Anna"));
+            QCOMPARE(kept.tags, (QStringList{"work", "Travel"}));
+            const QString report = reportText(kept);
+            QVERIFY(report.contains("Read for: Anna"));
+            QVERIFY(report.contains("Tags: work, Travel"));
+            QVERIFY(report.contains("Outcome: Came true"));
+            QVERIFY(report.contains("Follow-up Notes\n\n2026-03-22\nA week later: a letter came\n\n2026-04-23\nForty days on"));
+        }
+        // Reopened, the window shows them, the report too.
+        QTest::mouseClick(child<QPushButton>(screen, "cmdOpen"), Qt::LeftButton);
+        entry = forms::loaded<JournalEntryWindow>();
+        QCOMPARE(child<QComboBox>(entry, "cboOutcome")->currentText(), QString("Came true"));
+        QCOMPARE(child<QLineEdit>(entry, "txtTags")->text(), QString("work, Travel"));
+        QVERIFY(child<QTextBrowser>(entry, "rtbReport")->toPlainText().contains("Forty days on"));
+        QTest::mouseClick(child<QPushButton>(entry, "cmdClose"), Qt::LeftButton);
+
+        // The filters offer the new tags and querent, and search finds them.
+        auto *tags = child<QComboBox>(screen, "cboTag");
+        QCOMPARE(tags->count(), 3);
+        tags->setCurrentIndex(tags->findText("Travel"));
+        QCOMPARE(screen->model()->total(), 1);
+        QCOMPARE(screen->model()->idAt(0), id);
+        tags->setCurrentIndex(0);
+        auto *querents = child<QComboBox>(screen, "cboQuerent");
+        querents->setCurrentIndex(querents->findText("Anna"));
+        QCOMPARE(screen->model()->total(), 1);
+        querents->setCurrentIndex(0);
+        QTest::keyClicks(child<QLineEdit>(screen, "txtSearch"), "letter");
+        QCOMPARE(screen->model()->total(), 1);
+        child<QLineEdit>(screen, "txtSearch")->clear();
+
+        // The calendar marks the two days with readings, and Enter on one lists that day's readings.
+        auto *calendar = child<QCalendarWidget>(screen, "calReadings");
+        calendar->setCurrentPage(2026, 3);
+        QVERIFY(QTest::qWaitFor([&] { return calendar->dateTextFormat(day).fontWeight() == QFont::Bold; }));
+        QCOMPARE(calendar->dateTextFormat(day.addDays(3)).fontWeight(), QFont::Bold);
+        QCOMPARE(calendar->dateTextFormat().size(), 2);
+        QVERIFY(calendar->accessibleDescription().contains("2026-03-17"));
+        shoot(screen, "journal-calendar");
+        calendar->setSelectedDate(day);
+        QTest::keyClick(calendar->findChild<QAbstractItemView *>(), Qt::Key_Return);
+        QCOMPARE(screen->model()->total(), 2);
+        QTest::mouseClick(child<QPushButton>(screen, "cmdAllDates"), Qt::LeftButton);
+        QCOMPARE(screen->model()->total(), 3);
+        // Days follow the other filters.
+        QTest::keyClicks(child<QLineEdit>(screen, "txtSearch"), "question 2");
+        QVERIFY(QTest::qWaitFor([&] { return calendar->dateTextFormat().size() == 1; }));
+        QCOMPARE(calendar->dateTextFormat().firstKey(), day.addDays(3));
     }
 
     void exportAndImportGoThroughFiles()

@@ -50,10 +50,24 @@ QJsonObject toJson(const Entry &e)
                                  {"major", p.major}, {"suit", p.suit}, {"reversed", p.reversed},
                                  {"turned", p.turned},
                                  {"place", QJsonArray{p.place.x(), p.place.y(), p.place.width(), p.place.height()}}};
-    return QJsonObject{{"key", e.key}, {"when", storedTime(e.when)}, {"question", e.question}, {"deck", e.deck},
-                       {"spread", e.spread}, {"builtinSpread", e.builtinSpread},
-                       {"spreadDescription", e.spreadDescription}, {"cast", e.cast}, {"arcana", e.arcana},
-                       {"reverseAllowed", e.reverseAllowed}, {"notes", e.notes}, {"positions", positions}};
+    QJsonObject o{{"key", e.key}, {"when", storedTime(e.when)}, {"question", e.question}, {"deck", e.deck},
+                  {"spread", e.spread}, {"builtinSpread", e.builtinSpread},
+                  {"spreadDescription", e.spreadDescription}, {"cast", e.cast}, {"arcana", e.arcana},
+                  {"reverseAllowed", e.reverseAllowed}, {"notes", e.notes}, {"positions", positions}};
+    // Written only when set: a reading without them keeps the layout older versions wrote.
+    if (!e.followUps.isEmpty()) {
+        QJsonArray followUps;
+        for (const FollowUp &f : e.followUps)
+            followUps << QJsonObject{{"date", f.date.toString(Qt::ISODate)}, {"text", f.text}};
+        o.insert("followUps", followUps);
+    }
+    if (e.outcome != Outcome::Open)
+        o.insert("outcome", outcomeKey(e.outcome));
+    if (!e.querent.isEmpty())
+        o.insert("querent", e.querent);
+    if (!e.tags.isEmpty())
+        o.insert("tags", QJsonArray::fromStringList(e.tags));
+    return o;
 }
 
 // A reading of a backup as an entry, or the field that keeps it out and why.
@@ -69,6 +83,61 @@ EntryResult refused(const QString &field, const QString &why) { return EntryResu
 QString positionField(int index, const char *name)
 {
     return tr("position %1 %2").arg(index + 1).arg(QLatin1String(name));
+}
+
+// The keys added to the layout since its first version: each may be missing, as in older backups, but
+// one that is there is taken only as the program writes it. The field that is not, and why; empty when
+// all are.
+QPair<QString, QString> readAnnotations(const QJsonObject &o, Entry &e)
+{
+    const QString longer = tr("it is longer than %1 characters");
+    if (const QJsonValue v = o.value("outcome"); !v.isUndefined()) {
+        const auto outcome = v.isString() ? outcomeOf(v.toString() == QLatin1String("open") ? QString() : v.toString())
+                                          : std::nullopt;
+        if (!outcome)
+            return {QStringLiteral("outcome"), tr("it is not \"open\", \"cameTrue\" or \"didNotComeTrue\"")};
+        e.outcome = *outcome;
+    }
+    if (const QJsonValue v = o.value("querent"); !v.isUndefined()) {
+        if (!v.isString())
+            return {QStringLiteral("querent"), tr("it is not a text")};
+        if (v.toString().size() > kMaxText)
+            return {QStringLiteral("querent"), longer.arg(kMaxText)};
+        e.querent = v.toString();
+    }
+    if (const QJsonValue v = o.value("tags"); !v.isUndefined()) {
+        if (!v.isArray())
+            return {QStringLiteral("tags"), tr("they are not a list of texts")};
+        const QJsonArray tags = v.toArray();
+        for (qsizetype i = 0; i < tags.size(); ++i) {
+            const QString field = tr("tag %1").arg(i + 1);
+            if (!tags[i].isString())
+                return {field, tr("it is not a text")};
+            if (tags[i].toString().size() > kMaxText)
+                return {field, longer.arg(kMaxText)};
+            e.tags << tags[i].toString();
+        }
+    }
+    if (const QJsonValue v = o.value("followUps"); !v.isUndefined()) {
+        if (!v.isArray())
+            return {QStringLiteral("followUps"), tr("they are not a list of notes")};
+        const QJsonArray followUps = v.toArray();
+        for (qsizetype i = 0; i < followUps.size(); ++i) {
+            if (!followUps[i].isObject())
+                return {tr("follow-up %1").arg(i + 1), tr("it is not a note")};
+            const QJsonObject f = followUps[i].toObject();
+            const QString date = f.value("date").toString();
+            const QDate day = QDate::fromString(date, Qt::ISODate);
+            if (!day.isValid() || date.size() != 10)
+                return {tr("follow-up %1 date").arg(i + 1), tr("it is not a date (yyyy-mm-dd)")};
+            const QJsonValue text = f.value("text");
+            if (!text.isString() || text.toString().size() > kMaxNotes)
+                return {tr("follow-up %1 text").arg(i + 1),
+                        text.isString() ? longer.arg(kMaxNotes) : tr("it is not a text")};
+            e.followUps << FollowUp{day, text.toString()};
+        }
+    }
+    return {};
 }
 
 EntryResult fromJson(const QJsonValue &v)
@@ -118,6 +187,8 @@ EntryResult fromJson(const QJsonValue &v)
             return refused(positionField(i, "number"), tr("it is not a number from 1 on"));
         e.positions << p;
     }
+    if (const auto [field, why] = readAnnotations(o, e); !why.isEmpty())
+        return refused(field, why);
     return r;
 }
 

@@ -11,8 +11,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUuid>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace journal {
 
@@ -73,6 +76,34 @@ const char *const kMigrations[] = {
 };
 static_assert(std::size(kMigrations) == Journal::kSchemaVersion);
 
+// Tables added since, made when missing without a new schema version, so that a journal stays one an
+// older program opens (and what it deletes takes these rows with it). Names and tags are matched by
+// their case-folded key, so that "Anna" and "anna" are one querent.
+const char *const kAddedTables =
+    "CREATE TABLE IF NOT EXISTS entry_detail("
+    " entry_id INTEGER PRIMARY KEY REFERENCES entry(id) ON DELETE CASCADE,"
+    " outcome TEXT NOT NULL DEFAULT '',"
+    " querent TEXT NOT NULL DEFAULT '',"
+    " querent_key TEXT NOT NULL DEFAULT '');"
+    "CREATE INDEX IF NOT EXISTS entry_detail_querent ON entry_detail(querent_key);"
+    "CREATE TABLE IF NOT EXISTS followup("
+    " id INTEGER PRIMARY KEY,"
+    " entry_id INTEGER NOT NULL REFERENCES entry(id) ON DELETE CASCADE,"
+    " written_on TEXT NOT NULL,"
+    " text TEXT NOT NULL DEFAULT '');"
+    "CREATE INDEX IF NOT EXISTS followup_entry ON followup(entry_id, written_on, id);"
+    "CREATE TABLE IF NOT EXISTS entry_tag("
+    " entry_id INTEGER NOT NULL REFERENCES entry(id) ON DELETE CASCADE,"
+    " tag_key TEXT NOT NULL,"
+    " name TEXT NOT NULL,"
+    " place INTEGER NOT NULL,"
+    " PRIMARY KEY(entry_id, tag_key)) WITHOUT ROWID;"
+    "CREATE INDEX IF NOT EXISTS entry_tag_key ON entry_tag(tag_key, entry_id);";
+const QString kAddedTableNames = QStringLiteral("'entry_detail', 'followup', 'entry_tag'");
+constexpr int kAddedTableCount = 3;
+
+QString keyOf(const QString &name) { return name.toCaseFolded(); }
+
 } // namespace
 
 QString storedTime(const QDateTime &t) { return t.toUTC().toString(Qt::ISODateWithMs); }
@@ -120,6 +151,14 @@ Where whereOf(const Filter &f)
         parts << QStringLiteral("e.spread = ?");
         w.values << f.spread;
     }
+    if (!f.tag.isEmpty()) {
+        parts << QStringLiteral("EXISTS (SELECT 1 FROM entry_tag t WHERE t.entry_id = e.id AND t.tag_key = ?)");
+        w.values << keyOf(f.tag);
+    }
+    if (!f.querent.isEmpty()) {
+        parts << QStringLiteral("EXISTS (SELECT 1 FROM entry_detail d WHERE d.entry_id = e.id AND d.querent_key = ?)");
+        w.values << keyOf(f.querent);
+    }
     if (!f.card.isEmpty()) {
         parts << QStringLiteral("EXISTS (SELECT 1 FROM position p JOIN face f ON f.id = p.face_id"
                                 " WHERE p.entry_id = e.id AND f.card = ?)");
@@ -166,6 +205,34 @@ QString cardNames(const QList<Position> &positions)
     for (const Position &p : positions)
         names << p.card;
     return names.join(QLatin1Char(' '));
+}
+
+// What search finds besides the question and the card names: all the reader wrote about the reading.
+QString ownWords(const Entry &e)
+{
+    QStringList words{e.notes};
+    for (const FollowUp &f : e.followUps)
+        words << f.text;
+    words << e.querent << e.tags;
+    return words.join(QLatin1Char('\n'));
+}
+
+// The follow-ups, outcome, querent and tags of `e.id`.
+void readAnnotations(const store::Connection &cn, Entry &e)
+{
+    Statement followUps(cn,
+                        QStringLiteral("SELECT written_on, text FROM followup WHERE entry_id = ? ORDER BY written_on, id"),
+                        {e.id});
+    while (followUps.next())
+        e.followUps << FollowUp{QDate::fromString(followUps.text(0), Qt::ISODate), followUps.text(1)};
+    Statement detail(cn, QStringLiteral("SELECT outcome, querent FROM entry_detail WHERE entry_id = ?"), {e.id});
+    if (detail.next()) {
+        e.outcome = outcomeOf(detail.text(0)).value_or(Outcome::Open);
+        e.querent = detail.text(1);
+    }
+    Statement tags(cn, QStringLiteral("SELECT name FROM entry_tag WHERE entry_id = ? ORDER BY place"), {e.id});
+    while (tags.next())
+        e.tags << tags.text(0);
 }
 
 Counts counted(Statement &st)
@@ -241,6 +308,47 @@ QString castDescription(const QString &cast)
 {
     const CastWords *w = castWords(cast);
     return w ? QCoreApplication::translate("Journal", w->description) : cast;
+
+QString outcomeKey(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Open: break;
+    case Outcome::CameTrue: return QStringLiteral("cameTrue");
+    case Outcome::DidNotComeTrue: return QStringLiteral("didNotComeTrue");
+    }
+    return {};
+}
+
+std::optional<Outcome> outcomeOf(const QString &key)
+{
+    for (const Outcome o : {Outcome::Open, Outcome::CameTrue, Outcome::DidNotComeTrue})
+        if (key == outcomeKey(o))
+            return o;
+    return std::nullopt;
+}
+
+QString outcomeText(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Open: break;
+    case Outcome::CameTrue: return QCoreApplication::translate("Journal", "Came true");
+    case Outcome::DidNotComeTrue: return QCoreApplication::translate("Journal", "Did not come true");
+    }
+    return QCoreApplication::translate("Journal", "Open (not yet)");
+}
+
+QStringList cleanTags(const QStringList &tags)
+{
+    QStringList out;
+    QSet<QString> keys;
+    for (const QString &tag : tags) {
+        const QString clean = tag.simplified();
+        if (!clean.isEmpty() && !keys.contains(keyOf(clean))) {
+            keys.insert(keyOf(clean));
+            out << clean;
+        }
+    }
+    return out;
 }
 
 QString suitOf(const QString &cardName)
@@ -358,6 +466,18 @@ Trouble Journal::migrate()
             || !cn_.exec(QStringLiteral("PRAGMA user_version=%1").arg(v + 1)) || !step.commit())
             return failedWith(cn_.takeFault());
     }
+    // Looked for first: a journal that has them is opened without taking the write lock.
+    {
+        Statement added(cn_, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN (")
+                                 + kAddedTableNames + QStringLiteral(")"));
+        if (!added.next())
+            return failedWith(added.fault());
+        if (added.integer(0) == kAddedTableCount)
+            return Trouble::None;
+    }
+    store::Transaction step(cn_);
+    if (!step.isActive() || !cn_.exec(QString::fromUtf8(kAddedTables)) || !step.commit())
+        return failedWith(cn_.takeFault());
     return Trouble::None;
 }
 
@@ -429,8 +549,18 @@ qint64 Journal::insert(const Entry &e)
         if (!position.run() || cn_.changes() != 1)
             return 0;
     }
+    if (e.outcome != Outcome::Open || !e.querent.isEmpty()) {
+        const QString querent = e.querent.simplified();
+        Statement detail(cn_,
+                         QStringLiteral("INSERT INTO entry_detail(entry_id, outcome, querent, querent_key) VALUES(?,?,?,?)"),
+                         {id, outcomeKey(e.outcome), querent, keyOf(querent)});
+        if (!detail.run())
+            return 0;
+    }
+    if ((!e.followUps.isEmpty() && !writeFollowUps(id, e.followUps)) || (!e.tags.isEmpty() && !writeTags(id, e.tags)))
+        return 0;
     Statement text(cn_, QStringLiteral("INSERT INTO entry_text(rowid, question, notes, cards) VALUES(?,?,?,?)"),
-                   {id, e.question, e.notes, cardNames(e.positions)});
+                   {id, e.question, ownWords(e), cardNames(e.positions)});
     return text.run() ? id : 0;
 }
 
@@ -477,19 +607,110 @@ std::optional<Entry> Journal::entry(qint64 id) const
         p.picture = ps.bytes(14);
         e.positions << p;
     }
+    readAnnotations(cn_, e);
     return e;
 }
 
 bool Journal::setNotes(qint64 id, const QString &notes)
 {
+    return change(id, [&] {
+        Statement entry(cn_, QStringLiteral("UPDATE entry SET notes = ? WHERE id = ?"), {notes, id});
+        return entry.run();
+    });
+}
+
+bool Journal::setFollowUps(qint64 id, const QList<FollowUp> &followUps)
+{
+    return change(id, [&] { return writeFollowUps(id, followUps); });
+}
+
+bool Journal::setOutcome(qint64 id, Outcome outcome)
+{
+    return change(id, [&] {
+        Statement row(cn_,
+                      QStringLiteral("INSERT INTO entry_detail(entry_id, outcome) VALUES(?,?)"
+                                     " ON CONFLICT(entry_id) DO UPDATE SET outcome = excluded.outcome"),
+                      {id, outcomeKey(outcome)});
+        return row.run();
+    });
+}
+
+bool Journal::setQuerent(qint64 id, const QString &querent)
+{
+    const QString name = querent.simplified();
+    return change(id, [&] {
+        Statement row(cn_,
+                      QStringLiteral("INSERT INTO entry_detail(entry_id, querent, querent_key) VALUES(?,?,?)"
+                                     " ON CONFLICT(entry_id) DO UPDATE SET querent = excluded.querent,"
+                                     " querent_key = excluded.querent_key"),
+                      {id, name, keyOf(name)});
+        return row.run();
+    });
+}
+
+bool Journal::setTags(qint64 id, const QStringList &tags)
+{
+    return change(id, [&] { return writeTags(id, tags); });
+}
+
+bool Journal::setNotes(qint64 id, const QString &notes, const QString &querent, const QStringList &tags)
+{
+    store::Transaction action(cn_);
+    return action.isActive() && setNotes(id, notes) && setQuerent(id, querent) && setTags(id, tags) && action.commit();
+}
+
+bool Journal::change(qint64 id, const std::function<bool()> &write)
+{
     store::Transaction action(cn_);
     if (!action.isActive())
         return false;
-    Statement entry(cn_, QStringLiteral("UPDATE entry SET notes = ? WHERE id = ?"), {notes, id});
-    if (!entry.run() || cn_.changes() != 1)
+    Statement present(cn_, QStringLiteral("SELECT 1 FROM entry WHERE id = ?"), {id});
+    return present.next() && write() && reindexNotes(id) && action.commit();
+}
+
+bool Journal::writeFollowUps(qint64 id, const QList<FollowUp> &followUps)
+{
+    Statement clear(cn_, QStringLiteral("DELETE FROM followup WHERE entry_id = ?"), {id});
+    if (!clear.run())
         return false;
-    Statement text(cn_, QStringLiteral("UPDATE entry_text SET notes = ? WHERE rowid = ?"), {notes, id});
-    return text.run() && action.commit();
+    // Stable: notes of one day keep the order they were given in.
+    QList<FollowUp> sorted = followUps;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const FollowUp &a, const FollowUp &b) { return a.date < b.date; });
+    for (const FollowUp &f : std::as_const(sorted)) {
+        Statement row(cn_, QStringLiteral("INSERT INTO followup(entry_id, written_on, text) VALUES(?,?,?)"),
+                      {id, f.date.toString(Qt::ISODate), f.text});
+        if (!row.run())
+            return false;
+    }
+    return true;
+}
+
+bool Journal::writeTags(qint64 id, const QStringList &tags)
+{
+    Statement clear(cn_, QStringLiteral("DELETE FROM entry_tag WHERE entry_id = ?"), {id});
+    if (!clear.run())
+        return false;
+    const QStringList clean = cleanTags(tags);
+    for (qsizetype i = 0; i < clean.size(); ++i) {
+        Statement row(cn_, QStringLiteral("INSERT INTO entry_tag(entry_id, tag_key, name, place) VALUES(?,?,?,?)"),
+                      {id, keyOf(clean[i]), clean[i], i});
+        if (!row.run())
+            return false;
+    }
+    return true;
+}
+
+bool Journal::reindexNotes(qint64 id)
+{
+    Entry e;
+    e.id = id;
+    Statement notes(cn_, QStringLiteral("SELECT notes FROM entry WHERE id = ?"), {id});
+    if (!notes.next())
+        return false;
+    e.notes = notes.text(0);
+    readAnnotations(cn_, e);
+    Statement text(cn_, QStringLiteral("UPDATE entry_text SET notes = ? WHERE rowid = ?"), {ownWords(e), id});
+    return text.run();
 }
 
 bool Journal::remove(qint64 id)
@@ -547,6 +768,29 @@ QStringList Journal::spreads() const
 QStringList Journal::cards() const
 {
     return column(cn_, QStringLiteral("SELECT DISTINCT f.card FROM face f WHERE f.card <> '' ORDER BY 1"));
+}
+
+QStringList Journal::tags() const
+{
+    return column(cn_, QStringLiteral("SELECT min(name) FROM entry_tag GROUP BY tag_key ORDER BY tag_key"));
+}
+QStringList Journal::querents() const
+{
+    return column(cn_, QStringLiteral("SELECT min(querent) FROM entry_detail WHERE querent_key <> ''"
+                                      " GROUP BY querent_key ORDER BY querent_key"));
+}
+
+QMap<QDate, int> Journal::readingDays(const Filter &filter, const QDate &first, const QDate &last) const
+{
+    Filter f = filter;
+    f.from = first;
+    f.to = last;
+    const Where w = whereOf(f);
+    QMap<QDate, int> days;
+    Statement st(cn_, QStringLiteral("SELECT e.cast_at FROM entry e WHERE ") + w.sql, w.values);
+    while (st.next())
+        ++days[timeFrom(st.text(0)).date()];
+    return days;
 }
 
 Statistics Journal::statistics(const Filter &filter, int mostDrawn) const

@@ -6,11 +6,13 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -51,6 +53,21 @@ struct Position {
     QByteArray picture;  // PNG of the card as it lay (turned and reversed), at most 512 pixels; may be empty
 };
 
+// What came of a reading, as the reader marks it later.
+enum class Outcome { Open, CameTrue, DidNotComeTrue };
+// As the journal and its backups write it ("" for Open), and back; nullopt for a word that is none.
+QString outcomeKey(Outcome outcome);
+std::optional<Outcome> outcomeOf(const QString &key);
+// As the reader reads it.
+QString outcomeText(Outcome outcome);
+
+// A note written later about a reading ("three weeks later: it happened"), dated by the reader.
+struct FollowUp {
+    QDate date;
+    QString text;
+    bool operator==(const FollowUp &) const = default;
+};
+
 struct Entry {
     qint64 id = 0;
     QString key;         // stable across export and import
@@ -65,6 +82,10 @@ struct Entry {
     bool reverseAllowed = false;
     QList<Position> positions;
     QString notes;
+    QList<FollowUp> followUps; // oldest first
+    Outcome outcome = Outcome::Open;
+    QString querent;     // whom the reading was for; empty when for the reader
+    QStringList tags;
 };
 
 // One line of the journal list.
@@ -79,12 +100,15 @@ struct Summary {
 };
 
 struct Filter {
-    QString search;      // words, each matched as a prefix, over questions, notes and card names
+    QString search;      // words, each matched as a prefix, over questions, notes (follow-ups, tags and
+                         // querent with them) and card names
     QString deck;
     QString spread;
     QString card;
     QDate from;          // inclusive, local dates; an invalid date leaves that side open
     QDate to;
+    QString tag;
+    QString querent;
 };
 
 using Counts = QList<QPair<QString, int>>;
@@ -134,6 +158,14 @@ public:
     qint64 add(Entry entry);
     std::optional<Entry> entry(qint64 id) const;
     bool setNotes(qint64 id, const QString &notes);
+    // Kept in date order, those of one day in the order given.
+    bool setFollowUps(qint64 id, const QList<FollowUp> &followUps);
+    bool setOutcome(qint64 id, Outcome outcome);
+    bool setQuerent(qint64 id, const QString &querent);
+    // Tags as tags() gives them: trimmed, blanks and repeats (in any case) left out.
+    bool setTags(qint64 id, const QStringList &tags);
+    // The three a reader writes in one go, as one action.
+    bool setNotes(qint64 id, const QString &notes, const QString &querent, const QStringList &tags);
     bool remove(qint64 id);
 
     // Newest first.
@@ -143,6 +175,11 @@ public:
     QStringList decks() const;
     QStringList spreads() const;
     QStringList cards() const;
+    QStringList tags() const;
+    QStringList querents() const;
+    // How many readings the filter finds on each local day from `first` to `last`, whatever dates the
+    // filter gives; days without any are left out.
+    QMap<QDate, int> readingDays(const Filter &filter, const QDate &first, const QDate &last) const;
 
     Statistics statistics(const Filter &filter, int mostDrawn = 10) const;
     // The titles of a spread's positions, by number.
@@ -162,6 +199,11 @@ private:
     Trouble migrate();
     // Writes the rows of one entry inside the caller's transaction; its id, or 0.
     qint64 insert(const Entry &entry);
+    bool writeFollowUps(qint64 id, const QList<FollowUp> &followUps);
+    bool writeTags(qint64 id, const QStringList &tags);
+    // Runs `write` on entry `id` in one transaction and brings the search text of the entry up to date.
+    bool change(qint64 id, const std::function<bool()> &write);
+    bool reindexNotes(qint64 id);
 
     QString path_;
     QString notice_;
@@ -187,6 +229,10 @@ QString castDescription(const QString &cast);
 
 // The suit named in a card's name ("Two of Cups" -> "Cups"), empty when it names none.
 QString suitOf(const QString &cardName);
+
+// Tags as the journal keeps them: each trimmed with its spaces joined, blanks and repeats (in any case)
+// left out, in the order given.
+QStringList cleanTags(const QStringList &tags);
 
 // The picture a position keeps: scaled down to fit a 512-pixel box when larger, as PNG bytes.
 QByteArray smallPicture(const class QImage &shown);

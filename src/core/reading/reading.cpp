@@ -131,6 +131,11 @@ QVector<report::Run> reportOf(const journal::Entry &e, const QString &forumAddre
         else
             report::customPosition(w, p.number, card, p.reversed);
     }
+    QList<report::FollowUpNote> followUps;
+    for (const journal::FollowUp &f : e.followUps)
+        followUps << report::FollowUpNote{f.date, f.text};
+    report::followUpBlock(w, e.querent, e.tags,
+                          e.outcome == journal::Outcome::Open ? QString() : journal::outcomeText(e.outcome), followUps);
     report::closingBlock(w, forumAddress);
     return w.runs();
 }

@@ -30,6 +30,15 @@ void closeBlock(Writer &w)
     w.insert(kLineBreak);
 }
 
+// A line that starts with a bold label.
+void labelled(Writer &w, const QString &label, const QString &value)
+{
+    w.bold(true);
+    w.insert(kLineBreak + label);
+    w.bold(false);
+    w.insert(value);
+}
+
 // A web address links by itself wherever the report goes; a bundled page's name is given its link.
 void insertAddress(Writer &w, const QString &address)
 {
@@ -73,19 +82,13 @@ void spreadHeading(Writer &w, const QString &spreadName, const QString &descript
 void readingDetails(Writer &w, const QDateTime &when, const QString &deckName, const QString &how,
                     const QString &question)
 {
-    const auto line = [&w](const QString &label, const QString &value) {
-        w.bold(true);
-        w.insert(kLineBreak + label);
-        w.bold(false);
-        w.insert(value);
-    };
     w.align(Align::Left);
-    line(QStringLiteral("Cast on: "), when.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-    line(QStringLiteral("Deck: "), deckName);
+    labelled(w, QStringLiteral("Cast on: "), when.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    labelled(w, QStringLiteral("Deck: "), deckName);
     if (!how.isEmpty())
-        line(QCoreApplication::translate("Report", "Cards: "), how);
+        labelled(w, QCoreApplication::translate("Report", "Cards: "), how);
     if (!question.trimmed().isEmpty())
-        line(QStringLiteral("Question: "), question.trimmed());
+        labelled(w, QStringLiteral("Question: "), question.trimmed());
     closeBlock(w);
 }
 
@@ -118,6 +121,28 @@ void customPosition(Writer &w, int number, const Card &card, bool reversed)
     w.insert(kLineBreak + (reversed ? QStringLiteral("Reverse Description") : QStringLiteral("Normal Description")));
     w.bold(false);
     w.insert(kLineBreak + (reversed ? card.reversedesc : card.normaldesc));
+    closeBlock(w);
+}
+
+void followUpBlock(Writer &w, const QString &querent, const QStringList &tags, const QString &outcome,
+                   const QList<FollowUpNote> &followUps)
+{
+    if (querent.isEmpty() && tags.isEmpty() && outcome.isEmpty() && followUps.isEmpty())
+        return;
+    const auto tr = [](const char *text) { return QCoreApplication::translate("Report", text); };
+    w.align(Align::Left);
+    if (!querent.isEmpty())
+        labelled(w, tr("Read for: "), querent);
+    if (!tags.isEmpty())
+        labelled(w, tr("Tags: "), tags.join(QStringLiteral(", ")));
+    if (!outcome.isEmpty())
+        labelled(w, tr("Outcome: "), outcome);
+    if (!followUps.isEmpty())
+        labelled(w, kLineBreak + tr("Follow-up Notes"), QString());
+    for (const FollowUpNote &f : followUps) {
+        labelled(w, kLineBreak + f.date.toString(Qt::ISODate), QString());
+        w.insert(kLineBreak + f.text);
+    }
     closeBlock(w);
 }
 

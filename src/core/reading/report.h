@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class QTextCursor;
@@ -72,6 +74,14 @@ void readingDetails(Writer &w, const QDateTime &when, const QString &deckName, c
 void builtinPosition(Writer &w, const QString &position, const QString &meaning, const Card &card, bool reversed);
 // A custom spread numbers the position (from 1) and shows the keyword.
 void customPosition(Writer &w, int number, const Card &card, bool reversed);
+// What the reader wrote down later: for whom the reading was, its tags, what came of it (`outcome`, empty
+// while that is open) and the dated follow-up notes. Left out when there is none of it.
+struct FollowUpNote {
+    QDate date;
+    QString text;
+};
+void followUpBlock(Writer &w, const QString &querent, const QStringList &tags, const QString &outcome,
+                   const QList<FollowUpNote> &followUps);
 void closingBlock(Writer &w, const QString &forumAddress);
 
 // What a card laid in a reading says to someone who cannot see it: "Card 3: The Tower, reversed".

@@ -1,5 +1,6 @@
 #include "ui/journal/journalwindow.h"
 
+#include "core/app/contrast.h"
 #include "core/app/notice.h"
 #include "core/app/programicon.h"
 #include "core/app/version.h"
@@ -11,6 +12,7 @@
 #include "ui/journal/journalentrywindow.h"
 #include "ui/journal/journalstatistics.h"
 
+#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QTextCharFormat>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -46,6 +49,8 @@ QString any() { return QCoreApplication::translate("JournalWindow", "(any)"); }
 const QDate kNoDate(2000, 1, 1);
 // How often a busy journal is tried again, without waiting for it.
 constexpr int kRetryMs = 2000;
+// How long the calendar waits for the filters to settle before it marks the month again.
+constexpr int kMarkAfterMs = 150;
 
 QString choice(const QComboBox *box) { return box->currentIndex() > 0 ? box->currentText() : QString(); }
 QDate dateOf(const QDateEdit *edit) { return edit->date() == edit->minimumDate() ? QDate() : edit->date(); }
@@ -129,7 +134,7 @@ void JournalModel::fetchMore(const QModelIndex &parent)
 }
 
 JournalWindow::JournalWindow(QWidget *parent)
-    : QMainWindow(parent), model_(new JournalModel(this)), retry_(new QTimer(this))
+    : QMainWindow(parent), model_(new JournalModel(this)), marking_(new QTimer(this)), retry_(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmJournal"));
     setWindowTitle(app::caption() + tr(" - Reading Journal"));
@@ -146,7 +151,10 @@ JournalWindow::JournalWindow(QWidget *parent)
     cboCard_ = widgets::named(new QComboBox(central), "cboCard", tr("Card"));
     dtpFrom_ = widgets::named(new QDateEdit(central), "dtpFrom", tr("From date"));
     dtpTo_ = widgets::named(new QDateEdit(central), "dtpTo", tr("To date"));
-    for (QComboBox *c : {cboDeck_, cboSpread_, cboCard_})
+    // Made in the order they are laid out, which the Tab key follows.
+    cboQuerent_ = widgets::named(new QComboBox(central), "cboQuerent", tr("Querent"));
+    cboTag_ = widgets::named(new QComboBox(central), "cboTag", tr("Tag"));
+    for (QComboBox *c : {cboDeck_, cboSpread_, cboCard_, cboTag_, cboQuerent_})
         c->addItem(any());
     for (QDateEdit *d : {dtpFrom_, dtpTo_}) {
         d->setCalendarPopup(true);
@@ -172,6 +180,10 @@ JournalWindow::JournalWindow(QWidget *parent)
     filters->addWidget(dtpFrom_, 2, 1);
     filters->addWidget(label(tr("&To:"), dtpTo_), 2, 2);
     filters->addWidget(dtpTo_, 2, 3);
+    filters->addWidget(label(tr("&Querent:"), cboQuerent_), 3, 0);
+    filters->addWidget(cboQuerent_, 3, 1);
+    filters->addWidget(label(tr("Ta&g:"), cboTag_), 3, 2);
+    filters->addWidget(cboTag_, 3, 3);
     for (int c : {1, 3, 5})
         filters->setColumnStretch(c, 1);
     layout->addLayout(filters);
@@ -192,7 +204,19 @@ JournalWindow::JournalWindow(QWidget *parent)
     lstEntries_->header()->setStretchLastSection(true);
     for (int c : {JournalModel::Date, JournalModel::Cast})
         lstEntries_->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    layout->addWidget(lstEntries_, 1);
+    calReadings_ = widgets::named(new QCalendarWidget(central), "calReadings", tr("Calendar of readings"));
+    calReadings_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    auto *cmdAllDates = widgets::named(new QPushButton(tr("A&ll Dates"), central), "cmdAllDates", tr("All Dates"));
+    cmdAllDates->setToolTip(tr("Lists the readings of every day again"));
+    auto *calendar = new QVBoxLayout;
+    calendar->addWidget(label(tr("Calenda&r:"), calReadings_));
+    calendar->addWidget(calReadings_);
+    calendar->addWidget(cmdAllDates, 0, Qt::AlignLeft);
+    calendar->addStretch(1);
+    auto *listAndCalendar = new QHBoxLayout;
+    listAndCalendar->addWidget(lstEntries_, 1);
+    listAndCalendar->addLayout(calendar);
+    layout->addLayout(listAndCalendar, 1);
     lblCount_ = widgets::named(new QLabel(central), "lblCount", tr("Readings found"));
     layout->addWidget(lblCount_);
 
@@ -216,8 +240,17 @@ JournalWindow::JournalWindow(QWidget *parent)
     resize(900, 560);
 
     connect(txtSearch_, &QLineEdit::textChanged, this, &JournalWindow::refresh);
-    for (QComboBox *c : {cboDeck_, cboSpread_, cboCard_})
+    for (QComboBox *c : {cboDeck_, cboSpread_, cboCard_, cboTag_, cboQuerent_})
         connect(c, &QComboBox::currentIndexChanged, this, &JournalWindow::refresh);
+    // Clicked with the mouse, or Enter on the day the arrow keys went to.
+    connect(calReadings_, &QCalendarWidget::clicked, this, &JournalWindow::calReadings_Click);
+    connect(calReadings_, &QCalendarWidget::activated, this, &JournalWindow::calReadings_Click);
+    connect(calReadings_, &QCalendarWidget::currentPageChanged, this, [this] { marking_->start(); });
+    connect(cmdAllDates, &QPushButton::clicked, this, &JournalWindow::cmdAllDates_Click);
+    // After the list: marking the month is a query of its own, which waits while the user types.
+    marking_->setSingleShot(true);
+    marking_->setInterval(kMarkAfterMs);
+    connect(marking_, &QTimer::timeout, this, &JournalWindow::markReadingDays);
     for (QDateEdit *d : {dtpFrom_, dtpTo_})
         connect(d, &QDateEdit::dateChanged, this, &JournalWindow::refresh);
     connect(lstEntries_, &QTreeView::activated, this, &JournalWindow::cmdOpen_Click);
@@ -298,6 +331,8 @@ void JournalWindow::fillFilters()
     const QStringList decks = journal_->decks();
     const QStringList spreads = journal_->spreads();
     const QStringList cards = journal_->cards();
+    const QStringList tags = journal_->tags();
+    const QStringList querents = journal_->querents();
     // What the user chose stays chosen while the journal cannot be read.
     if (const journal::Trouble trouble = journal_->takeTrouble(); journal::passes(trouble)) {
         setTrouble(trouble);
@@ -314,6 +349,8 @@ void JournalWindow::fillFilters()
     refill(cboDeck_, decks);
     refill(cboSpread_, spreads);
     refill(cboCard_, cards);
+    refill(cboTag_, tags);
+    refill(cboQuerent_, querents);
 }
 
 journal::Filter JournalWindow::filter() const
@@ -325,6 +362,8 @@ journal::Filter JournalWindow::filter() const
     f.card = choice(cboCard_);
     f.from = dateOf(dtpFrom_);
     f.to = dateOf(dtpTo_);
+    f.tag = choice(cboTag_);
+    f.querent = choice(cboQuerent_);
     return f;
 }
 
@@ -340,6 +379,56 @@ void JournalWindow::refresh()
     widgets::showValue(lblCount_, tr("%n reading(s)", nullptr, model_->total()));
     if (model_->rowCount() > 0)
         lstEntries_->setCurrentIndex(model_->index(0, 0));
+    marking_->start();
+}
+
+void JournalWindow::markReadingDays()
+{
+    if (!journal_ || trouble_ != journal::Trouble::None)
+        return;
+    // The page shows the days of the months either side that fill its first and last weeks.
+    const QDate first(calReadings_->yearShown(), calReadings_->monthShown(), 1);
+    journal_->takeTrouble();
+    const QMap<QDate, int> days = journal_->readingDays(filter(), first.addDays(-7), first.addMonths(1).addDays(14));
+    if (journal::passes(journal_->takeTrouble()))
+        return;
+    calReadings_->setDateTextFormat(QDate(), QTextCharFormat());
+    const QPalette palette = calReadings_->palette();
+    QTextCharFormat marked;
+    marked.setFontWeight(QFont::Bold);
+    marked.setFontUnderline(true);
+    marked.setForeground(readability::readableOn(palette.color(QPalette::Link), palette.color(QPalette::Base)));
+    QStringList spoken;
+    for (auto it = days.cbegin(); it != days.cend(); ++it) {
+        marked.setToolTip(it.value() == 1 ? tr("1 reading") : tr("%1 readings").arg(it.value()));
+        calReadings_->setDateTextFormat(it.key(), marked);
+        if (it.key().month() == first.month())
+            spoken << it.key().toString(Qt::ISODate);
+    }
+    // Bold is not heard: the days are named for a screen reader.
+    calReadings_->setAccessibleDescription(spoken.isEmpty() ? tr("No readings this month")
+                                                            : tr("Readings on %1").arg(spoken.join(QStringLiteral(", "))));
+}
+
+void JournalWindow::calReadings_Click(QDate day) { setDates(day, day); }
+
+void JournalWindow::cmdAllDates_Click() { setDates(kNoDate, kNoDate); }
+
+void JournalWindow::setDates(const QDate &from, const QDate &to)
+{
+    // Both dates, then one listing.
+    for (const auto &[edit, date] : {std::pair{dtpFrom_, from}, std::pair{dtpTo_, to}}) {
+        const QSignalBlocker quiet(edit);
+        edit->setDate(date);
+    }
+    refresh();
+}
+
+void JournalWindow::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange)
+        marking_->start();
 }
 
 void JournalWindow::readingsKept()
@@ -370,6 +459,8 @@ void JournalWindow::cmdOpen_Click()
         return;
     JournalEntryWindow *entry = forms::get<JournalEntryWindow>();
     connect(entry, &JournalEntryWindow::deleted, this, &JournalWindow::refresh, Qt::UniqueConnection);
+    // New tags and querents are offered at once; the list stays where the user is.
+    connect(entry, &JournalEntryWindow::annotated, this, &JournalWindow::fillFilters, Qt::UniqueConnection);
     entry->showEntry(journal_.get(), id);
     entry->show();
     entry->raise();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QCalendarWidget;
 class QComboBox;
 class QDateEdit;
 class QFutureWatcherBase;
@@ -50,8 +51,8 @@ private:
     bool stalled_ = false;
 };
 
-// The reading journal: find past readings by words, deck, spread, card and dates, open them, delete
-// them, count them, and back them up.
+// The reading journal: find past readings by words, deck, spread, card, tag, querent and dates (a
+// calendar marks the days with readings), open them, delete them, count them, and back them up.
 class JournalWindow : public QMainWindow {
     Q_OBJECT
     Q_CLASSINFO("screen", "frmJournal")
@@ -77,14 +78,21 @@ public slots:
     void cmdExport_Click();
     void cmdImport_Click();
     void cmdClose_Click();
+    // Lists the readings of one day.
+    void calReadings_Click(QDate day);
+    void cmdAllDates_Click();
+    // Marks the days of the month shown that have readings the filters (but for the dates) find.
+    void markReadingDays();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     void fillFilters();
     // Lists readings kept while the window is open.
     void readingsKept();
+    void setDates(const QDate &from, const QDate &to);
     qint64 currentId() const;
     // While the journal is busy or the disk full, says so, keeps the readings shown, and tries again
     // every little while; None ends it.
@@ -102,9 +110,13 @@ private:
     QComboBox *cboDeck_;
     QComboBox *cboSpread_;
     QComboBox *cboCard_;
+    QComboBox *cboTag_;
+    QComboBox *cboQuerent_;
     QDateEdit *dtpFrom_;
     QDateEdit *dtpTo_;
     QTreeView *lstEntries_;
+    QCalendarWidget *calReadings_;
+    QTimer *marking_;
     QLabel *lblCount_;
     QLabel *lblTrouble_;
     QList<QWidget *> needJournal_; // the buttons that read or write it

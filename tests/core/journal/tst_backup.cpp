@@ -151,6 +151,47 @@ private slots:
         QTest::newRow("earlier layout, version after the readings")
             << backup({readingJson("a"), readingJson("b", 10)}, true) << none << 2 << nothing;
 
+        {
+            // Keys later versions write: taken as the program writes them, refused otherwise.
+            const QJsonObject note{{"date", "2026-02-01"}, {"text", "It happened"}};
+            const QJsonObject annotated = with(with(with(with(good, "outcome", "cameTrue"), "querent", "Anna"), "tags",
+                                                    QJsonArray{"work", "love"}),
+                                               "followUps", QJsonArray{note, note});
+            const auto followUp = [&](const QString &field, const QJsonValue &value) {
+                return among(with(good, "followUps", QJsonArray{with(note, field, value)}));
+            };
+            QTest::newRow("every later key") << among(annotated) << none << 3 << nothing;
+            QTest::newRow("outcome open") << among(with(good, "outcome", "open")) << none << 3 << nothing;
+            QTest::newRow("outcome not one of three") << among(with(good, "outcome", "maybe")) << none << 2
+                                                      << QStringList{"outcome|\"cameTrue\""};
+            QTest::newRow("outcome as true") << among(with(good, "outcome", true)) << none << 2
+                                             << QStringList{"outcome|\"cameTrue\""};
+            QTest::newRow("querent as a number") << among(with(good, "querent", 42)) << none << 2
+                                                 << QStringList{"querent|not a text"};
+            QTest::newRow("querent of 20,001 characters")
+                << among(with(good, "querent", QString(journal::kMaxText + 1, 'q'))) << none << 2
+                << QStringList{"querent|20000 characters"};
+            QTest::newRow("tags as one text") << among(with(good, "tags", "work")) << none << 2
+                                              << QStringList{"tags|not a list"};
+            QTest::newRow("a tag as a number") << among(with(good, "tags", QJsonArray{"work", 3})) << none << 2
+                                               << QStringList{"tag 2|not a text"};
+            QTest::newRow("follow-ups as one text") << among(with(good, "followUps", "later")) << none << 2
+                                                    << QStringList{"followUps|not a list"};
+            QTest::newRow("a follow-up as a text") << among(with(good, "followUps", QJsonArray{"later"})) << none << 2
+                                                   << QStringList{"follow-up 1|not a note"};
+            QTest::newRow("follow-up without a date") << followUp("date", QJsonValue::Undefined) << none << 2
+                                                      << QStringList{"follow-up 1 date|not a date"};
+            QTest::newRow("follow-up dated with a time") << followUp("date", "2026-02-01T10:00:00") << none << 2
+                                                         << QStringList{"follow-up 1 date|not a date"};
+            QTest::newRow("follow-up on 31 February") << followUp("date", "2026-02-31") << none << 2
+                                                      << QStringList{"follow-up 1 date|not a date"};
+            QTest::newRow("follow-up text null") << followUp("text", QJsonValue::Null) << none << 2
+                                                 << QStringList{"follow-up 1 text|not a text"};
+            QTest::newRow("follow-up of 100,001 characters")
+                << followUp("text", QString(journal::kMaxNotes + 1, 'f')) << none << 2
+                << QStringList{"follow-up 1 text|100000 characters"};
+        }
+
         QTest::newRow("not JSON") << QByteArray("hello") << "not a reading journal export" << 0 << nothing;
         QTest::newRow("other JSON") << QByteArray(R"({"name": "a deck", "entries": []})")
                                     << "not a reading journal export" << 0 << nothing;
@@ -246,7 +287,8 @@ private slots:
         QVERIFY(e.written > 0 && e.written < 51);
     }
 
-    // Keys, texts, places and the odd characters a reading may hold come back as they were written.
+    // Keys, texts, places, follow-ups, outcome, querent, tags and the odd characters a reading may hold
+    // come back as they were written.
     void aBackupReadsBackAsItWasWritten()
     {
         Target source;
@@ -257,6 +299,11 @@ private slots:
         e.notes = QString(journal::kMaxNotes, 'n');
         e.spread = "Mine";
         e.builtinSpread = false;
+        e.followUps = {{QDate(2026, 2, 20), QString::fromUtf8("Three weeks later: it happened \u2728")},
+                       {QDate(2026, 3, 1), "And more"}};
+        e.outcome = journal::Outcome::CameTrue;
+        e.querent = QString::fromUtf8("\u0410\u043d\u043d\u0430");
+        e.tags = {"work", "Travel"};
         const QRectF area = readinglimits::readingArea();
         e.positions << journal::Position{1, "One", "m", "The Moon", "k", QString(journal::kMaxText, 't'), true, "",
                                          true, true, QRectF(area.width() - 241, area.height() - 148, 241, 148), {}};
@@ -279,6 +326,20 @@ private slots:
         QCOMPARE(back->positions[0].text, e.positions[0].text);
         QCOMPARE(back->positions[0].place, e.positions[0].place);
         QCOMPARE(back->positions[0].reversed, true);
+        QCOMPARE(back->followUps, e.followUps);
+        QCOMPARE(back->outcome, e.outcome);
+        QCOMPARE(back->querent, e.querent);
+        QCOMPARE(back->tags, e.tags);
+    }
+
+    // A reading without follow-ups, outcome, querent or tags is written as earlier versions wrote it.
+    void aPlainReadingKeepsTheEarlierLayout()
+    {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(journal::writeBackup(Target().journal, {}, out).ok());
+        for (const char *key : {"followUps", "outcome", "querent", "tags"})
+            QVERIFY2(!out.data().contains(key), key);
     }
 };
 

@@ -64,6 +64,21 @@ void fillKnown(journal::Journal &j)
                           "Moving house soon")));
 }
 
+// The first value a query of the file gives, as text.
+QString sqlValue(const QString &path, const QString &sql)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr);
+    const QString value = sqlite3_step(st) == SQLITE_ROW
+                              ? QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)))
+                              : QString();
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return value;
+}
+
 QStringList asideFiles(const QString &dir) { return QDir(dir).entryList({"journal-unreadable-*"}); }
 
 QByteArray contentOf(const QString &path)
@@ -180,7 +195,7 @@ private slots:
         journal::Journal j(dir.filePath("journal.vsq"));
         fillKnown(j);
         const journal::Filter f{search, deck, spread, card, QDate::fromString(from, Qt::ISODate),
-                                QDate::fromString(to, Qt::ISODate)};
+                                QDate::fromString(to, Qt::ISODate), {}, {}};
         QCOMPARE(keysOf(j, f), keys);
         QCOMPARE(j.count(f), keys.size());
     }
@@ -239,6 +254,132 @@ private slots:
     }
 
     // A journal from a newer version is the user's still: said so, and not touched.
+    // Follow-ups, what came of a reading, its querent and tags are kept, and an entry deleted takes them
+    // with it.
+    void annotationsAreKeptFollowUpsInDateOrder()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("journal.vsq");
+        qint64 id = 0;
+        {
+            journal::Journal j(path);
+            fillKnown(j);
+            id = j.list({}, 0, 1).first().id;
+            const journal::Entry fresh = *j.entry(id);
+            QCOMPARE(fresh.outcome, journal::Outcome::Open);
+            QVERIFY(fresh.followUps.isEmpty() && fresh.tags.isEmpty() && fresh.querent.isEmpty());
+            QVERIFY(j.setFollowUps(id, {{QDate(2026, 5, 1), "Late"}, {QDate(2026, 4, 10), "First that day"},
+                                        {QDate(2026, 4, 10), "Second that day"}, {QDate(2026, 4, 2), "Early"}}));
+            QVERIFY(j.setOutcome(id, journal::Outcome::CameTrue));
+            QVERIFY(j.setNotes(id, "The first note", "  Anna   Lee ", {" work ", "Travel", "WORK", "", "  "}));
+            // Changing one leaves the others as they are.
+            QVERIFY(j.setOutcome(id, journal::Outcome::DidNotComeTrue));
+            QVERIFY(!j.setOutcome(987654, journal::Outcome::CameTrue));
+            QVERIFY(!j.setFollowUps(987654, {{QDate(2026, 1, 1), "x"}}));
+        }
+        journal::Journal j(path);
+        const journal::Entry e = *j.entry(id);
+        QCOMPARE(e.followUps, (QList<journal::FollowUp>{{QDate(2026, 4, 2), "Early"},
+                                                        {QDate(2026, 4, 10), "First that day"},
+                                                        {QDate(2026, 4, 10), "Second that day"},
+                                                        {QDate(2026, 5, 1), "Late"}}));
+        QCOMPARE(e.outcome, journal::Outcome::DidNotComeTrue);
+        QCOMPARE(e.querent, QString("Anna Lee"));
+        QCOMPARE(e.tags, (QStringList{"work", "Travel"}));
+        QCOMPARE(e.notes, QString("The first note"));
+
+        QVERIFY(j.setFollowUps(id, {}));
+        QVERIFY(j.entry(id)->followUps.isEmpty());
+        QVERIFY(j.setFollowUps(id, {{QDate(2026, 6, 1), "Again"}}));
+        QVERIFY(j.remove(id));
+        for (const char *table : {"followup", "entry_tag", "entry_detail"})
+            QCOMPARE(sqlValue(path, QString("SELECT count(*) FROM %1").arg(table)), QString("0"));
+    }
+
+    // A journal of an earlier version, without the tables for follow-ups, querents and tags, opens and
+    // takes them.
+    void anEarlierJournalOpensAndTakesAnnotations()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("journal.vsq");
+        {
+            journal::Journal j(path);
+            fillKnown(j);
+        }
+        QVERIFY(runSql(path, "DROP TABLE followup; DROP TABLE entry_tag; DROP TABLE entry_detail;"));
+        journal::Journal j(path);
+        QVERIFY(j.notice().isEmpty());
+        QCOMPARE(j.count({}), 4);
+        const qint64 id = j.list({}, 0, 1).first().id;
+        QCOMPARE(j.entry(id)->outcome, journal::Outcome::Open);
+        QVERIFY(j.setTags(id, {"new"}));
+        QCOMPARE(j.entry(id)->tags, QStringList{"new"});
+    }
+
+    void tagsQuerentsAndFollowUpsAreSearchedAndFiltered_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("querent");
+        QTest::addColumn<QStringList>("keys");
+        const QString none;
+        QTest::newRow("querent's name") << "anna" << none << none << QStringList{"a"};
+        QTest::newRow("tag word") << "trav" << none << none << QStringList{"a"};
+        QTest::newRow("follow-up word") << "promotion" << none << none << QStringList{"b"};
+        QTest::newRow("a tag taken off is not found") << "dropped" << none << none << QStringList{};
+        QTest::newRow("tag in any case") << none << "WORK" << none << QStringList{"c", "a"};
+        QTest::newRow("querent in any case") << none << none << "ANNA" << QStringList{"a"};
+        QTest::newRow("tag and querent") << none << "work" << "Bob" << QStringList{"c"};
+        QTest::newRow("tag with a word") << "fool" << "travel" << none << QStringList{"a"};
+        QTest::newRow("tag no reading has") << none << "none such" << none << QStringList{};
+    }
+    void tagsQuerentsAndFollowUpsAreSearchedAndFiltered()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, tag);
+        QFETCH(QString, querent);
+        QFETCH(QStringList, keys);
+        QTemporaryDir dir;
+        journal::Journal j(dir.filePath("journal.vsq"));
+        fillKnown(j);
+        QMap<QString, qint64> ids;
+        for (const journal::Summary &s : j.list({}, 0, 10))
+            ids[j.entry(s.id)->key] = s.id;
+        QVERIFY(j.setNotes(ids["a"], "It did, after a delay", "Anna", {"Work", "Dropped"}));
+        QVERIFY(j.setTags(ids["a"], {"Work", "Travel"}));
+        QVERIFY(j.setNotes(ids["c"], "", "Bob", {"work"}));
+        QVERIFY(j.setFollowUps(ids["b"], {{QDate(2026, 3, 1), "The promotion came"}}));
+        journal::Filter f;
+        f.search = search;
+        f.tag = tag;
+        f.querent = querent;
+        QCOMPARE(keysOf(j, f), keys);
+        QCOMPARE(j.count(f), keys.size());
+        // The choices the filters offer: each once, whatever its case.
+        QCOMPARE(j.tags(), (QStringList{"Travel", "Work"}));
+        QCOMPARE(j.querents(), (QStringList{"Anna", "Bob"}));
+    }
+
+    // The calendar's days are local days, whatever time of day, and follow the filter but its dates.
+    void readingDaysAreLocalDaysTheFilterFinds()
+    {
+        QTemporaryDir dir;
+        journal::Journal j(dir.filePath("journal.vsq"));
+        fillKnown(j);
+        QVERIFY(j.add(reading("late", "2026-03-31T23:30:00", "Rider", "One Card", "", {card(1, "The Sun", true, false)})));
+        QVERIFY(j.add(reading("early", "2026-04-01T00:15:00", "Rider", "One Card", "", {card(1, "The Sun", true, false)})));
+        QVERIFY(j.add(reading("again", "2026-03-15T21:00:00", "Rider", "One Card", "", {card(1, "The Sun", true, false)})));
+        const QDate first(2026, 3, 1), last(2026, 3, 31);
+        QCOMPARE(j.readingDays({}, first, last),
+                 (QMap<QDate, int>{{QDate(2026, 3, 15), 2}, {QDate(2026, 3, 20), 1}, {QDate(2026, 3, 31), 1}}));
+        journal::Filter rider;
+        rider.deck = "Rider";
+        rider.from = QDate(2026, 3, 20);
+        rider.to = QDate(2026, 3, 20);
+        QCOMPARE(j.readingDays(rider, first, last), (QMap<QDate, int>{{QDate(2026, 3, 15), 1}, {QDate(2026, 3, 31), 1}}));
+        QVERIFY(j.readingDays({}, QDate(2025, 1, 1), QDate(2025, 12, 31)).isEmpty());
+    }
+
     void aNewerJournalIsLeftAsItIs()
     {
         QTemporaryDir dir;
