@@ -308,6 +308,7 @@ QString castDescription(const QString &cast)
 {
     const CastWords *w = castWords(cast);
     return w ? QCoreApplication::translate("Journal", w->description) : cast;
+}
 
 QString outcomeKey(Outcome outcome)
 {
