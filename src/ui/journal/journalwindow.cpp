@@ -1,5 +1,6 @@
 #include "ui/journal/journalwindow.h"
 
+#include "core/app/language.h"
 #include "core/app/notice.h"
 #include "core/app/programicon.h"
 #include "core/app/version.h"
@@ -79,7 +80,7 @@ QVariant JournalModel::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     switch (index.column()) {
-    case Date: return s.when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    case Date: return language::dateTime(s.when);
     case Spread: return s.spread;
     case Deck: return s.deck;
     case Question: return s.question;
@@ -144,7 +145,7 @@ JournalWindow::JournalWindow(QWidget *parent)
         c->addItem(kAny);
     for (QDateEdit *d : {dtpFrom_, dtpTo_}) {
         d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        d->setDisplayFormat(language::dateFormat());
         d->setMinimumDate(kNoDate);
         d->setSpecialValueText(kAny);
         d->setDate(kNoDate);
