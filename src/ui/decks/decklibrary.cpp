@@ -340,7 +340,7 @@ void DeckLibrary::cmdDelete_Click()
 {
     QTreeWidgetItem *item = selectedEntry();
     if (ui->txtDeckName->text().trimmed().isEmpty() || ui->lstDeckNames->topLevelItemCount() == 0) {
-        MsgBox(QStringLiteral("Please Select a Deck"));
+        MsgBox(QCoreApplication::translate("DeckLibrary", "Please Select a Deck"));
         return;
     }
     if (!item)

@@ -150,7 +150,7 @@ void PictureLoader::setBusy(bool busy)
 void PictureLoader::cmdSavePictures_Click()
 {
     if (ui->lstSelectedPictures->topLevelItemCount() == 0) {
-        MsgBox(QStringLiteral("Please Select Picture(s)"));
+        MsgBox(QCoreApplication::translate("PictureLoader", "Please Select Picture(s)"));
         return;
     }
     // The collection stays, so nothing is lost once the file is back in its place.

@@ -353,7 +353,7 @@ void SpreadLibrary::cmdDelete_Click()
     if (!confirmDeletion(question.arg(name)))
         return;
     if (!spreads::deleteSpread(name, widgets::entryRow(item))) {
-        inform(QStringLiteral("Please Select a Spread"));
+        inform(QCoreApplication::translate("SpreadLibrary", "Please Select a Spread"));
         return;
     }
     {
