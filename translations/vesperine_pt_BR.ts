@@ -1516,6 +1516,10 @@
         <source>These Pictures could not be used and were not saved:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please Select Picture(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -2195,6 +2199,33 @@
     </message>
     <message>
         <source>Please Reinstall Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>the database file refused it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the transaction was lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the action was abandoned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exists already</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
