@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -137,6 +138,53 @@ bool generate(const QString &src, const QString &out)
     return true;
 }
 
+// A language's sources: its own files from l10n/<lang>/ where it has them, the English ones where
+// it does not (file by file, help pages included).
+bool gatherLanguage(const QString &src, const QString &lang, const QString &to)
+{
+    const QDir english(src), translated(QDir(src).filePath(QStringLiteral("l10n/") + lang));
+    QString error;
+    if (!content::checkTranslatedCards(src, translated.path(), &error)
+        || !content::checkTranslatedSpreads(src, translated.path(), &error))
+        return fail(error);
+    if (!QDir().mkpath(to) || !copyFolder(english.filePath(QStringLiteral("help")), QDir(to).filePath(QStringLiteral("help"))))
+        return false;
+    for (const char *name : {"cards.txt", "spreads.txt", "vesperine.ini"}) {
+        const QString file = QString::fromLatin1(name);
+        const QString own = translated.filePath(file);
+        if (!QFile::copy(QFileInfo::exists(own) ? own : english.filePath(file), QDir(to).filePath(file)))
+            return fail(QStringLiteral("cannot copy %1").arg(file));
+    }
+    QDirIterator it(translated.filePath(QStringLiteral("help")), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString page = it.next();
+        const QString target = QDir(to).filePath(translated.relativeFilePath(page));
+        QFile::remove(target);
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(page, target))
+            return fail(QStringLiteral("cannot copy %1").arg(page));
+    }
+    return true;
+}
+
+// The English data at `out`, and a whole data tree for each language data/l10n/ has, in out/l10n/<lang>.
+bool generateAll(const QString &src, const QString &out)
+{
+    if (!generate(src, out))
+        return false;
+    const QStringList languages =
+        QDir(QDir(src).filePath(QStringLiteral("l10n"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &lang : languages) {
+        const QString gathered = out + QStringLiteral(".src-") + lang;
+        QDir(gathered).removeRecursively();
+        const bool made = gatherLanguage(src, lang, gathered)
+                          && generate(gathered, QDir(out).filePath(QStringLiteral("l10n/") + lang));
+        QDir(gathered).removeRecursively();
+        if (!made)
+            return fail(QStringLiteral("the %1 data could not be made").arg(lang));
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -157,7 +205,7 @@ int main(int argc, char **argv)
     // Build beside the target and swap it in, so a failed run never leaves a half folder in use.
     const QString work = out + QStringLiteral(".new");
     QDir(work).removeRecursively();
-    if (!generate(parser.value(srcOpt), work)) {
+    if (!generateAll(parser.value(srcOpt), work)) {
         QDir(work).removeRecursively();
         return 1;
     }

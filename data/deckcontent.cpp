@@ -43,6 +43,12 @@ bool readCard(const Record &r, cardfaces::Face *face, QString *error)
 
 } // namespace
 
+bool checkTranslatedCards(const QString &sourceDir, const QString &translatedDir, QString *error)
+{
+    return matchesEnglish(sourceDir, translatedDir, QStringLiteral("cards.txt"), kCardKeys,
+                          {QStringLiteral("numeral"), QStringLiteral("arcana"), QStringLiteral("suit")}, error);
+}
+
 bool fillDefaultDeck(store::Connection &deck, const QString &sourceDir, QString *error)
 {
     store::Recordset header;

@@ -1,5 +1,6 @@
 #include "recordfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -132,6 +133,34 @@ bool readRecords(const QString &path, const QStringList &keys, QList<Record> *ou
         current.fields.append({key, value});
     }
     return finish();
+}
+
+bool matchesEnglish(const QString &englishDir, const QString &translatedDir, const QString &name,
+                    const QStringList &keys, const QStringList &fixed, QString *error)
+{
+    const QString englishPath = QDir(englishDir).filePath(name), translatedPath = QDir(translatedDir).filePath(name);
+    if (!QFileInfo::exists(translatedPath))
+        return true;
+    QList<Record> english, translated;
+    if (!readRecords(englishPath, keys, &english, error) || !readRecords(translatedPath, keys, &translated, error))
+        return false;
+    if (translated.size() != english.size()) {
+        *error = QStringLiteral("%1 holds %2 records, the English %3 holds %4")
+                     .arg(translatedPath)
+                     .arg(translated.size())
+                     .arg(QFileInfo(englishPath).fileName())
+                     .arg(english.size());
+        return false;
+    }
+    for (qsizetype i = 0; i < english.size(); ++i)
+        for (const QString &key : fixed)
+            if (translated[i].value(key) != english[i].value(key)) {
+                *error = QStringLiteral("%1: %2 is \"%3\" where the English record says \"%4\"")
+                             .arg(translatedPath + QStringLiteral(", record %1 (line %2)").arg(translated[i].number).arg(translated[i].line),
+                                  key, translated[i].value(key), english[i].value(key));
+                return false;
+            }
+    return true;
 }
 
 } // namespace content

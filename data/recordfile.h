@@ -30,4 +30,10 @@ struct Record {
 // Reads a record file whose every record has exactly the given keys (each once, non-empty value).
 bool readRecords(const QString &path, const QStringList &keys, QList<Record> *out, QString *error);
 
+// A translation of the English record file `name` (in translatedDir, when it has one) holds the same
+// records in the same order and differs only in its words: the values of `fixed` (numerals, places,
+// ...) stay the English ones.
+bool matchesEnglish(const QString &englishDir, const QString &translatedDir, const QString &name,
+                    const QStringList &keys, const QStringList &fixed, QString *error);
+
 } // namespace content

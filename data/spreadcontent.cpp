@@ -163,6 +163,14 @@ QImage drawSnapshot(const QString &table, const QList<QRectF> &cards)
 
 } // namespace
 
+bool checkTranslatedSpreads(const QString &sourceDir, const QString &translatedDir, QString *error)
+{
+    return matchesEnglish(sourceDir, translatedDir, QStringLiteral("spreads.txt"), kPositionKeys,
+                          {QStringLiteral("table"), QStringLiteral("position"), QStringLiteral("top"),
+                           QStringLiteral("left"), QStringLiteral("rotate")},
+                          error);
+}
+
 bool fillBuiltinSpreads(store::Connection &spreads, const QString &sourceDir, QString *error)
 {
     QList<Record> records;

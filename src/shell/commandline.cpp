@@ -1,11 +1,13 @@
 #include "shell/commandline.h"
 
+#include "core/app/language.h"
 #include "core/app/paths.h"
 #include "core/deckfolder/deckimport.h"
 #include "core/exchange/spreadjson.h"
 #include "ui/common/instancelock.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 
@@ -39,23 +41,23 @@ int importFolder(const QString &folder, const QString &name)
 {
     const FolderMatch match = recognise(folder);
     for (const QString &w : match.warnings)
-        say(stderr, QStringLiteral("warning: ") + w);
+        say(stderr, QCoreApplication::translate("CommandLine", "warning: ") + w);
     if (!match.error.isEmpty()) {
         say(stderr, QStringLiteral("vesperine: ") + match.error);
         return 1;
     }
     const ImportResult r = importDeck(match, name);
     if (r.deck.dbName.isEmpty()) {
-        say(stderr, QStringLiteral("vesperine: the deck could not be made: ") + r.error);
+        say(stderr, QCoreApplication::translate("CommandLine", "vesperine: the deck could not be made: ") + r.error);
         return 1;
     }
     for (const Unmatched &u : match.unmatched)
-        say(stderr, QStringLiteral("left out: %1 (%2)").arg(QDir::toNativeSeparators(u.file), u.reason));
-    say(stdout, QStringLiteral("Deck: ") + r.deck.name);
-    say(stdout, QStringLiteral("File: ") + QDir::toNativeSeparators(paths::deckFile(r.deck.dbName)));
-    say(stdout, QStringLiteral("Cards with a picture: %1 of %2").arg(r.pictures).arg(kStandardCards));
+        say(stderr, QCoreApplication::translate("CommandLine", "left out: %1 (%2)").arg(QDir::toNativeSeparators(u.file), u.reason));
+    say(stdout, QCoreApplication::translate("CommandLine", "Deck: ") + r.deck.name);
+    say(stdout, QCoreApplication::translate("CommandLine", "File: ") + QDir::toNativeSeparators(paths::deckFile(r.deck.dbName)));
+    say(stdout, QCoreApplication::translate("CommandLine", "Cards with a picture: %1 of %2").arg(r.pictures).arg(kStandardCards));
     if (r.back)
-        say(stdout, QStringLiteral("Back: ") + QDir::toNativeSeparators(match.back));
+        say(stdout, QCoreApplication::translate("CommandLine", "Back: ") + QDir::toNativeSeparators(match.back));
     return 0;
 }
 
@@ -63,7 +65,7 @@ int exportFolder(const QString &name, const QString &folder)
 {
     const QString dbName = deckFileByName(name);
     if (dbName.isEmpty()) {
-        say(stderr, QStringLiteral("vesperine: there is no deck named %1.").arg(name));
+        say(stderr, QCoreApplication::translate("CommandLine", "vesperine: there is no deck named %1.").arg(name));
         return 1;
     }
     const ExportResult r = exportDeck(dbName, folder);
@@ -71,9 +73,9 @@ int exportFolder(const QString &name, const QString &folder)
         say(stderr, QStringLiteral("vesperine: ") + r.error);
         return 1;
     }
-    say(stdout, QStringLiteral("Deck: ") + name);
-    say(stdout, QStringLiteral("Folder: ") + QDir::toNativeSeparators(QDir(folder).absolutePath()));
-    say(stdout, QStringLiteral("Pictures: %1").arg(r.pictures));
+    say(stdout, QCoreApplication::translate("CommandLine", "Deck: ") + name);
+    say(stdout, QCoreApplication::translate("CommandLine", "Folder: ") + QDir::toNativeSeparators(QDir(folder).absolutePath()));
+    say(stdout, QCoreApplication::translate("CommandLine", "Pictures: %1").arg(r.pictures));
     return 0;
 }
 
@@ -104,22 +106,38 @@ int runCommandLine(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Vesperine"));
 
+    // The messages in the language the program would speak on this data folder (or --language's).
+    const QCommandLineOption languageOption(QStringLiteral("language"), QString(), QStringLiteral("LANG"));
+    const QCommandLineOption dataDirOption(QStringLiteral("data-dir"), QString(), QStringLiteral("DIR"));
+    QCommandLineParser first;
+    first.addOptions({languageOption, dataDirOption});
+    first.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    first.parse(QCoreApplication::arguments());
+    const language::Choice spoken = language::choose(
+        first.value(languageOption), first.isSet(dataDirOption) ? first.value(dataDirOption) : paths::defaultDataFolder());
+    language::apply(spoken.code);
+    if (!spoken.unknown.isEmpty())
+        say(stderr, QCoreApplication::translate("main", "vesperine: there is no language \"%1\"; "
+                                                        "the program speaks English. Languages: %2.")
+                        .arg(spoken.unknown, language::codes()));
+
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Use DIR as the data folder."),
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"), QCoreApplication::translate("CommandLine", "Use DIR as the data folder."),
                                      QStringLiteral("DIR"));
     const QCommandLineOption import(QString::fromLatin1(kImport),
-                                    QStringLiteral("Make a deck from the pictures in FOLDER."), QStringLiteral("FOLDER"));
-    const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("Name of the imported deck."),
+                                    QCoreApplication::translate("CommandLine", "Make a deck from the pictures in FOLDER."), QStringLiteral("FOLDER"));
+    const QCommandLineOption name(QStringLiteral("name"), QCoreApplication::translate("CommandLine", "Name of the imported deck."),
                                   QStringLiteral("NAME"));
     const QCommandLineOption exportOption(QString::fromLatin1(kExport),
-                                          QStringLiteral("Write the deck NAME as a deck folder (FOLDER follows)."),
+                                          QCoreApplication::translate("CommandLine", "Write the deck NAME as a deck folder (FOLDER follows)."),
                                           QStringLiteral("NAME"));
     const QCommandLineOption importSpread(QString::fromLatin1(kImportSpread),
-                                          QStringLiteral("Add the spreads of a JSON FILE shared by another program."),
+                                          QCoreApplication::translate("CommandLine", "Add the spreads of a JSON FILE shared by another program."),
                                           QStringLiteral("FILE"));
-    parser.addOptions({dataDir, import, name, exportOption, importSpread});
-    parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("Where --export-deck-folder writes."));
+    const QCommandLineOption languageChoice(QStringLiteral("language"), QCoreApplication::translate("CommandLine", "Speak LANG."), QStringLiteral("LANG"));
+    parser.addOptions({dataDir, import, name, exportOption, importSpread, languageChoice});
+    parser.addPositionalArgument(QStringLiteral("FOLDER"), QCoreApplication::translate("CommandLine", "Where --export-deck-folder writes."));
     parser.process(app);
 
     const bool spreads = parser.isSet(importSpread);
@@ -131,12 +149,12 @@ int runCommandLine(int argc, char **argv)
     const bool importing = parser.isSet(import) || spreads, exporting = parser.isSet(exportOption);
     if (importing == exporting || (exporting && parser.positionalArguments().size() != 1)
         || (importing && !parser.positionalArguments().isEmpty())) {
-        say(stderr, QStringLiteral("vesperine: use either --import-deck-folder FOLDER [--name NAME] or "
-                                   "--export-deck-folder NAME FOLDER."));
+        say(stderr, QCoreApplication::translate("CommandLine", "vesperine: use either --import-deck-folder FOLDER [--name NAME] or "
+                       "--export-deck-folder NAME FOLDER."));
         return 1;
     }
     const QString folder = parser.isSet(dataDir) ? parser.value(dataDir) : paths::defaultDataFolder();
-    if (const paths::FolderResult made = paths::ensureDataFolder(folder); !made) {
+    if (const paths::FolderResult made = paths::ensureDataFolder(folder, spoken.code); !made) {
         say(stderr, QStringLiteral("vesperine: ") + made.error);
         return 1;
     }

@@ -1,3 +1,4 @@
+#include "core/app/language.h"
 #include "core/app/memory.h"
 #include "core/app/paths.h"
 #include "core/app/programicon.h"
@@ -48,6 +49,31 @@ private:
     bool done_ = false;
 };
 
+struct Options {
+    QCommandLineOption dataDir, language, quitWhenShown;
+};
+
+// Written where the translator is in place, so that --help speaks the chosen language.
+Options addOptions(QCommandLineParser &parser)
+{
+    Options o{QCommandLineOption(QStringLiteral("data-dir"),
+                                 QCoreApplication::translate("main", "Use DIR as the data folder (created from the installed data when missing)."),
+                                 QStringLiteral("DIR")),
+              QCommandLineOption(QStringLiteral("language"),
+                                 QCoreApplication::translate("main", "Speak LANG (%1) instead of the language chosen in the program or the desktop's.")
+                                     .arg(language::codes()),
+                                 QStringLiteral("LANG")),
+              QCommandLineOption(QStringLiteral("quit-when-shown"),
+                                 QCoreApplication::translate("main", "Quit as soon as the start screen has been shown (start-up timing)."))};
+    parser.setApplicationDescription(QCoreApplication::translate("main", "Tarot readings, deck and spread design."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(o.dataDir);
+    parser.addOption(o.language);
+    parser.addOption(o.quitWhenShown);
+    return o;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -56,6 +82,7 @@ int main(int argc, char **argv)
     if (const int status = deckfolder::runCommandLine(argc, argv); status >= 0)
         return status;
     if (!displayAvailable()) {
+        // No application yet, so no translator: this one message stays English.
         std::fputs("vesperine: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                    "Run it inside a desktop session, or on a machine without one: xvfb-run ./run\n",
                    stderr);
@@ -76,21 +103,26 @@ int main(int argc, char **argv)
     // Screens hide and show each other; only UnloadAllForms ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Tarot readings, deck and spread design."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                               QStringLiteral("Use DIR as the data folder (created from the installed data when missing)."),
-                               QStringLiteral("DIR"));
-    QCommandLineOption quitWhenShown(QStringLiteral("quit-when-shown"),
-                                     QStringLiteral("Quit as soon as the start screen has been shown (start-up timing)."));
-    parser.addOption(dataDir);
-    parser.addOption(quitWhenShown);
-    parser.process(app);
+    // The language is known before anything is said: a first look at the arguments finds the data
+    // folder (whose settings may name one) and --language; the full reading follows in that language.
+    QCommandLineParser first;
+    const Options early = addOptions(first);
+    first.parse(QApplication::arguments());
+    const QString folder = first.isSet(early.dataDir) ? first.value(early.dataDir) : paths::defaultDataFolder();
+    const language::Choice spoken = language::choose(first.value(early.language), folder);
+    language::apply(spoken.code);
 
-    const QString folder = parser.isSet(dataDir) ? parser.value(dataDir) : paths::defaultDataFolder();
-    if (const paths::FolderResult made = paths::ensureDataFolder(folder); !made) {
+    QCommandLineParser parser;
+    const Options options = addOptions(parser);
+    parser.process(app);
+    if (!spoken.unknown.isEmpty())
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate("main", "vesperine: there is no language \"%1\"; "
+                                                                    "the program speaks English. Languages: %2.")
+                                    .arg(spoken.unknown, language::codes())));
+
+    // A new data folder is made in the language spoken; one that exists keeps its own.
+    if (const paths::FolderResult made = paths::ensureDataFolder(folder, spoken.code); !made) {
         std::fprintf(stderr, "vesperine: %s\n", qPrintable(made.error));
         return 1;
     }
@@ -103,7 +135,7 @@ int main(int argc, char **argv)
     auto *begin = forms::get<StartScreen>();
     if (forms::ended())
         return forms::exitStatus();
-    if (parser.isSet(quitWhenShown))
+    if (parser.isSet(options.quitWhenShown))
         begin->installEventFilter(new QuitAfterFirstPaint(begin));
     begin->show();
     return app.exec();

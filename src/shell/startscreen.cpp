@@ -7,7 +7,9 @@
 #include "core/app/version.h"
 #include "core/links/pages.h"
 #include "ui/common/forms.h"
+#include "ui/common/languagechooser.h"
 #include "ui/common/linklabel.h"
+#include "ui/common/modal.h"
 #include "ui/common/msgbox.h"
 #include "ui/common/palettewatch.h"
 #include "ui/decks/decklibrary.h"
@@ -38,6 +40,7 @@ StartScreen::StartScreen(QWidget *parent) : QMainWindow(parent), ui(new Ui::Star
     connect(ui->cmdImport, &QPushButton::clicked, this, &StartScreen::cmdImport_Click);
     connect(ui->cmdExit, &QPushButton::clicked, this, &StartScreen::cmdExit_Click);
     connect(ui->cmdJournal, &QPushButton::clicked, this, &StartScreen::cmdJournal_Click);
+    connect(ui->cmdLanguage, &QPushButton::clicked, this, &StartScreen::cmdLanguage_Click);
     linklabel::make(ui->Label1, [] { links::OpenMoreDecksPage(); });
     linklabel::make(ui->Label61, [] { links::VisitUsOnline(); });
 }
@@ -48,7 +51,7 @@ void StartScreen::formLoad()
     startup::makeWorkFolder(paths::programFolder());
     const QStringList missing = startup::missingEntries(paths::programFolder());
     if (!missing.isEmpty()) {
-        MsgBox(msgLines({QStringLiteral("Required files are missing"), QStringLiteral("Please Reinstall Software")}),
+        MsgBox(msgLines({tr("Required files are missing"), tr("Please Reinstall Software")}),
                MsgButtons::OK, MsgIcon::Information, app::title());
         UnloadAllForms(1);
         return;
@@ -88,6 +91,8 @@ void StartScreen::cmdJournal_Click()
     JournalWindow::open(JournalWindow::Opener::StartScreen);
     hide();
 }
+
+void StartScreen::cmdLanguage_Click() { modal::exec(forms::get<LanguageChooser>()); }
 
 void StartScreen::cmdExit_Click() { UnloadAllForms(); }
 

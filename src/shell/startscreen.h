@@ -24,6 +24,7 @@ public slots:
     void cmdTarot_Click();
     void cmdImport_Click();
     void cmdJournal_Click();
+    void cmdLanguage_Click();
     void cmdExit_Click();
 
 protected:

@@ -912,19 +912,19 @@ private slots:
         // The bundled page shows by its name; the name links to it where it stands alone.
         const QString text = rtb->toPlainText();
         QVERIFY(!text.contains("file:"));
-        QCOMPARE(text.count(links::kBundledPagesName), 3);
+        QCOMPARE(text.count(links::bundledPagesName()), 3);
 
         const auto pointAt = [rtb](int position) {
             QTextCursor c(rtb->document());
             c.setPosition(position);
             return rtb->cursorRect(c).center() + QPoint(3, 0);
         };
-        const int visit = text.indexOf("\n" + links::kBundledPagesName) + 1;
+        const int visit = text.indexOf("\n" + links::bundledPagesName()) + 1;
         QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointAt(visit + 5));
         QCOMPARE(opened, (QList<QUrl>{QUrl(forum)}));
         QTest::mouseClick(rtb->viewport(), Qt::RightButton, {}, pointAt(visit + 5));
         QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointAt(text.indexOf("Now") + 1));
-        QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointAt(text.indexOf(links::kBundledPagesName) + 5));
+        QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointAt(text.indexOf(links::bundledPagesName()) + 5));
         QCOMPARE(opened.size(), 1);
     }
 
@@ -954,7 +954,7 @@ private slots:
         const QByteArray html = read(chosen);
         QVERIFY(html.contains("Spread Type - Celtic Cross"));
         QVERIFY(html.contains("<img src=\"data:image/png;base64,"));
-        QVERIFY(html.contains(links::kBundledPagesName.toUtf8()));
+        QVERIFY(html.contains(links::bundledPagesName().toUtf8()));
         QVERIFY(!html.contains("href=\"file:"));
 
         chosen = out.filePath("reading.txt");

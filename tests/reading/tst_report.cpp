@@ -223,7 +223,7 @@ private slots:
         report::Writer w;
         report::openingBlock(w, page);
         report::closingBlock(w, page);
-        QCOMPARE(report::plainText(w.runs()).count(links::kBundledPagesName), 3);
+        QCOMPARE(report::plainText(w.runs()).count(links::bundledPagesName()), 3);
         QVERIFY(!report::plainText(w.runs()).contains("file:"));
 
         QTextDocument doc;
@@ -232,7 +232,7 @@ private slots:
         const auto anchors = links::findAnchors(doc);
         QCOMPARE(anchors.size(), 2);
         for (const auto &a : anchors) {
-            QCOMPARE(doc.toPlainText().mid(a.start, a.length), links::kBundledPagesName);
+            QCOMPARE(doc.toPlainText().mid(a.start, a.length), links::bundledPagesName());
             QCOMPARE(a.url, QUrl(page));
         }
     }
@@ -265,7 +265,7 @@ private slots:
             hrefs << it.next().captured(1);
         QCOMPARE(hrefs, (QStringList{"https://tarot.example.org/fool", "mailto:ann@example.org"}));
         QVERIFY(html.contains("Read file:///home/ann/notes.html and "));
-        QVERIFY(html.contains(links::kBundledPagesName));
+        QVERIFY(html.contains(links::bundledPagesName()));
         QVERIFY(!html.contains(QUrl(page).path()));
     }
 

@@ -73,6 +73,21 @@ QString pristineFolder()
     return QDir::cleanPath(bin.filePath(QStringLiteral(VESPERINE_DATA_FROM_BIN)));
 }
 
+QString pristineFolder(const QString &language)
+{
+    const QString base = pristineFolder();
+    const QString own = QDir(base).filePath(QStringLiteral("l10n/") + language);
+    return !language.isEmpty() && QFileInfo(own).isDir() ? own : base;
+}
+
+namespace {
+// The installed data's other languages, which no data folder holds.
+bool otherLanguages(const QString &relative)
+{
+    return relative == QLatin1String("l10n") || relative.startsWith(QLatin1String("l10n/"));
+}
+} // namespace
+
 QString defaultDataFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -87,7 +102,10 @@ bool copyTree(const QString &from, const QString &to)
     while (it.hasNext()) {
         it.next();
         const QFileInfo fi = it.fileInfo();
-        const QString target = QDir(to).filePath(src.relativeFilePath(fi.absoluteFilePath()));
+        const QString relative = src.relativeFilePath(fi.absoluteFilePath());
+        if (otherLanguages(relative))
+            continue;
+        const QString target = QDir(to).filePath(relative);
         if (fi.isDir()) {
             if (!QDir().mkpath(target))
                 return false;
@@ -172,6 +190,8 @@ bool finishFolder(const QString &target, const QString &pristine)
     while (it.hasNext()) {
         const QFileInfo from(it.next());
         const QString relative = shipped.relativeFilePath(from.absoluteFilePath());
+        if (otherLanguages(relative))
+            continue;
         const QFileInfo to(root.filePath(relative));
         if (from.isDir()) {
             if (!QDir().mkpath(to.absoluteFilePath()))
@@ -198,15 +218,15 @@ bool finishFolder(const QString &target, const QString &pristine)
 
 } // namespace
 
-FolderResult ensureDataFolder(const QString &target)
+FolderResult ensureDataFolder(const QString &target, const QString &language)
 {
     const bool there = QFileInfo::exists(target);
     if (there && missingShipped(target).isEmpty())
         return {};
-    const QString pristine = pristineFolder();
+    const QString pristine = pristineFolder(language);
     if (!QFileInfo(pristine).isDir())
-        return there ? FolderResult{} : FolderResult{QStringLiteral("the installed data folder %1 is missing").arg(pristine)};
-    const QString failed = QStringLiteral("could not create the data folder %1").arg(target);
+        return there ? FolderResult{} : FolderResult{QCoreApplication::translate("Paths", "the installed data folder %1 is missing").arg(pristine)};
+    const QString failed = QCoreApplication::translate("Paths", "could not create the data folder %1").arg(target);
     const QFileInfo where(target);
     if (!QDir().mkpath(where.absolutePath()))
         return {failed};

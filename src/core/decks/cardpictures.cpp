@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +82,7 @@ QVector<FreeCard> freeCards(const QString &dbName)
 
 QString placeLabel(const FreeCard &card)
 {
-    const QString number = QStringLiteral("Card %1").arg(card.number);
+    const QString number = QCoreApplication::translate("CardPictures", "Card %1").arg(card.number);
     return card.name.isEmpty() ? number : number + QStringLiteral(": ") + card.name;
 }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QCoreApplication>
 
 namespace decks {
 
@@ -99,10 +100,10 @@ CreateResult createDeck(const DeckForm &form, const DeckFiller &fill)
     const QString name = form.name.trimmed();
     const qint64 cards = store::leadingNumber(form.cards);
     if (cards < 1 || cards > kMaxCreatedCards)
-        return fail(QStringLiteral("A Deck must contain 1 to %1 Cards.").arg(kMaxCreatedCards));
+        return fail(QCoreApplication::translate("Decks", "A Deck must contain 1 to %1 Cards.").arg(kMaxCreatedCards));
     const QString password = passwords::hashForStorage(form.password.trimmed());
     if (password.isNull())
-        return fail(QStringLiteral("The password could not be stored."));
+        return fail(QCoreApplication::translate("Decks", "The password could not be stored."));
 
     const QString dbName = store::nextNumberedFileName(catalogue().lastFile(), QStringLiteral("Deck"), paths::decksFolder());
     const QString target = paths::deckFile(dbName);
@@ -112,10 +113,10 @@ CreateResult createDeck(const DeckForm &form, const DeckFiller &fill)
     QTemporaryFile work(paths::decksFolder() + QStringLiteral("/.newdeck-XXXXXX.part"));
     QFile source(paths::deckTemplate());
     if (!work.open() || !source.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("The deck template could not be copied."));
+        return fail(QCoreApplication::translate("Decks", "The deck template could not be copied."));
     const QByteArray bytes = source.readAll();
     if (bytes.isEmpty() || work.write(bytes) != bytes.size() || !work.flush())
-        return fail(QStringLiteral("The deck template could not be copied."));
+        return fail(QCoreApplication::translate("Decks", "The deck template could not be copied."));
     work.close();
     store::giveUsualPermissions(work.fileName());
     {
@@ -126,7 +127,7 @@ CreateResult createDeck(const DeckForm &form, const DeckFiller &fill)
         store::Recordset rows;
         if (!action.isActive() || !store::OpenRecordset(header, cn, QStringLiteral("Select * from tblDeckNames"))
             || !store::OpenRecordset(rows, cn, QStringLiteral("Select * from tblCards")))
-            return fail(QStringLiteral("The deck template is damaged."));
+            return fail(QCoreApplication::translate("Decks", "The deck template is damaged."));
         header.AddNew();
         header.setField(QStringLiteral("deckname"), storedText(name));
         header.setField(QStringLiteral("maxcard"), cards);
@@ -143,7 +144,7 @@ CreateResult createDeck(const DeckForm &form, const DeckFiller &fill)
             return fail(store::notWritten(dbName, action.lastError()));
     }
     if (!work.rename(target))
-        return fail(QStringLiteral("%1 could not be written.").arg(dbName));
+        return fail(QCoreApplication::translate("Decks", "%1 could not be written.").arg(dbName));
     work.setAutoRemove(false);
 
     store::Connection catalogueCn;
@@ -153,7 +154,7 @@ CreateResult createDeck(const DeckForm &form, const DeckFiller &fill)
         && rs.setField(QStringLiteral("iscomplete"), true) && rs.Update();
     if (!added) {
         QFile::remove(target);
-        return fail(QStringLiteral("The deck list could not be updated."));
+        return fail(QCoreApplication::translate("Decks", "The deck list could not be updated."));
     }
     CreateResult made;
     made.name = name;
@@ -174,7 +175,7 @@ ModifyResult modifyDeck(const QString &listName, int row, const DeckForm &form)
     const QString name = form.name.trimmed();
     const QString password = passwords::hashForStorage(form.password.trimmed());
     if (password.isNull())
-        return fail(QStringLiteral("The password could not be stored."));
+        return fail(QCoreApplication::translate("Decks", "The password could not be stored."));
 
     store::Connection cn;
     store::OpenConnection(cn, paths::deckFile(dbName));
@@ -183,7 +184,7 @@ ModifyResult modifyDeck(const QString &listName, int row, const DeckForm &form)
     store::Recordset cards;
     if (!action.isActive() || !store::OpenRecordset(header, cn, QStringLiteral("Select * from tblDeckNames"))
         || !store::OpenRecordset(cards, cn, QStringLiteral("Select * from tblCards")))
-        return fail(QStringLiteral("%1 could not be opened for writing: %2").arg(dbName, action.lastError()));
+        return fail(QCoreApplication::translate("Decks", "%1 could not be opened for writing: %2").arg(dbName, action.lastError()));
     for (header.MoveFirst(); !header.isEOF(); header.MoveNext()) {
         header.setField(QStringLiteral("deckname"), storedText(name));
         header.setField(QStringLiteral("designedby"), storedText(form.designer.trimmed()));
@@ -205,7 +206,7 @@ ModifyResult modifyDeck(const QString &listName, int row, const DeckForm &form)
     store::Recordset rs;
     if (!catalogue().open(catalogueCn, rs) || !store::findRowByNameAndPosition(rs, QStringLiteral("deckname"), listName, row)
         || !rs.setField(QStringLiteral("deckname"), storedText(name)) || !rs.Update())
-        return fail(QStringLiteral("The deck list could not be updated."));
+        return fail(QCoreApplication::translate("Decks", "The deck list could not be updated."));
     return {ModifyOutcome::Modified, {}};
 }
 

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QCoreApplication>
 
 namespace exchange {
 
@@ -134,15 +135,15 @@ QString limitBroken(const store::CopyOutcome &o)
 {
     if (o.problem == store::CopyOutcome::TooManyRows) {
         if (o.table == QLatin1String("tblCards"))
-            return QStringLiteral("A Deck can contain at most %1 Cards").arg(decks::kMaxCreatedCards);
+            return QCoreApplication::translate("Exchange", "A Deck can contain at most %1 Cards").arg(decks::kMaxCreatedCards);
         if (o.table == QLatin1String("tblSpreadCards"))
-            return QStringLiteral("A Spread can contain at most %1 Cards").arg(spreads::kMaxPositions);
-        return QStringLiteral("A Deck or Spread can have at most %1 header rows").arg(kMaxImportedHeaderRows);
+            return QCoreApplication::translate("Exchange", "A Spread can contain at most %1 Cards").arg(spreads::kMaxPositions);
+        return QCoreApplication::translate("Exchange", "A Deck or Spread can have at most %1 header rows").arg(kMaxImportedHeaderRows);
     }
     if (o.problem == store::CopyOutcome::TooLong) {
         if (o.field == QLatin1String("Picture"))
-            return QStringLiteral("A card picture can be at most %1 MB").arg(kMaxImportedPicture >> 20);
-        return QStringLiteral("A text can be at most %1 characters long").arg(kMaxImportedText);
+            return QCoreApplication::translate("Exchange", "A card picture can be at most %1 MB").arg(kMaxImportedPicture >> 20);
+        return QCoreApplication::translate("Exchange", "A text can be at most %1 characters long").arg(kMaxImportedText);
     }
     return {};
 }
@@ -152,6 +153,12 @@ QString limitBroken(const store::CopyOutcome &o)
 QString kindWord(Kind kind)
 {
     return QLatin1String(kind == Kind::Deck ? store::kTypeDeck : store::kTypeSpread);
+}
+
+// The kind as messages name it, in the reader's language.
+QString shownKind(Kind kind)
+{
+    return kind == Kind::Deck ? QCoreApplication::translate("Exchange", "Deck") : QCoreApplication::translate("Exchange", "Spread");
 }
 
 QString libraryFolder(Kind kind) { return kind == Kind::Deck ? paths::decksFolder() : paths::spreadsFolder(); }
@@ -191,13 +198,13 @@ Notice exportMessage(Kind kind, ExportStatus status)
 {
     switch (status) {
     case ExportStatus::Duplicate:
-        return message(kind == Kind::Deck ? QStringLiteral("You cannot export 1 deck in the same location twice.")
-                                          : QStringLiteral("You cannot export 1 spread in the same location twice."),
+        return message(kind == Kind::Deck ? QCoreApplication::translate("Exchange", "You cannot export 1 deck in the same location twice.")
+                                          : QCoreApplication::translate("Exchange", "You cannot export 1 spread in the same location twice."),
                        MsgIcon::Critical);
     case ExportStatus::DefaultDeck:
-        return message(QStringLiteral("Default Deck Cannot Be Exported"), MsgIcon::Exclamation);
+        return message(QCoreApplication::translate("Exchange", "Default Deck Cannot Be Exported"), MsgIcon::Exclamation);
     case ExportStatus::Failed:
-        return message(QStringLiteral("File is not selected properly. Please select the right file."),
+        return message(QCoreApplication::translate("Exchange", "File is not selected properly. Please select the right file."),
                        MsgIcon::Information);
     case ExportStatus::Exported:
         break;
@@ -207,14 +214,16 @@ Notice exportMessage(Kind kind, ExportStatus status)
 
 QString exportConfirmation(Kind kind, const QString &name, const QString &destination)
 {
-    const QString word = kindWord(kind);
-    return msgLines({QStringLiteral("Your %1 has been exported.").arg(word),
-                     QStringLiteral("The name of the %1 is ").arg(word) + name,
-                     QStringLiteral("It is located at ") + destination,
-                     QStringLiteral("You can go to ") + destination + QStringLiteral(" and start ")
-                         + QStringLiteral("sending your %1 to your friends, ").arg(word.toLower())
-                         + QStringLiteral("family or others."),
-                     QStringLiteral("Click here for more help. ") + links::address(links::Page::ExportHelp)});
+    const QString word = shownKind(kind);
+    const QString small = kind == Kind::Deck ? QCoreApplication::translate("Exchange", "deck")
+                                             : QCoreApplication::translate("Exchange", "spread");
+    return msgLines({QCoreApplication::translate("Exchange", "Your %1 has been exported.").arg(word),
+                     QCoreApplication::translate("Exchange", "The name of the %1 is %2").arg(word, name),
+                     QCoreApplication::translate("Exchange", "It is located at %1").arg(destination),
+                     QCoreApplication::translate("Exchange", "You can go to %1 and start sending your %2 to your friends, "
+                                                             "family or others.")
+                         .arg(destination, small),
+                     QCoreApplication::translate("Exchange", "Click here for more help. %1").arg(links::address(links::Page::ExportHelp))});
 }
 
 ImportResult importFile(const QString &sourcePath)
@@ -286,27 +295,27 @@ Notice importMessage(const ImportResult &result)
 {
     switch (result.status) {
     case ImportStatus::Imported:
-        return message(msgLines({QStringLiteral("%1 Imported Successfully").arg(kindWord(result.kind)),
-                                 QStringLiteral("Please Restart Vesperine Now")}),
+        return message(msgLines({QCoreApplication::translate("Exchange", "%1 Imported Successfully").arg(shownKind(result.kind)),
+                                 QCoreApplication::translate("Exchange", "Please Restart Vesperine Now")}),
                        MsgIcon::Information);
     case ImportStatus::DefaultFile:
-        return message(QStringLiteral("Default Deck Cannot Be Imported"), MsgIcon::Exclamation);
+        return message(QCoreApplication::translate("Exchange", "Default Deck Cannot Be Imported"), MsgIcon::Exclamation);
     case ImportStatus::Unsupported:
-        return message(msgLines({QStringLiteral("Unknown File Structure."),
-                                 QStringLiteral("It seems you have choosen a file which is"),
-                                 QStringLiteral("not supported by Vesperine")}),
+        return message(msgLines({QCoreApplication::translate("Exchange", "Unknown File Structure."),
+                                 QCoreApplication::translate("Exchange", "It seems you have choosen a file which is"),
+                                 QCoreApplication::translate("Exchange", "not supported by Vesperine")}),
                        MsgIcon::Critical);
     case ImportStatus::OverLimit:
-        return message(msgLines({QStringLiteral("This file holds more than Vesperine can take:"), result.limit + QLatin1Char('.'),
-                                 QStringLiteral("Nothing has been imported.")}),
+        return message(msgLines({QCoreApplication::translate("Exchange", "This file holds more than Vesperine can take:"), result.limit + QLatin1Char('.'),
+                                 QCoreApplication::translate("Exchange", "Nothing has been imported.")}),
                        MsgIcon::Critical);
     case ImportStatus::Failed:
         break;
     }
-    QStringList lines{QStringLiteral("The file could not be added to your collection.")};
+    QStringList lines{QCoreApplication::translate("Exchange", "The file could not be added to your collection.")};
     if (!result.error.isEmpty())
         lines << result.error;
-    lines << QStringLiteral("Nothing has been imported.");
+    lines << QCoreApplication::translate("Exchange", "Nothing has been imported.");
     return message(msgLines(lines), MsgIcon::Information);
 }
 

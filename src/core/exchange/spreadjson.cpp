@@ -20,7 +20,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-QString tr(const char *text) { return QCoreApplication::translate("SpreadJson", text); }
 
 QString qtext(const std::string &s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
@@ -81,16 +80,16 @@ struct Place {
     {
         QString where;
         if (spread > 0)
-            where = name.isEmpty() ? tr("Spread %1").arg(spread) : tr("Spread %1 (\u201c%2\u201d)").arg(spread).arg(name);
+            where = name.isEmpty() ? QCoreApplication::translate("SpreadJson", "Spread %1").arg(spread) : QCoreApplication::translate("SpreadJson", "Spread %1 (\u201c%2\u201d)").arg(spread).arg(name);
         if (position > 0)
-            where = where.isEmpty() ? tr("Position %1").arg(position) : tr("%1, position %2").arg(where).arg(position);
+            where = where.isEmpty() ? QCoreApplication::translate("SpreadJson", "Position %1").arg(position) : QCoreApplication::translate("SpreadJson", "%1, position %2").arg(where).arg(position);
         return where;
     }
     QString fault(const char *member, const QString &reason) const
     {
         const QString where = text();
         const QString what = QStringLiteral("\u201c%1\u201d").arg(QLatin1String(member));
-        return where.isEmpty() ? tr("%1: %2").arg(what, reason) : tr("%1, %2: %3").arg(where, what, reason);
+        return where.isEmpty() ? QCoreApplication::translate("SpreadJson", "%1: %2").arg(what, reason) : QCoreApplication::translate("SpreadJson", "%1, %2: %3").arg(where, what, reason);
     }
 };
 
@@ -108,12 +107,12 @@ QString text(const Json &object, const char *member, const Place &at)
     if (it == object.end() || it->is_null())
         return {};
     if (!it->is_string())
-        refuse(at.fault(member, tr("must be a text")));
+        refuse(at.fault(member, QCoreApplication::translate("SpreadJson", "must be a text")));
     const QString value = qtext(it->get_ref<const std::string &>());
     if (value.size() > store::kMaxForeignText)
-        refuse(at.fault(member, tr("is longer than %1 characters").arg(store::kMaxForeignText)));
+        refuse(at.fault(member, QCoreApplication::translate("SpreadJson", "is longer than %1 characters").arg(store::kMaxForeignText)));
     if (value.contains(QChar(0)))
-        refuse(at.fault(member, tr("holds a NUL character")));
+        refuse(at.fault(member, QCoreApplication::translate("SpreadJson", "holds a NUL character")));
     return value;
 }
 
@@ -124,7 +123,7 @@ std::optional<double> number(const Json &object, const char *member, const Place
     if (it == object.end() || it->is_null())
         return std::nullopt;
     if (!it->is_number() || !std::isfinite(it->get<double>()))
-        refuse(at.fault(member, tr("must be a number")));
+        refuse(at.fault(member, QCoreApplication::translate("SpreadJson", "must be a number")));
     return it->get<double>();
 }
 
@@ -146,21 +145,21 @@ struct ReadPosition {
 ReadPosition readPosition(const Json &p, const Shape &shape, const Place &at)
 {
     if (!p.is_object())
-        refuse(tr("%1: must be an object with the position\u2019s members").arg(at.text()));
+        refuse(QCoreApplication::translate("SpreadJson", "%1: must be an object with the position\u2019s members").arg(at.text()));
     ReadPosition out;
     const QString title = text(p, shape.title, at).trimmed();
     const QString meaning = text(p, shape.meaning, at).trimmed();
     // Both texts are kept, the title on a line of its own above what the position means.
     out.meaning = title.isEmpty() || meaning.isEmpty() ? title + meaning : title + QLatin1Char('\n') + meaning;
     if (out.meaning.size() > store::kMaxForeignText)
-        refuse(tr("%1: the title and the meaning together are longer than %2 characters")
+        refuse(QCoreApplication::translate("SpreadJson", "%1: the title and the meaning together are longer than %2 characters")
                    .arg(at.text())
                    .arg(store::kMaxForeignText));
     if (!shape.placed)
         return out;
     if (const auto n = number(p, "number", at)) {
         if (*n != std::floor(*n) || *n < 1 || *n > 1e9)
-            refuse(at.fault("number", tr("must be a whole number from 1")));
+            refuse(at.fault("number", QCoreApplication::translate("SpreadJson", "must be a whole number from 1")));
         out.number = qint64(*n);
     }
     const auto x = number(p, "x", at), y = number(p, "y", at);
@@ -172,24 +171,24 @@ ReadPosition readPosition(const Json &p, const Shape &shape, const Place &at)
 SpreadDraft readSpread(const Json &s, const Shape &shape, Place at)
 {
     if (!s.is_object())
-        refuse(tr("%1: must be an object with the spread\u2019s members").arg(at.text()));
+        refuse(QCoreApplication::translate("SpreadJson", "%1: must be an object with the spread\u2019s members").arg(at.text()));
     SpreadDraft draft;
     // The name comes first so every later fault can name the spread.
     draft.name = text(s, "name", at).trimmed();
     if (draft.name.isEmpty())
-        refuse(at.fault("name", tr("is missing or empty; every spread needs a name")));
+        refuse(at.fault("name", QCoreApplication::translate("SpreadJson", "is missing or empty; every spread needs a name")));
     at.name = draft.name;
     if (spreads::isBuiltinName(draft.name))
-        refuse(at.fault("name", tr("is the name of a built-in spread; please rename it in the file")));
+        refuse(at.fault("name", QCoreApplication::translate("SpreadJson", "is the name of a built-in spread; please rename it in the file")));
     draft.description = text(s, "description", at).trimmed();
 
     const auto list = s.find("positions");
     if (list == s.end() || !list->is_array())
-        refuse(at.fault("positions", tr("must be a list of positions")));
+        refuse(at.fault("positions", QCoreApplication::translate("SpreadJson", "must be a list of positions")));
     if (list->empty())
-        refuse(at.fault("positions", tr("is empty; a spread needs at least one position")));
+        refuse(at.fault("positions", QCoreApplication::translate("SpreadJson", "is empty; a spread needs at least one position")));
     if (list->size() > std::size_t(spreads::kMaxPositions))
-        refuse(at.fault("positions", tr("holds %1 positions; a Spread can contain at most %2 Cards")
+        refuse(at.fault("positions", QCoreApplication::translate("SpreadJson", "holds %1 positions; a Spread can contain at most %2 Cards")
                                          .arg(list->size())
                                          .arg(spreads::kMaxPositions)));
     QVector<ReadPosition> read;
@@ -205,7 +204,7 @@ SpreadDraft readSpread(const Json &s, const Shape &shape, Place at)
             if (const auto [it, fresh] = seen.emplace(*read.at(i).number, i + 1); !fresh) {
                 Place here = at;
                 here.position = i + 1;
-                refuse(here.fault("number", tr("%1 is also the number of position %2").arg(*read.at(i).number).arg(it->second)));
+                refuse(here.fault("number", QCoreApplication::translate("SpreadJson", "%1 is also the number of position %2").arg(*read.at(i).number).arg(it->second)));
             }
         }
         std::stable_sort(read.begin(), read.end(), [](const ReadPosition &a, const ReadPosition &b) { return *a.number < *b.number; });
@@ -225,9 +224,9 @@ SpreadDraft readSpread(const Json &s, const Shape &shape, Place at)
 QVector<SpreadDraft> readSpreads(const Json &list)
 {
     if (list.empty())
-        refuse(tr("The file holds no spreads."));
+        refuse(QCoreApplication::translate("SpreadJson", "The file holds no spreads."));
     if (list.size() > std::size_t(kMaxSpreadsInFile))
-        refuse(tr("The file holds %1 spreads; at most %2 can be imported at once.").arg(list.size()).arg(kMaxSpreadsInFile));
+        refuse(QCoreApplication::translate("SpreadJson", "The file holds %1 spreads; at most %2 can be imported at once.").arg(list.size()).arg(kMaxSpreadsInFile));
     QVector<SpreadDraft> out;
     for (std::size_t i = 0; i < list.size(); ++i)
         out.push_back(readSpread(list[i], kListed, Place{int(i) + 1, {}, 0}));
@@ -240,9 +239,9 @@ void requireTag(const Json &root, const char *member, const char *expected, cons
     const Place file;
     const auto it = root.find(member);
     if (it == root.end() || !it->is_string())
-        refuse(file.fault(member, tr("must be the text \u201c%1\u201d").arg(QLatin1String(expected))));
+        refuse(file.fault(member, QCoreApplication::translate("SpreadJson", "must be the text \u201c%1\u201d").arg(QLatin1String(expected))));
     if (*it != expected)
-        refuse(file.fault(member, tr("is \u201c%1\u201d; %2").arg(qtext(it->get_ref<const std::string &>()).left(80), tr(otherwise))));
+        refuse(file.fault(member, QCoreApplication::translate("SpreadJson", "is \u201c%1\u201d; %2").arg(qtext(it->get_ref<const std::string &>()).left(80), QCoreApplication::translate("SpreadJson", otherwise))));
 }
 
 QVector<SpreadDraft> readShareFile(const Json &root)
@@ -252,13 +251,13 @@ QVector<SpreadDraft> readShareFile(const Json &root)
     requireTag(root, "version", "1.0", QT_TRANSLATE_NOOP("SpreadJson", "Vesperine reads version 1.0 of shared spreads"));
     const auto list = root.find("spreads");
     if (list == root.end() || !list->is_array())
-        refuse(file.fault("spreads", tr("must be a list of spreads")));
+        refuse(file.fault("spreads", QCoreApplication::translate("SpreadJson", "must be a list of spreads")));
     return readSpreads(*list);
 }
 
 QString notSpreads()
 {
-    return tr("This JSON file holds no spreads Vesperine knows: a list of spreads, a share file of kind "
+    return QCoreApplication::translate("SpreadJson", "This JSON file holds no spreads Vesperine knows: a list of spreads, a share file of kind "
               "\u201cspreads\u201d, or one spread with its \u201cpositions\u201d.");
 }
 
@@ -268,7 +267,7 @@ SpreadJsonRead readSpreadJson(const QByteArray &text)
 {
     SpreadJsonRead r;
     if (text.size() > kMaxSpreadJsonBytes) {
-        r.error = tr("This file is larger than a spread file can be (%1 MB).").arg(kMaxSpreadJsonBytes >> 20);
+        r.error = QCoreApplication::translate("SpreadJson", "This file is larger than a spread file can be (%1 MB).").arg(kMaxSpreadJsonBytes >> 20);
         return r;
     }
     Json root;
@@ -280,11 +279,11 @@ SpreadJsonRead readSpreadJson(const QByteArray &text)
         parsed = false;
     }
     if (builder.tooDeep()) {
-        r.error = tr("This file nests its values more than %1 levels deep, which no spread needs.").arg(kMaxSpreadJsonDepth);
+        r.error = QCoreApplication::translate("SpreadJson", "This file nests its values more than %1 levels deep, which no spread needs.").arg(kMaxSpreadJsonDepth);
         return r;
     }
     if (!parsed) {
-        r.error = tr("This file is not valid JSON (the fault lies at byte %1).").arg(qulonglong(builder.faultAt()));
+        r.error = QCoreApplication::translate("SpreadJson", "This file is not valid JSON (the fault lies at byte %1).").arg(qulonglong(builder.faultAt()));
         return r;
     }
     try {
@@ -322,7 +321,7 @@ SpreadJsonImport importSpreadJson(const QString &path)
     const QString fileName = QFileInfo(path).fileName();
     QFile f(path);
     if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
-        r.error = tr("%1 could not be read: %2").arg(fileName, f.errorString());
+        r.error = QCoreApplication::translate("SpreadJson", "%1 could not be read: %2").arg(fileName, f.errorString());
         return r;
     }
     // One byte beyond the limit tells a file that is too large, however it grows while read.
@@ -340,7 +339,7 @@ SpreadJsonImport importSpreadJson(const QString &path)
                 spreads::deleteSpread(read.spreads.at(i).name, made.at(i).row);
             r.names.clear();
             r.fileNames.clear();
-            r.error = tr("The spread \u201c%1\u201d could not be added: please check that the spreads folder and the "
+            r.error = QCoreApplication::translate("SpreadJson", "The spread \u201c%1\u201d could not be added: please check that the spreads folder and the "
                          "catalogue can be written to.")
                           .arg(d.name);
             return r;
@@ -355,11 +354,11 @@ SpreadJsonImport importSpreadJson(const QString &path)
 Notice spreadJsonMessage(const SpreadJsonImport &result)
 {
     if (!result.ok())
-        return Notice{msgLines({result.error, tr("Nothing has been imported.")}), MsgIcon::Critical};
+        return Notice{msgLines({result.error, QCoreApplication::translate("SpreadJson", "Nothing has been imported.")}), MsgIcon::Critical};
     const QString first = result.names.size() == 1
-                              ? QStringLiteral("Spread Imported Successfully")
-                              : tr("%1 Spreads Imported Successfully: %2").arg(result.names.size()).arg(result.names.join(tr(", ")));
-    return Notice{msgLines({first, QStringLiteral("Please Restart Vesperine Now")}), MsgIcon::Information};
+                              ? QCoreApplication::translate("Exchange", "%1 Imported Successfully").arg(QCoreApplication::translate("Exchange", "Spread"))
+                              : QCoreApplication::translate("SpreadJson", "%1 Spreads Imported Successfully: %2").arg(result.names.size()).arg(result.names.join(QCoreApplication::translate("SpreadJson", ", ")));
+    return Notice{msgLines({first, QCoreApplication::translate("Exchange", "Please Restart Vesperine Now")}), MsgIcon::Information};
 }
 
 } // namespace exchange

@@ -6,6 +6,7 @@
 #include <QUrlQuery>
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace links {
@@ -96,7 +97,9 @@ bool isBundledPage(const QUrl &u)
 
 bool isOpenable(const QUrl &u) { return isWebAddress(u) || isBundledPage(u); }
 
-QString shownAddress(const QString &address) { return isBundledPage(QUrl(address)) ? kBundledPagesName : address; }
+QString bundledPagesName() { return QCoreApplication::translate("Links", "the Vesperine help pages"); }
+
+QString shownAddress(const QString &address) { return isBundledPage(QUrl(address)) ? bundledPagesName() : address; }
 
 QUrl passedOn(const QUrl &u)
 {

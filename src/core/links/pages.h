@@ -36,7 +36,7 @@ bool isBundledPage(const QUrl &url);
 
 // What a text shows for an address: a bundled page's readable name in place of its file address
 // (which would show the user's folders), a real web address as written.
-inline const QString kBundledPagesName = QStringLiteral("the Vesperine help pages");
+QString bundledPagesName();
 QString shownAddress(const QString &address);
 
 void OpenOnlineHelp();

@@ -103,7 +103,7 @@ void write(QList<Pending> readings)
         }
         anyKept = anyKept || kept;
         if (!kept && message.isEmpty())
-            message = QStringLiteral("This reading could not be kept in the reading journal.");
+            message = QCoreApplication::translate("Keeper", "This reading could not be kept in the reading journal.");
         if (!message.isEmpty())
             tell(p.trouble, message);
     }

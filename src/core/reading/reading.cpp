@@ -6,6 +6,7 @@
 #include "core/journal/journal.h"
 #include "core/spreads/builtinspreads.h"
 #include "core/store/recordset.h"
+#include <QCoreApplication>
 
 namespace reading {
 
@@ -18,11 +19,11 @@ constexpr int kRowGapTwips = 120;
 QString arcanaName(casting::Arcana a)
 {
     switch (a) {
-    case casting::Arcana::Major: return QStringLiteral("Major Arcana");
-    case casting::Arcana::Minor: return QStringLiteral("Minor Arcana");
+    case casting::Arcana::Major: return QCoreApplication::translate("Reading", "Major Arcana");
+    case casting::Arcana::Minor: return QCoreApplication::translate("Reading", "Minor Arcana");
     case casting::Arcana::Whole: break;
     }
-    return QStringLiteral("Whole deck");
+    return QCoreApplication::translate("Reading", "Whole deck");
 }
 } // namespace
 
@@ -49,7 +50,7 @@ QList<Place> placesOf(store::Recordset &positions, int count, const builtin::Spr
             p.title = p.hasRow ? positions.text(QStringLiteral("Position")) : QString();
             p.meaning = p.hasRow ? positions.text(QStringLiteral("meaning")) : QString();
         } else {
-            p.title = QStringLiteral("Card %1").arg(p.number);
+            p.title = QCoreApplication::translate("Reading", "Card %1").arg(p.number);
             p.meaning = p.hasRow ? positions.text(QStringLiteral("positionmeaning")) : QString();
         }
         places << p;

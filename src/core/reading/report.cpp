@@ -1,6 +1,7 @@
 #include "core/reading/report.h"
 
 #include "core/app/contrast.h"
+#include "core/app/language.h"
 #include "core/links/pages.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QCoreApplication>
 
 namespace report {
 
@@ -51,8 +53,8 @@ void insertAddress(Writer &w, const QString &address)
 
 QString promotion(const QString &shownForum)
 {
-    return QStringLiteral("Share your readings, decks and spreads with fellow readers through ") + shownForum
-        + QStringLiteral(", where every question about the cards finds company.");
+    return QCoreApplication::translate("Report", "Share your readings, decks and spreads with fellow readers through ") + shownForum
+        + QCoreApplication::translate("Report", ", where every question about the cards finds company.");
 }
 
 void openingBlock(Writer &w, const QString &forumAddress)
@@ -60,11 +62,11 @@ void openingBlock(Writer &w, const QString &forumAddress)
     w.bold(true);
     w.align(Align::Centre);
     w.insert(promotion(links::shownAddress(forumAddress)));
-    w.insert(kLineBreak + QStringLiteral("Visit"));
+    w.insert(kLineBreak + QCoreApplication::translate("Report", "Visit"));
     w.colour(kBlue);
     insertAddress(w, forumAddress);
     w.colour(kBlack);
-    w.insert(kLineBreak + QStringLiteral("Now"));
+    w.insert(kLineBreak + QCoreApplication::translate("Report", "Now"));
     w.bold(false);
     closeBlock(w);
 }
@@ -73,7 +75,7 @@ void spreadHeading(Writer &w, const QString &spreadName, const QString &descript
 {
     w.align(Align::Left);
     w.bold(true);
-    w.insert(kLineBreak + QStringLiteral("Spread Type - ") + spreadName);
+    w.insert(kLineBreak + QCoreApplication::translate("Report", "Spread Type - ") + spreadName);
     w.bold(false);
     w.insert(kLineBreak + description);
     closeBlock(w);
@@ -83,12 +85,12 @@ void readingDetails(Writer &w, const QDateTime &when, const QString &deckName, c
                     const QString &question)
 {
     w.align(Align::Left);
-    labelled(w, QStringLiteral("Cast on: "), when.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-    labelled(w, QStringLiteral("Deck: "), deckName);
+    labelled(w, QCoreApplication::translate("Report", "Cast on: "), language::dateTime(when));
+    labelled(w, QCoreApplication::translate("Report", "Deck: "), deckName);
     if (!how.isEmpty())
         labelled(w, QCoreApplication::translate("Report", "Cards: "), how);
     if (!question.trimmed().isEmpty())
-        labelled(w, QStringLiteral("Question: "), question.trimmed());
+        labelled(w, QCoreApplication::translate("Report", "Question: "), question.trimmed());
     closeBlock(w);
 }
 
@@ -108,17 +110,17 @@ void builtinPosition(Writer &w, const QString &position, const QString &meaning,
 void customPosition(Writer &w, int number, const Card &card, bool reversed)
 {
     w.bold(true);
-    w.insert(kLineBreak + QStringLiteral("Card ") + QString::number(number)
-             + (reversed ? QStringLiteral(" - Reversed") : QString()));
-    w.insert(kLineBreak + QStringLiteral("Card Name"));
+    w.insert(kLineBreak + QCoreApplication::translate("Report", "Card ") + QString::number(number)
+             + (reversed ? QCoreApplication::translate("Report", " - Reversed") : QString()));
+    w.insert(kLineBreak + QCoreApplication::translate("Report", "Card Name"));
     w.bold(false);
     w.insert(kLineBreak + card.card);
     w.bold(true);
-    w.insert(kLineBreak + QStringLiteral("Keyword"));
+    w.insert(kLineBreak + QCoreApplication::translate("Report", "Keyword"));
     w.bold(false);
     w.insert(kLineBreak + card.keyword);
     w.bold(true);
-    w.insert(kLineBreak + (reversed ? QStringLiteral("Reverse Description") : QStringLiteral("Normal Description")));
+    w.insert(kLineBreak + (reversed ? QCoreApplication::translate("Report", "Reverse Description") : QCoreApplication::translate("Report", "Normal Description")));
     w.bold(false);
     w.insert(kLineBreak + (reversed ? card.reversedesc : card.normaldesc));
     closeBlock(w);
@@ -129,16 +131,15 @@ void followUpBlock(Writer &w, const QString &querent, const QStringList &tags, c
 {
     if (querent.isEmpty() && tags.isEmpty() && outcome.isEmpty() && followUps.isEmpty())
         return;
-    const auto tr = [](const char *text) { return QCoreApplication::translate("Report", text); };
     w.align(Align::Left);
     if (!querent.isEmpty())
-        labelled(w, tr("Read for: "), querent);
+        labelled(w, QCoreApplication::translate("Report", "Read for: "), querent);
     if (!tags.isEmpty())
-        labelled(w, tr("Tags: "), tags.join(QStringLiteral(", ")));
+        labelled(w, QCoreApplication::translate("Report", "Tags: "), tags.join(QStringLiteral(", ")));
     if (!outcome.isEmpty())
-        labelled(w, tr("Outcome: "), outcome);
+        labelled(w, QCoreApplication::translate("Report", "Outcome: "), outcome);
     if (!followUps.isEmpty())
-        labelled(w, kLineBreak + tr("Follow-up Notes"), QString());
+        labelled(w, kLineBreak + QCoreApplication::translate("Report", "Follow-up Notes"), QString());
     for (const FollowUpNote &f : followUps) {
         labelled(w, kLineBreak + f.date.toString(Qt::ISODate), QString());
         w.insert(kLineBreak + f.text);
@@ -150,21 +151,21 @@ void closingBlock(Writer &w, const QString &forumAddress)
 {
     w.align(Align::Centre);
     w.bold(true);
-    w.insert(kLineBreak + QStringLiteral("Thank You for using Vesperine. Come spend some time with us online at "));
+    w.insert(kLineBreak + QCoreApplication::translate("Report", "Thank You for using Vesperine. Come spend some time with us online at "));
     w.colour(kBlue);
     insertAddress(w, forumAddress);
     w.insert(QStringLiteral("."));
     w.colour(kBlack);
-    w.insert(kLineBreak + QStringLiteral("The best online discussion forum for every esoteric."));
+    w.insert(kLineBreak + QCoreApplication::translate("Report", "The best online discussion forum for every esoteric."));
     w.bold(false);
 }
 
 QString cardAlternative(int position, const QString &cardName, bool reversed)
 {
-    const QString card = QStringLiteral("Card %1").arg(position);
+    const QString card = QCoreApplication::translate("Report", "Card %1").arg(position);
     if (cardName.trimmed().isEmpty())
         return card;
-    return QStringLiteral("%1: %2, %3").arg(card, cardName.trimmed(), reversed ? QStringLiteral("reversed") : QStringLiteral("upright"));
+    return QCoreApplication::translate("Report", "%1: %2, %3").arg(card, cardName.trimmed(), reversed ? QCoreApplication::translate("Report", "reversed") : QCoreApplication::translate("Report", "upright"));
 }
 
 QString plainText(const QVector<Run> &runs)

@@ -3,6 +3,8 @@
 #include "core/app/paths.h"
 #include "core/store/schema.h"
 
+#include <QCoreApplication>
+
 namespace builtin {
 
 namespace {
@@ -17,45 +19,45 @@ struct Text {
 // The report's Celtic Cross wording ("mot common") is the one readers have always seen there.
 const Text kTexts[] = {
     {"Celtic Cross", "c0.jpg",
-     "This is one of the most common spreads. This is also known as the Grand Cross spread. This spread provides "
+     QT_TRANSLATE_NOOP("BuiltinSpreads", "This is one of the most common spreads. This is also known as the Grand Cross spread. This spread provides "
      "a very detailed reading of the past and present situation and the external influences. There are four cards "
-     "in a row along the side with a cross in the centre. This is a somewhat complex spread and needs expertise.",
-     "This is one of the mot common spreads. This is also known as the Grand Cross spread. This spread provides "
+     "in a row along the side with a cross in the centre. This is a somewhat complex spread and needs expertise."),
+     QT_TRANSLATE_NOOP("BuiltinSpreads", "This is one of the mot common spreads. This is also known as the Grand Cross spread. This spread provides "
      "a very detailed reading of the past and present situation and the external influences. There are four cards "
-     "in a row along the side with a cross in the centre. This is a somewhat complex spread and needs expertise."},
+     "in a row along the side with a cross in the centre. This is a somewhat complex spread and needs expertise.")},
     {"One Card", "c1.jpg",
-     "This is the simplest spread of all. This is generally used for daily and quick readings. This spread is "
-     "concise and good for a single issue. This can be highly exact depending on the situation.",
+     QT_TRANSLATE_NOOP("BuiltinSpreads", "This is the simplest spread of all. This is generally used for daily and quick readings. This spread is "
+     "concise and good for a single issue. This can be highly exact depending on the situation."),
      nullptr},
     {"Two Cards", "c2.jpg",
-     "This spread needs certain knowledge before a reading is done. This may be used at times for a yes/no reading "
+     QT_TRANSLATE_NOOP("BuiltinSpreads", "This spread needs certain knowledge before a reading is done. This may be used at times for a yes/no reading "
      "or to know which of the two solutions is better. In a yes/no reading the 'yes' card and the 'no' card are "
-     "chosen in advance.",
+     "chosen in advance."),
      nullptr},
     {"Three Cards", "c3.jpg",
-     "This spread is good for someone who wants know how his/her life will be in general. If a specific question "
-     "has been asked, then the cards will be interpreted with respect to the question.",
+     QT_TRANSLATE_NOOP("BuiltinSpreads", "This spread is good for someone who wants know how his/her life will be in general. If a specific question "
+     "has been asked, then the cards will be interpreted with respect to the question."),
      nullptr},
     // The wheel and the line spread show each other's snapshot numbers.
     {"Eliphas Levy Wheel Spread (Guiley)", "c5.jpg",
-     "This layout is based on the Eliphas Levy Wheel. He did not invent this spread but this is based on his tarot "
-     "wheel.",
+     QT_TRANSLATE_NOOP("BuiltinSpreads", "This layout is based on the Eliphas Levy Wheel. He did not invent this spread but this is based on his tarot "
+     "wheel."),
      nullptr},
     {"The Line Spread", "c4.jpg",
-     "All cards in this layout are in a straight horizontal line in a descending order. This spread represents the "
+     QT_TRANSLATE_NOOP("BuiltinSpreads", "All cards in this layout are in a straight horizontal line in a descending order. This spread represents the "
      "past, present and future and used for quick readings. This is a very simple and accurate spread which gives a "
-     "very clear idea about the situation.",
+     "very clear idea about the situation."),
      nullptr},
     {"Seven Card Chakra Layout", "c6.jpg",
-     "This is a more meditative spread. This gives a clear idea of what is flowing smoothly in the querent's body "
+     QT_TRANSLATE_NOOP("BuiltinSpreads", "This is a more meditative spread. This gives a clear idea of what is flowing smoothly in the querent's body "
      "and which chakras are blocked or which need more attention. The layout is vertical representing the seven "
      "chakras in our body. It is read from bottom to top.  This spread is very useful for readings in which one "
-     "wants to know more about oneself. Each card is associated with a chakra colour.",
+     "wants to know more about oneself. Each card is associated with a chakra colour."),
      nullptr},
     {"Four Seasons Spread (Cortese/Reed)", "c7.jpg",
-     "This spread can be used to look into the near future or coming year season by season. It gives a detailed "
+     QT_TRANSLATE_NOOP("BuiltinSpreads", "This spread can be used to look into the near future or coming year season by season. It gives a detailed "
      "description about what can be expected to happen in the four seasons of the year. A person gets an in depth "
-     "knowledge of his plans from the conception to the execution stage. This is a spiritual spread.",
+     "knowledge of his plans from the conception to the execution stage. This is a spiritual spread."),
      nullptr},
 };
 
@@ -68,10 +70,11 @@ const std::vector<Spread> &spreads()
         const auto &tables = store::builtinSpreadTables();
         for (size_t i = 0; i < tables.size() && i < std::size(kTexts); ++i) {
             const Text &t = kTexts[i];
-            const QString setup = QString::fromUtf8(t.setup);
+            // The descriptions are the program's words; the names stay as they are stored in files.
+            const QString setup = QCoreApplication::translate("BuiltinSpreads", t.setup);
             out.push_back({int(i) + 1, QString::fromUtf8(t.name), QString::fromLatin1(tables[i].table),
                            tables[i].cards, QString::fromLatin1(t.snapshot), setup,
-                           t.report ? QString::fromUtf8(t.report) : setup});
+                           t.report ? QCoreApplication::translate("BuiltinSpreads", t.report) : setup});
         }
         return out;
     }();

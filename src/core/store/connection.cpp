@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 #include <sqlite3.h>
 
@@ -73,7 +74,7 @@ QStringList Connection::fieldNames(const QString &table) const
 
 Result Result::failed(const QString &why, Fault fault)
 {
-    return {why.isEmpty() ? QStringLiteral("the database file refused it") : why, fault};
+    return {why.isEmpty() ? QCoreApplication::translate("Store", "the database file refused it") : why, fault};
 }
 
 Fault faultOf(int code, int systemErrno)
@@ -102,7 +103,7 @@ Fault faultOf(int code, int systemErrno)
 
 Result Connection::exec(const QString &sql) const
 {
-    QString why = QStringLiteral("the file is not open");
+    QString why = QCoreApplication::translate("Store", "the file is not open");
     if (isOpen() && mayWrite(&why)) {
         char *msg = nullptr;
         if (sqlite3_exec(d->db, sql.toUtf8().constData(), nullptr, nullptr, &msg) == SQLITE_OK)
@@ -148,7 +149,7 @@ bool Connection::mayWrite(QString *why) const
     // SQLite ends the transaction itself on some errors; what the action writes next would commit alone.
     if (!h.actionFailed && sqlite3_get_autocommit(h.db)) {
         h.actionFailed = true;
-        h.actionError = QStringLiteral("the transaction was lost");
+        h.actionError = QCoreApplication::translate("Store", "the transaction was lost");
     }
     if (h.actionFailed)
         *why = h.actionError;
@@ -178,7 +179,7 @@ Result OpenConnection(Connection &cn, const QString &path, OpenMode mode, int bu
 {
     cn.d.reset();
     if (mode != OpenMode::ReadWriteCreate && !QFileInfo(path).isFile())
-        return Result::failed(QStringLiteral("%1 is not a file").arg(path));
+        return Result::failed(QCoreApplication::translate("Store", "%1 is not a file").arg(path));
     auto h = std::make_shared<Connection::Handle>();
     h->path = path;
     int flags = SQLITE_OPEN_READWRITE;
@@ -215,7 +216,7 @@ Result OpenConnection(Connection &cn, const QString &path, OpenMode mode, int bu
 Transaction::Transaction(const Connection &cn) : cn_(cn)
 {
     if (!cn_.isOpen()) {
-        error_ = QStringLiteral("the file is not open");
+        error_ = QCoreApplication::translate("Store", "the file is not open");
         return;
     }
     Connection::Handle &h = *cn_.d;
@@ -258,7 +259,7 @@ bool Transaction::finish(bool keep)
     --h.actionDepth;
     if (!keep && !h.actionFailed) {
         h.actionFailed = true;
-        h.actionError = QStringLiteral("the action was abandoned");
+        h.actionError = QCoreApplication::translate("Store", "the action was abandoned");
     }
     if (!outer_) {
         error_ = h.actionError;
@@ -277,7 +278,7 @@ bool Transaction::finish(bool keep)
         if (h.actionFailed)
             error_ = h.actionError;
         else if (!open)
-            error_ = QStringLiteral("the transaction was lost");
+            error_ = QCoreApplication::translate("Store", "the transaction was lost");
         if (!sqlite3_get_autocommit(h.db))
             cn_.exec(QStringLiteral("ROLLBACK"));
     }

@@ -10,6 +10,7 @@
 #include <QImageWriter>
 #include <QThread>
 #include <QThreadPool>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -247,9 +248,9 @@ QString fileFilter()
     QStringList patterns;
     for (const QString &s : readableSuffixes())
         patterns << QStringLiteral("*.") + s;
-    QString filter = QStringLiteral("Pictures (%1)").arg(patterns.join(QLatin1Char(' ')));
+    QString filter = QCoreApplication::translate("Pictures", "Pictures (%1)").arg(patterns.join(QLatin1Char(' ')));
     if (readableSuffixes().contains(QLatin1String("webp")))
-        filter += QStringLiteral(";;WebP pictures (*.webp)");
+        filter += QCoreApplication::translate("Pictures", ";;WebP pictures (*.webp)");
     return filter;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace store {
 
@@ -114,7 +115,7 @@ const Layout &builtinSpreadsLayout()
 Result createDatabase(const QString &path, const Layout &layout)
 {
     if (QFileInfo::exists(path))
-        return Result::failed(QStringLiteral("%1 exists already").arg(path));
+        return Result::failed(QCoreApplication::translate("Store", "%1 exists already").arg(path));
     Result made;
     {
         Connection cn;
@@ -135,7 +136,7 @@ Result createDatabase(const QString &path, const Layout &layout)
 
 Result addTable(const Connection &cn, const TableDef &table)
 {
-    return cn.isOpen() ? cn.exec(createSql(table, true)) : Result::failed(QStringLiteral("the file is not open"));
+    return cn.isOpen() ? cn.exec(createSql(table, true)) : Result::failed(QCoreApplication::translate("Store", "the file is not open"));
 }
 
 bool hasLayout(const Connection &cn, const Layout &layout)

@@ -1,13 +1,14 @@
 #include "core/store/statement.h"
 
 #include <sqlite3.h>
+#include <QCoreApplication>
 
 namespace store {
 
 Statement::Statement(const Connection &cn, const QString &sql, const QVariantList &values) : cn_(cn)
 {
     if (!cn_.isOpen()) {
-        fail(SQLITE_MISUSE, QStringLiteral("the file is not open"));
+        fail(SQLITE_MISUSE, QCoreApplication::translate("Store", "the file is not open"));
         return;
     }
     if (sqlite3_prepare_v2(cn_.handle(), sql.toUtf8().constData(), -1, &st_, nullptr) != SQLITE_OK) {

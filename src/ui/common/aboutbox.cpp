@@ -6,6 +6,7 @@
 #include "core/links/pages.h"
 #include "ui/common/forms.h"
 #include "ui/common/linklabel.h"
+#include <QCoreApplication>
 
 AboutBox::AboutBox(QWidget *parent) : QDialog(parent), ui(new Ui::AboutBox)
 {
@@ -16,7 +17,7 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent), ui(new Ui::AboutBox)
     ui->picIcon->setPicture(app::programEmblem(128));
     ui->picIcon->setFit(PictureBox::Fit::Contain);
     const QString home = links::address(links::Page::HomePage);
-    ui->lblHomePage->setText(QStringLiteral("<a href=\"%1\">Click here to visit %2</a>").arg(home.toHtmlEscaped(), home.toHtmlEscaped()));
+    ui->lblHomePage->setText(QCoreApplication::translate("AboutBox", "<a href=\"%1\">Click here to visit %2</a>").arg(home.toHtmlEscaped(), home.toHtmlEscaped()));
     ui->lblHomePage->setToolTip(home);
     linklabel::make(ui->lblHomePage, [] { links::VisitUsOnline(); });
     connect(ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);

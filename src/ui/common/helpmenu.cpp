@@ -7,6 +7,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QCoreApplication>
 
 namespace helpmenu {
 
@@ -14,15 +15,15 @@ QMenu *addHelpMenu(QMenuBar *bar, QWidget *owner, AboutMode mode, const Names &n
 {
     QMenu *menu = bar->addMenu(QStringLiteral("&Help"));
     menu->setObjectName(QStringLiteral("mnuHelp"));
-    QAction *a = menu->addAction(QStringLiteral("&Online Help"), [] { links::OpenOnlineHelp(); });
+    QAction *a = menu->addAction(QCoreApplication::translate("HelpMenu", "&Online Help"), [] { links::OpenOnlineHelp(); });
     a->setObjectName(QStringLiteral("mnuOnline"));
-    a = menu->addAction(QStringLiteral("&Visit Us Online"), [] { links::VisitUsOnline(); });
+    a = menu->addAction(QCoreApplication::translate("HelpMenu", "&Visit Us Online"), [] { links::VisitUsOnline(); });
     a->setObjectName(QStringLiteral("mnuVisit"));
     menu->addSeparator()->setObjectName(names.sep1);
-    a = menu->addAction(QStringLiteral("Check for Software &Update"), [] { links::CheckForUpdate(); });
+    a = menu->addAction(QCoreApplication::translate("HelpMenu", "Check for Software &Update"), [] { links::CheckForUpdate(); });
     a->setObjectName(QStringLiteral("mnuUpdate"));
     menu->addSeparator()->setObjectName(names.sep2);
-    a = menu->addAction(QStringLiteral("&About Software"), owner, [owner, mode] { showAbout(owner, mode); });
+    a = menu->addAction(QCoreApplication::translate("HelpMenu", "&About Software"), owner, [owner, mode] { showAbout(owner, mode); });
     a->setObjectName(names.about);
     return menu;
 }

@@ -21,8 +21,6 @@ namespace app {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("DataFolderLock", text); }
-
 QString shown(const QString &path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
 QString accountName(uid_t uid)
@@ -42,15 +40,15 @@ bool stillNamed(int fd, const QByteArray &path)
 
 QString runningMessage(const QString &folder)
 {
-    return msgLines({tr("Vesperine is already running with the data folder %1.").arg(shown(folder)),
-                     tr("Only one copy can use a data folder at a time: please switch to the Vesperine window that "
+    return msgLines({QCoreApplication::translate("DataFolderLock", "Vesperine is already running with the data folder %1.").arg(shown(folder)),
+                     QCoreApplication::translate("DataFolderLock", "Only one copy can use a data folder at a time: please switch to the Vesperine window that "
                         "is open.")});
 }
 
 QString unwritableMessage(const QString &folder)
 {
-    return msgLines({tr("The data folder %1 cannot be written to.").arg(shown(folder)),
-                     tr("Please check that it exists and that you may change it.")});
+    return msgLines({QCoreApplication::translate("DataFolderLock", "The data folder %1 cannot be written to.").arg(shown(folder)),
+                     QCoreApplication::translate("DataFolderLock", "Please check that it exists and that you may change it.")});
 }
 
 // Why the lock file could be neither made nor opened, with what the user can do about it. `error` is
@@ -63,18 +61,18 @@ QString blockedMessage(const QString &folder, const QString &lockFile, int error
     if (error != EROFS && file.exists()) {
         // Left by a copy started by another account (with sudo, say), and not readable by this one:
         // whether that copy still runs cannot be told from here.
-        return msgLines({tr("Vesperine cannot open the lock file %1 (its owner is %2), so it cannot tell whether "
+        return msgLines({QCoreApplication::translate("DataFolderLock", "Vesperine cannot open the lock file %1 (its owner is %2), so it cannot tell whether "
                             "another copy is using the data folder %3.")
                              .arg(shown(lockFile), accountName(file.ownerId()), shown(folder)),
-                         tr("If no other Vesperine is running, remove that file, for example with this command in a "
+                         QCoreApplication::translate("DataFolderLock", "If no other Vesperine is running, remove that file, for example with this command in a "
                             "terminal:"),
                          QStringLiteral("%1rm -f \"%2\"").arg(othersFolder ? QStringLiteral("sudo ") : QString(),
                                                               shown(lockFile))});
     }
     if (error != EROFS && othersFolder) {
-        return msgLines({tr("The data folder %1 belongs to the account %2, so Vesperine cannot write to it.")
+        return msgLines({QCoreApplication::translate("DataFolderLock", "The data folder %1 belongs to the account %2, so Vesperine cannot write to it.")
                              .arg(shown(folder), accountName(dir.ownerId())),
-                         tr("Give it back to your account, for example with this command in a terminal:"),
+                         QCoreApplication::translate("DataFolderLock", "Give it back to your account, for example with this command in a terminal:"),
                          QStringLiteral("sudo chown -R %1 \"%2\"").arg(accountName(geteuid()), shown(folder))});
     }
     return unwritableMessage(folder);

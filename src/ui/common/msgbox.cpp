@@ -1,5 +1,6 @@
 #include "ui/common/msgbox.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -15,20 +16,20 @@ MsgResponder &responder()
 
 void setMsgResponder(MsgResponder r) { responder() = std::move(r); }
 
-void cannotUseFile(const QString &kind, const QString &done)
+void cannotUseFile(FileKind kind, FileUse use)
 {
-    MsgBox(msgLines({QStringLiteral("The %1 file could not be %2.").arg(kind, done),
-                     QStringLiteral("Please check that it still exists and can be written to.")}),
+    const bool deck = kind == FileKind::Deck, saved = use == FileUse::Save;
+    const QString what = deck ? (saved ? QCoreApplication::translate("MsgBox", "The Deck file could not be saved.")
+                                       : QCoreApplication::translate("MsgBox", "The Deck file could not be opened."))
+                              : (saved ? QCoreApplication::translate("MsgBox", "The Spread file could not be saved.")
+                                       : QCoreApplication::translate("MsgBox", "The Spread file could not be opened."));
+    MsgBox(msgLines({what, QCoreApplication::translate("MsgBox", "Please check that it still exists and can be written to.")}),
            MsgButtons::OK, MsgIcon::Exclamation);
 }
 
-bool confirmDeletion(const QString &kind, const QString &name, qint64 count, const QString &unit, const QString &units)
+bool confirmDeletion(const QString &question)
 {
-    return MsgBox(msgLines({QStringLiteral("Do you want to delete the %1 \"%2\" with its %3 %4?")
-                                .arg(kind, name)
-                                .arg(count)
-                                .arg(count == 1 ? unit : units),
-                            QStringLiteral("Its file is removed and cannot be brought back.")}),
+    return MsgBox(msgLines({question, QCoreApplication::translate("MsgBox", "Its file is removed and cannot be brought back.")}),
                   MsgButtons::YesNo, MsgIcon::Question, MsgAnswer::No)
         == MsgAnswer::Yes;
 }

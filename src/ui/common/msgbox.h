@@ -29,13 +29,15 @@ MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, MsgAnswe
 // A notice of plain code, with OK.
 void MsgBox(const Notice &notice);
 
-// Says that a deck's or spread's file (`kind`: "Deck", "Spread") could not be saved or opened
-// (`done`: "saved", "opened"), most often because it was moved or deleted meanwhile.
-void cannotUseFile(const QString &kind, const QString &done);
+// Says that a deck's or spread's file could not be saved or opened, most often because it was moved
+// or deleted meanwhile.
+enum class FileKind { Deck, Spread };
+enum class FileUse { Save, Open };
+void cannotUseFile(FileKind kind, FileUse use);
 
-// Asks before a deck or spread and its file go, naming it and how much it holds ("12 Cards"); No is
-// the default. True when the user answered Yes.
-bool confirmDeletion(const QString &kind, const QString &name, qint64 count, const QString &unit, const QString &units);
+// Asks before a deck or spread and its file go (`question` names it and how much it holds); No is the
+// default. True when the user answered Yes.
+bool confirmDeletion(const QString &question);
 
 using MsgResponder = std::function<MsgAnswer(const ShownMessage &)>;
 // Installs a responder in place of the real message box (tests); an empty function restores the box.

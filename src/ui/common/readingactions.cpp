@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QCoreApplication>
 
 namespace readingactions {
 
@@ -19,14 +20,14 @@ QString suggestedName(const QString &spreadName, const QString &suffix)
     QString name = spreadName.trimmed();
     name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
     if (name.isEmpty())
-        name = QStringLiteral("Reading");
+        name = QCoreApplication::translate("ReadingActions", "Reading");
     return QDir::home().filePath(name + QLatin1Char(' ') + QDate::currentDate().toString(Qt::ISODate) + suffix);
 }
 
 void cannotWrite(const QString &what)
 {
-    MsgBox(msgLines({what + QStringLiteral(" could not be written."),
-                     QStringLiteral("Please check that the folder exists and can be written to.")}),
+    MsgBox(msgLines({what + QCoreApplication::translate("ReadingActions", " could not be written."),
+                     QCoreApplication::translate("ReadingActions", "Please check that the folder exists and can be written to.")}),
            MsgButtons::OK, MsgIcon::Exclamation);
 }
 } // namespace
@@ -34,14 +35,14 @@ void cannotWrite(const QString &what)
 void saveReport(QWidget *parent, const QString &readingName, const QTextDocument &report, const QImage &cards)
 {
     QString filter = readingexport::saveFilter().section(QStringLiteral(";;"), 0, 0);
-    QString path = modal::chooseSaveFile(parent, QStringLiteral("Save Report"),
+    QString path = modal::chooseSaveFile(parent, QCoreApplication::translate("ReadingActions", "Save Report"),
                                          suggestedName(readingName, QStringLiteral(".html")),
                                          readingexport::saveFilter(), &filter);
     if (path.isEmpty())
         return;
     const auto format = readingexport::formatFor(path, filter);
     if (!readingexport::saveReport(path, format, report, cards))
-        cannotWrite(QStringLiteral("The report"));
+        cannotWrite(QCoreApplication::translate("ReadingActions", "The report"));
 }
 
 void print(QWidget *parent, const QTextDocument &report, const QImage &cards)
@@ -51,14 +52,14 @@ void print(QWidget *parent, const QTextDocument &report, const QImage &cards)
     if (modal::exec(&dialog) != QDialog::Accepted)
         return;
     if (!readingexport::printReading(printer, report, cards))
-        MsgBox(QStringLiteral("The reading could not be printed."), MsgButtons::OK, MsgIcon::Exclamation);
+        MsgBox(QCoreApplication::translate("ReadingActions", "The reading could not be printed."), MsgButtons::OK, MsgIcon::Exclamation);
 }
 
 void exportPdf(QWidget *parent, const QString &readingName, const QTextDocument &report, const QImage &cards)
 {
-    QString path = modal::chooseSaveFile(parent, QStringLiteral("Export as PDF"),
+    QString path = modal::chooseSaveFile(parent, QCoreApplication::translate("ReadingActions", "Export as PDF"),
                                          suggestedName(readingName, QStringLiteral(".pdf")),
-                                         QStringLiteral("PDF document (*.pdf)"));
+                                         QCoreApplication::translate("ReadingActions", "PDF document (*.pdf)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
@@ -68,7 +69,7 @@ void exportPdf(QWidget *parent, const QString &readingName, const QTextDocument 
     printer.setOutputFileName(path);
     printer.setDocName(readingName);
     if (!readingexport::printReading(printer, report, cards) || QFileInfo(path).size() == 0)
-        cannotWrite(QStringLiteral("The PDF file"));
+        cannotWrite(QCoreApplication::translate("ReadingActions", "The PDF file"));
 }
 
 } // namespace readingactions

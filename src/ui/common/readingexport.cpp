@@ -13,14 +13,15 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QCoreApplication>
 
 #include <algorithm>
 
 namespace readingexport {
 
 namespace {
-const QString kHtmlFilter = QStringLiteral("Web page (*.html *.htm)");
-const QString kTextFilter = QStringLiteral("Plain text (*.txt)");
+const QString kHtmlFilter = QCoreApplication::translate("ReadingExport", "Web page (*.html *.htm)");
+const QString kTextFilter = QCoreApplication::translate("ReadingExport", "Plain text (*.txt)");
 
 QString dataUrl(const QImage &image)
 {

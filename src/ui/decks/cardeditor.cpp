@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QPointer>
+#include <QCoreApplication>
 
 CardEditor::CardEditor(QWidget *parent) : QMainWindow(parent), ui(new Ui::CardEditor)
 {
@@ -31,7 +32,7 @@ CardEditor::CardEditor(QWidget *parent) : QMainWindow(parent), ui(new Ui::CardEd
     ui->picCard->setFixedSize(twipsSize(2265, 3615));
     ui->picCard->setFit(PictureBox::Fit::Contain);
     ui->picCard->setBorder(true);
-    ui->picCard->setToolTip(QStringLiteral("Preview / Display of inserted pictures"));
+    ui->picCard->setToolTip(QCoreApplication::translate("CardEditor", "Preview / Display of inserted pictures"));
     helpmenu::addHelpMenu(ui->menubar, this, helpmenu::AboutMode::Modeless);
 
     connect(ui->lstPictures, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { lstPictures_Click(item); });
@@ -65,7 +66,7 @@ CardEditor::~CardEditor() { delete ui; }
 
 void CardEditor::formLoad()
 {
-    widgets::setupReportList(ui->lstPictures, QStringLiteral("No. of Cards"));
+    widgets::setupReportList(ui->lstPictures, QCoreApplication::translate("CardEditor", "No. of Cards"));
     // A long name is cut short in the label and shown whole in its tip.
     ui->lblDeckName->setText(strLastDeckName);
     ui->lblDeckName->setToolTip(strLastDeckName);
@@ -77,7 +78,7 @@ void CardEditor::openDeck(const QString &dbName, const QVector<bool> &saved)
     dbName_ = dbName;
     ui->lstPictures->clear();
     for (int i = 0; i < saved.size(); ++i)
-        widgets::addEntry(ui->lstPictures, QStringLiteral("Card %1").arg(i + 1), i,
+        widgets::addEntry(ui->lstPictures, QCoreApplication::translate("CardEditor", "Card %1").arg(i + 1), i,
                           saved[i] ? widgets::kSaved : widgets::kUnsaved);
 }
 
@@ -106,7 +107,7 @@ void CardEditor::autoSave(const QString &field, const QVariant &value)
                                                value.typeId() == QMetaType::QString ? decks::storedText(value.toString()) : value);
     // Said once, not at every keystroke, until a write succeeds again.
     if (!written && !decks::deckFileExists(dbName_) && !missingReported_)
-        cannotUseFile(QStringLiteral("Deck"), QStringLiteral("saved"));
+        cannotUseFile(FileKind::Deck, FileUse::Save);
     missingReported_ = !written;
 }
 
@@ -135,7 +136,7 @@ void CardEditor::lstPictures_Click(QTreeWidgetItem *item)
     (card.major ? ui->optMajorArcana : ui->optMinorArcana)->setChecked(true);
     ui->picCard->setPicture(card.picture);
     if (card.pictureUnreadable)
-        ui->picCard->setNotice(QStringLiteral("The picture of this card could not be shown."));
+        ui->picCard->setNotice(QCoreApplication::translate("CardEditor", "The picture of this card could not be shown."));
     quiet_ = false;
 }
 
@@ -164,19 +165,19 @@ void CardEditor::cmdDeckSave_Click()
     card.reverse = ui->txtReverseMeaning->toPlainText();
     card.major = ui->optMajorArcana->isChecked();
     if (!decks::deckFileExists(dbName_)) {
-        cannotUseFile(QStringLiteral("Deck"), QStringLiteral("saved"));
+        cannotUseFile(FileKind::Deck, FileUse::Save);
         return;
     }
     switch (decks::saveCardTexts(dbName_, currentCard_, card)) {
     case decks::SaveOutcome::DuplicateName:
-        MsgBox(QStringLiteral("You have already selected this card"));
+        MsgBox(QCoreApplication::translate("CardEditor", "You have already selected this card"));
         quiet_ = true;
         ui->txtCard->clear();
         quiet_ = false;
         ui->txtCard->setFocus();
         break;
     case decks::SaveOutcome::Saved:
-        MsgBox(QStringLiteral("Card Saved Successfully"));
+        MsgBox(QCoreApplication::translate("CardEditor", "Card Saved Successfully"));
         break;
     case decks::SaveOutcome::NoCard:
         break;
@@ -189,10 +190,10 @@ void CardEditor::cmdDelete_Click()
     if (index < 1)
         return;
     if (!decks::deckFileExists(dbName_)) {
-        cannotUseFile(QStringLiteral("Deck"), QStringLiteral("opened"));
+        cannotUseFile(FileKind::Deck, FileUse::Open);
         return;
     }
-    if (MsgBox(QStringLiteral("Are you sure you want to Delete this Card?"), MsgButtons::YesNo, MsgIcon::Information)
+    if (MsgBox(QCoreApplication::translate("CardEditor", "Are you sure you want to Delete this Card?"), MsgButtons::YesNo, MsgIcon::Information)
         != MsgAnswer::Yes)
         return;
     if (decks::clearCard(dbName_, index))
@@ -230,19 +231,19 @@ void CardEditor::cmdDeckBack_Click()
     if (!decks::deckFileExists(dbName_))
         return;
     const QStringList files =
-        modal::chooseFiles(this, QStringLiteral("Deck Back"), QDir::homePath(), pictures::fileFilter(), false);
+        modal::chooseFiles(this, QCoreApplication::translate("CardEditor", "Deck Back"), QDir::homePath(), pictures::fileFilter(), false);
     if (files.isEmpty())
         return;
     const pictures::ReadResult picture = pictures::readFile(files.first());
     if (!picture.ok()) {
-        MsgBox(msgLines({QStringLiteral("The picture could not be read."), picture.error}), MsgButtons::OK,
+        MsgBox(msgLines({QCoreApplication::translate("CardEditor", "The picture could not be read."), picture.error}), MsgButtons::OK,
                MsgIcon::Exclamation);
         return;
     }
     if (decks::setDeckBack(dbName_, picture.image))
-        MsgBox(QStringLiteral("The deck's back has been set."));
+        MsgBox(QCoreApplication::translate("CardEditor", "The deck's back has been set."));
     else
-        MsgBox(QStringLiteral("The deck's back could not be stored."), MsgButtons::OK, MsgIcon::Exclamation);
+        MsgBox(QCoreApplication::translate("CardEditor", "The deck's back could not be stored."), MsgButtons::OK, MsgIcon::Exclamation);
 }
 
 void CardEditor::cmdBack_Click()

@@ -19,6 +19,7 @@
 #include "ui/decks/cardeditor.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdint>
@@ -26,7 +27,7 @@
 namespace {
 // The access key stays with the button whichever of its captions it shows.
 const QString kCreate = QStringLiteral("&Create");
-const QString kCreateNewDeck = QStringLiteral("&Create New Deck");
+const QString kCreateNewDeck = QCoreApplication::translate("DeckLibrary", "&Create New Deck");
 } // namespace
 
 DeckLibrary::DeckLibrary(QWidget *parent)
@@ -111,7 +112,7 @@ void DeckLibrary::leaveToStart()
 
 void DeckLibrary::formLoad()
 {
-    widgets::setupReportList(ui->lstDeckNames, QStringLiteral("Decks"));
+    widgets::setupReportList(ui->lstDeckNames, QCoreApplication::translate("DeckLibrary", "Decks"));
     ui->cmdEditDeck->setEnabled(false);
     ui->cmdDelete->setEnabled(false);
     ui->cmdNext->setEnabled(false);
@@ -159,8 +160,8 @@ void DeckLibrary::lstDeckNames_Click(QTreeWidgetItem *item)
         ui->cmdNext->setEnabled(false);
         ui->cmdEditDeck->setEnabled(false);
         ui->cmdDelete->setEnabled(false);
-        const MsgAnswer a = MsgBox(msgLines({QStringLiteral("This Deck does not exsist any more."),
-                                             QStringLiteral("Do you want to delete it from deck list?")}),
+        const MsgAnswer a = MsgBox(msgLines({QCoreApplication::translate("DeckLibrary", "This Deck does not exsist any more."),
+                                             QCoreApplication::translate("DeckLibrary", "Do you want to delete it from deck list?")}),
                                    MsgButtons::YesNo, MsgIcon::Exclamation);
         if (a == MsgAnswer::Yes) {
             // The rows after it move up one place in the catalogue, and so do their entries.
@@ -196,7 +197,7 @@ void DeckLibrary::lstDeckNames_Click(QTreeWidgetItem *item)
         ui->cmdEditDeck->setEnabled(true);
         ui->txtPassword->clear();
     } else {
-        MsgBox(QStringLiteral("Please Enter The Password"));
+        MsgBox(QCoreApplication::translate("DeckLibrary", "Please Enter The Password"));
         ui->cmdNext->setEnabled(false);
         ui->cmdEditDeck->setEnabled(false);
         ui->txtPassword->setEnabled(true);
@@ -234,7 +235,7 @@ void DeckLibrary::unlock()
 bool DeckLibrary::ValidateDeckNames()
 {
     if (ui->txtDeckName->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Please Specify The Deck Name"));
+        MsgBox(QCoreApplication::translate("DeckLibrary", "Please Specify The Deck Name"));
         ui->txtDeckName->setFocus();
         return false;
     }
@@ -246,11 +247,11 @@ bool DeckLibrary::ValidateDeckNames()
     };
     const qint64 cards = store::leadingNumber(ui->txtCards->text());
     if (ui->txtCards->text().trimmed().isEmpty())
-        return refuseCount(QStringLiteral("Please Mention The Number of Cards In Your Deck"));
+        return refuseCount(QCoreApplication::translate("DeckLibrary", "Please Mention The Number of Cards In Your Deck"));
     if (cards == 0)
-        return refuseCount(QStringLiteral("A Deck must contain at least 1 Card"));
+        return refuseCount(QCoreApplication::translate("DeckLibrary", "A Deck must contain at least 1 Card"));
     if (cards > decks::kMaxCreatedCards)
-        return refuseCount(QStringLiteral("A Deck can contain at most %1 Cards").arg(decks::kMaxCreatedCards));
+        return refuseCount(QCoreApplication::translate("DeckLibrary", "A Deck can contain at most %1 Cards").arg(decks::kMaxCreatedCards));
     return true;
 }
 
@@ -271,12 +272,12 @@ void DeckLibrary::cmdCreateDeck_Click()
     const decks::CreateResult made = decks::createDeck(
         {ui->txtDeckName->text(), ui->txtCards->text(), ui->txtDesigner->text(), ui->txtPassword->text()});
     if (!made.ok()) {
-        MsgBox(msgLines({QStringLiteral("The Deck could not be created."), made.error}), MsgButtons::OK, MsgIcon::Exclamation);
+        MsgBox(msgLines({QCoreApplication::translate("DeckLibrary", "The Deck could not be created."), made.error}), MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
     dbName_ = made.dbName;
     ui->lstDeckNames->setCurrentItem(widgets::addEntry(ui->lstDeckNames, made.name, made.row));
-    MsgBox(QStringLiteral("Deck Created Successfully"));
+    MsgBox(QCoreApplication::translate("DeckLibrary", "Deck Created Successfully"));
     strLastDeckName = made.name;
     intNoOfCards = qint32(store::leadingNumber(ui->txtCards->text()));
     decks::catalogue().rememberSelection(made.name, dbName_);
@@ -289,7 +290,7 @@ void DeckLibrary::cmdCreateDeck_Click()
 void DeckLibrary::cmdEditDeck_Click()
 {
     if (ui->txtDeckName->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Please Select a Deck"));
+        MsgBox(QCoreApplication::translate("DeckLibrary", "Please Select a Deck"));
         clearBoxes();
         ui->cmdCreateDeck->setEnabled(true);
         ui->txtDeckName->setFocus();
@@ -301,12 +302,12 @@ void DeckLibrary::cmdEditDeck_Click()
     const qint64 wanted = store::leadingNumber(ui->txtCards->text());
     const decks::Cut cut = decks::cutTo(decks::catalogue().fileOf(item->text(0).trimmed(), widgets::entryRow(item)), wanted);
     if (cut.cards > 0 && wanted >= 1
-        && MsgBox(msgLines({QStringLiteral("Modifying the Deck to %1 Cards removes its last %2 Cards with their texts "
+        && MsgBox(msgLines({QCoreApplication::translate("DeckLibrary", "Modifying the Deck to %1 Cards removes its last %2 Cards with their texts "
                                            "and %3 stored Pictures.")
                                 .arg(wanted)
                                 .arg(cut.cards)
                                 .arg(cut.pictures),
-                            QStringLiteral("Do you want to modify the Deck?")}),
+                            QCoreApplication::translate("DeckLibrary", "Do you want to modify the Deck?")}),
                   MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No)
             != MsgAnswer::Yes) {
         ui->txtCards->setFocus();
@@ -319,18 +320,18 @@ void DeckLibrary::cmdEditDeck_Click()
     case decks::ModifyOutcome::NotFound:
         return;
     case decks::ModifyOutcome::CountOutOfRange:
-        MsgBox(msgLines({QStringLiteral("A Deck can be modified to hold 1 to %1 Cards").arg(decks::kMaxModifiedCards),
-                         QStringLiteral("The Deck has not been modified")}));
+        MsgBox(msgLines({QCoreApplication::translate("DeckLibrary", "A Deck can be modified to hold 1 to %1 Cards").arg(decks::kMaxModifiedCards),
+                         QCoreApplication::translate("DeckLibrary", "The Deck has not been modified")}));
         ui->txtCards->setFocus();
         return;
     case decks::ModifyOutcome::Failed:
-        MsgBox(msgLines({QStringLiteral("The Deck could not be modified"), modified.error}), MsgButtons::OK,
+        MsgBox(msgLines({QCoreApplication::translate("DeckLibrary", "The Deck could not be modified"), modified.error}), MsgButtons::OK,
                MsgIcon::Exclamation);
         return;
     case decks::ModifyOutcome::Modified:
         break;
     }
-    MsgBox(QStringLiteral("Deck Information Modified Successfully"));
+    MsgBox(QCoreApplication::translate("DeckLibrary", "Deck Information Modified Successfully"));
     clearBoxes();
     leaveToStart();
 }
@@ -339,27 +340,32 @@ void DeckLibrary::cmdDelete_Click()
 {
     QTreeWidgetItem *item = selectedEntry();
     if (ui->txtDeckName->text().trimmed().isEmpty() || ui->lstDeckNames->topLevelItemCount() == 0) {
-        MsgBox(QStringLiteral("Please Select a Deck"));
+        MsgBox(QCoreApplication::translate("DeckLibrary", "Please Select a Deck"));
         return;
     }
     if (!item)
         return;
     const QString name = item->text(0).trimmed();
     const int cards = int(decks::savedCards(decks::catalogue().fileOf(name, widgets::entryRow(item))).size());
-    if (!confirmDeletion(QStringLiteral("Deck"), name, cards, QStringLiteral("Card"), QStringLiteral("Cards")))
+    // English says "1 Card" and "2 Cards" without a translation of its own, so each has its text; a
+    // translation gives both its plural forms.
+    const QString question =
+        cards == 1 ? QCoreApplication::translate("DeckLibrary", "Do you want to delete the Deck \"%1\" with its %n Card?", nullptr, int(cards))
+                   : QCoreApplication::translate("DeckLibrary", "Do you want to delete the Deck \"%1\" with its %n Cards?", nullptr, int(cards));
+    if (!confirmDeletion(question.arg(name)))
         return;
     if (!decks::deleteDeck(name, widgets::entryRow(item)))
         return;
     delete item;
     clearBoxes();
-    MsgBox(QStringLiteral("Deck Deleted Successfully"));
+    MsgBox(QCoreApplication::translate("DeckLibrary", "Deck Deleted Successfully"));
     leaveToStart();
 }
 
 void DeckLibrary::cmdNext_Click()
 {
     if (ui->lstDeckNames->topLevelItemCount() == 0) {
-        MsgBox(msgLines({QStringLiteral("There is no existing deck available"), QStringLiteral("Please Create a New Deck")}));
+        MsgBox(msgLines({QCoreApplication::translate("DeckLibrary", "There is no existing deck available"), QCoreApplication::translate("DeckLibrary", "Please Create a New Deck")}));
         ui->txtDeckName->setFocus();
         return;
     }
@@ -368,7 +374,7 @@ void DeckLibrary::cmdNext_Click()
     intNoOfCards = qint32(std::min<qint64>(store::leadingNumber(ui->txtCards->text()), INT32_MAX));
     dbName_ = item ? decks::catalogue().fileOf(item->text(0).trimmed(), widgets::entryRow(item)) : QString();
     if (dbName_.isEmpty() || ui->txtDeckName->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Please select a Deck"));
+        MsgBox(QCoreApplication::translate("DeckLibrary", "Please select a Deck"));
         return;
     }
     openEditor(decks::savedCards(dbName_));
@@ -392,7 +398,7 @@ void DeckLibrary::cmdImportDeckFolder_Click()
         return;
     decks::catalogue().rememberSelection(r.deck.name, r.deck.dbName);
     formLoad();
-    MsgBox(msgLines({QStringLiteral("Deck Created Successfully"), QStringLiteral("%1: %2 of %3 cards have a picture.")
+    MsgBox(msgLines({QCoreApplication::translate("DeckLibrary", "Deck Created Successfully"), QCoreApplication::translate("DeckLibrary", "%1: %2 of %3 cards have a picture.")
                                                                       .arg(r.deck.name)
                                                                       .arg(r.pictures)
                                                                       .arg(deckfolder::kStandardCards)}));
@@ -401,7 +407,7 @@ void DeckLibrary::cmdImportDeckFolder_Click()
 void DeckLibrary::cmdExportDeckFolder_Click()
 {
     if (!ui->lstDeckNames->currentItem() || !decks::deckFileExists(dbName_)) {
-        MsgBox(QStringLiteral("Please select the deck to export."));
+        MsgBox(QCoreApplication::translate("DeckLibrary", "Please select the deck to export."));
         return;
     }
     deckfolder::exportFolder(this, dbName_);

@@ -14,15 +14,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QCoreApplication>
 
 PictureLoader::PictureLoader(QWidget *parent) : QDialog(parent), ui(new Ui::PictureLoader)
 {
     ui->setupUi(this);
     setWindowTitle(app::caption());
-    widgets::setupReportList(ui->lstSelectedPictures, QStringLiteral("Card No"));
+    widgets::setupReportList(ui->lstSelectedPictures, QCoreApplication::translate("PictureLoader", "Card No"));
     // Beside each file, the card it goes to, so the placement is seen before Save.
     ui->lstSelectedPictures->setColumnCount(2);
-    ui->lstSelectedPictures->setHeaderLabels({QStringLiteral("Card No"), QStringLiteral("Goes To")});
+    ui->lstSelectedPictures->setHeaderLabels({QCoreApplication::translate("PictureLoader", "Card No"), QCoreApplication::translate("PictureLoader", "Goes To")});
     ui->lstSelectedPictures->header()->setStretchLastSection(false);
     ui->lstSelectedPictures->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     ui->lstSelectedPictures->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
@@ -55,7 +56,7 @@ void PictureLoader::openDeck(const QString &dbName)
 
 void PictureLoader::showSlots()
 {
-    ui->lblSlots->setText(QStringLiteral("Cards without a picture: %1    Pictures that can still be added: %2")
+    ui->lblSlots->setText(QCoreApplication::translate("PictureLoader", "Cards without a picture: %1    Pictures that can still be added: %2")
                               .arg(initialSlots_)
                               .arg(freeSlots_));
 }
@@ -77,7 +78,7 @@ void PictureLoader::cmdAddPictures_Click()
 {
     // A deck file moved or deleted meanwhile takes no pictures, and is not mistaken for a full deck.
     if (!decks::deckFileExists(dbName_)) {
-        cannotUseFile(QStringLiteral("Deck"), QStringLiteral("opened"));
+        cannotUseFile(FileKind::Deck, FileUse::Open);
         return;
     }
     // Checked before the chooser opens, so a full loader never asks for files.
@@ -86,7 +87,7 @@ void PictureLoader::cmdAddPictures_Click()
         return;
     }
     const QStringList files = decks::naturalOrder(
-        modal::chooseFiles(this, QStringLiteral("Insert Pictures"), folder_, pictures::fileFilter(), true));
+        modal::chooseFiles(this, QCoreApplication::translate("PictureLoader", "Insert Pictures"), folder_, pictures::fileFilter(), true));
     // A batch is previewed once, at its last picture, not file by file.
     adding_ = true;
     for (const QString &file : files)
@@ -99,8 +100,8 @@ void PictureLoader::cmdAddPictures_Click()
 bool PictureLoader::addPicture(const QString &path)
 {
     if (freeSlots_ == 0) {
-        MsgBox(msgLines({QString::number(initialSlots_) + QStringLiteral(" Pictures already added"),
-                         QStringLiteral("You cannot add any more pictures")}),
+        MsgBox(msgLines({QString::number(initialSlots_) + QCoreApplication::translate("PictureLoader", " Pictures already added"),
+                         QCoreApplication::translate("PictureLoader", "You cannot add any more pictures")}),
                MsgButtons::OK, MsgIcon::Critical);
         return false;
     }
@@ -108,7 +109,7 @@ bool PictureLoader::addPicture(const QString &path)
     folder_ = QFileInfo(full).absolutePath();
     for (int i = 0; i < ui->lstSelectedPictures->topLevelItemCount(); ++i) {
         if (ui->lstSelectedPictures->topLevelItem(i)->text(0) == full) {
-            MsgBox(msgLines({QStringLiteral("This Picture has already added."), QStringLiteral("Please select another picture")}),
+            MsgBox(msgLines({QCoreApplication::translate("PictureLoader", "This Picture has already added."), QCoreApplication::translate("PictureLoader", "Please select another picture")}),
                    MsgButtons::OK, MsgIcon::Exclamation);
             return true;
         }
@@ -125,7 +126,7 @@ bool PictureLoader::addPicture(const QString &path)
 void PictureLoader::cmdDeletePictures_Click()
 {
     if (ui->lstSelectedPictures->topLevelItemCount() == 0) {
-        MsgBox(QStringLiteral("Picture has been deleted. Please add another picture"));
+        MsgBox(QCoreApplication::translate("PictureLoader", "Picture has been deleted. Please add another picture"));
         return;
     }
     const QList<QTreeWidgetItem *> items = ui->lstSelectedPictures->selectedItems();
@@ -149,12 +150,12 @@ void PictureLoader::setBusy(bool busy)
 void PictureLoader::cmdSavePictures_Click()
 {
     if (ui->lstSelectedPictures->topLevelItemCount() == 0) {
-        MsgBox(QStringLiteral("Please Select Picture(s)"));
+        MsgBox(QCoreApplication::translate("PictureLoader", "Please Select Picture(s)"));
         return;
     }
     // The collection stays, so nothing is lost once the file is back in its place.
     if (!decks::deckFileExists(dbName_)) {
-        cannotUseFile(QStringLiteral("Deck"), QStringLiteral("saved"));
+        cannotUseFile(FileKind::Deck, FileUse::Save);
         return;
     }
     QStringList files;
@@ -180,10 +181,10 @@ void PictureLoader::cmdSavePictures_Click()
     // Nothing was kept when the deck could not be written: the cards marked on the way are unmarked.
     emit storingEnded(report.error.isEmpty() ? QVector<int>() : marked);
     if (!report.error.isEmpty()) {
-        MsgBox(msgLines({QStringLiteral("The Pictures could not be saved."), report.error}), MsgButtons::OK,
+        MsgBox(msgLines({QCoreApplication::translate("PictureLoader", "The Pictures could not be saved."), report.error}), MsgButtons::OK,
                MsgIcon::Exclamation);
     } else if (!report.unusable.isEmpty())
-        MsgBox(msgLines(QStringList{QStringLiteral("These Pictures could not be used and were not saved:")} + report.unusable),
+        MsgBox(msgLines(QStringList{QCoreApplication::translate("PictureLoader", "These Pictures could not be used and were not saved:")} + report.unusable),
                MsgButtons::OK, MsgIcon::Exclamation);
     accept();
 }

@@ -8,6 +8,7 @@
 #include "ui/exchange/exportconfirmation.h"
 
 #include <QDir>
+#include <QCoreApplication>
 
 int ExchangeDialog::open(Opener opener, Mode mode, const QString &chosenFile)
 {
@@ -45,9 +46,9 @@ void ExchangeDialog::prepare(Opener opener, Mode mode, const QString &chosenFile
     kind_ = opener == Opener::DeckLibrary ? exchange::Kind::Deck : exchange::Kind::Spread;
     if (mode == Mode::Export) {
         if (opener == Opener::DeckLibrary) {
-            setWindowTitle(QStringLiteral("Export Deck"));
+            setWindowTitle(QCoreApplication::translate("ExchangeDialog", "Export Deck"));
         } else {
-            const QString caption = QStringLiteral("Export Spread");
+            const QString caption = QCoreApplication::translate("ExchangeDialog", "Export Spread");
             setWindowTitle(caption);
             ui->fraExport->setTitle(caption);
             ui->cmdExport->setText(caption);
@@ -58,10 +59,10 @@ void ExchangeDialog::prepare(Opener opener, Mode mode, const QString &chosenFile
         ui->stackFrames->setCurrentWidget(ui->fraExport);
     } else {
         if (opener == Opener::DeckLibrary) {
-            setWindowTitle(QStringLiteral("Import Deck"));
+            setWindowTitle(QCoreApplication::translate("ExchangeDialog", "Import Deck"));
         } else {
             const QString caption =
-                opener == Opener::StartScreen ? QStringLiteral("Import") : QStringLiteral("Import Spread");
+                opener == Opener::StartScreen ? QCoreApplication::translate("ExchangeDialog", "Import") : QCoreApplication::translate("ExchangeDialog", "Import Spread");
             setWindowTitle(caption);
             ui->fraImport->setTitle(caption);
             ui->cmdImportDeck->setText(caption);

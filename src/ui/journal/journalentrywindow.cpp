@@ -1,5 +1,6 @@
 #include "ui/journal/journalentrywindow.h"
 
+#include "core/app/language.h"
 #include "core/app/programicon.h"
 #include "core/app/version.h"
 #include "core/journal/backup.h"
@@ -126,10 +127,10 @@ void JournalEntryWindow::showEntry(journal::Journal *journal, qint64 id)
     const auto e = journal ? journal->entry(id) : std::nullopt;
     entry_ = e ? *e : journal::Entry();
     setWindowTitle(app::caption() + QStringLiteral(" - ") + entry_.spread + QStringLiteral(" - ")
-                   + entry_.when.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+                   + language::dateTime(entry_.when));
     cards_->setPositions(entry_.positions);
     showReport();
-    QStringList details{QStringLiteral("<b>%1</b>").arg(entry_.when.toString(QStringLiteral("yyyy-MM-dd HH:mm")))};
+    QStringList details{QStringLiteral("<b>%1</b>").arg(language::dateTime(entry_.when))};
     const auto add = [&details](const QString &label, const QString &value) {
         if (!value.isEmpty())
             details << QStringLiteral("<b>%1:</b> %2").arg(label, value.toHtmlEscaped());

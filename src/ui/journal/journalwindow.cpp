@@ -1,6 +1,7 @@
 #include "ui/journal/journalwindow.h"
 
 #include "core/app/contrast.h"
+#include "core/app/language.h"
 #include "core/app/notice.h"
 #include "core/app/programicon.h"
 #include "core/app/version.h"
@@ -90,7 +91,7 @@ QVariant JournalModel::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     switch (index.column()) {
-    case Date: return s.when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    case Date: return language::dateTime(s.when);
     case Cast: return journal::castName(s.cast);
     case Spread: return s.spread;
     case Deck: return s.deck;
@@ -158,7 +159,7 @@ JournalWindow::JournalWindow(QWidget *parent)
         c->addItem(any());
     for (QDateEdit *d : {dtpFrom_, dtpTo_}) {
         d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        d->setDisplayFormat(language::dateFormat());
         d->setMinimumDate(kNoDate);
         d->setSpecialValueText(any());
         d->setDate(kNoDate);

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace {
 // The deck's cards the reading may take, as 1-based rows and names, in table order.
@@ -45,29 +46,29 @@ CardRecorder::CardRecorder(QWidget *parent) : QMainWindow(parent)
     setWindowIcon(app::programIcon());
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
-    auto *heading = new QLabel(QStringLiteral("Record the cards of a reading done with a real deck"), central);
+    auto *heading = new QLabel(QCoreApplication::translate("CardRecorder", "Record the cards of a reading done with a real deck"), central);
     heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt;"));
     layout->addWidget(heading);
-    lblPosition_ = widgets::named(new QLabel(central), "lblPosition", QStringLiteral("Position"));
+    lblPosition_ = widgets::named(new QLabel(central), "lblPosition", QCoreApplication::translate("CardRecorder", "Position"));
     lblPosition_->setWordWrap(true);
     layout->addWidget(lblPosition_);
 
     auto *columns = new QHBoxLayout;
     auto *pick = new QVBoxLayout;
-    auto *filterLabel = new QLabel(QStringLiteral("&Card lying here (type to find it):"), central);
-    txtFilter_ = widgets::named(new QLineEdit(central), "txtFilter", QStringLiteral("Find a card"));
+    auto *filterLabel = new QLabel(QCoreApplication::translate("CardRecorder", "&Card lying here (type to find it):"), central);
+    txtFilter_ = widgets::named(new QLineEdit(central), "txtFilter", QCoreApplication::translate("CardRecorder", "Find a card"));
     txtFilter_->setClearButtonEnabled(true);
     filterLabel->setBuddy(txtFilter_);
-    lstCards_ = widgets::named(new QListWidget(central), "lstCards", QStringLiteral("Cards of the deck"));
-    chkReversed_ = widgets::named(new QCheckBox(QStringLiteral("It lies &reversed"), central), "chkReversed",
-                         QStringLiteral("It lies reversed"));
+    lstCards_ = widgets::named(new QListWidget(central), "lstCards", QCoreApplication::translate("CardRecorder", "Cards of the deck"));
+    chkReversed_ = widgets::named(new QCheckBox(QCoreApplication::translate("CardRecorder", "It lies &reversed"), central), "chkReversed",
+                         QCoreApplication::translate("CardRecorder", "It lies reversed"));
     pick->addWidget(filterLabel);
     pick->addWidget(txtFilter_);
     pick->addWidget(lstCards_, 1);
     pick->addWidget(chkReversed_);
     auto *chosen = new QVBoxLayout;
-    auto *chosenLabel = new QLabel(QStringLiteral("Cards recorded:"), central);
-    lstChosen_ = widgets::named(new QListWidget(central), "lstChosen", QStringLiteral("Cards recorded"));
+    auto *chosenLabel = new QLabel(QCoreApplication::translate("CardRecorder", "Cards recorded:"), central);
+    lstChosen_ = widgets::named(new QListWidget(central), "lstChosen", QCoreApplication::translate("CardRecorder", "Cards recorded"));
     lstChosen_->setFocusPolicy(Qt::NoFocus);
     chosen->addWidget(chosenLabel);
     chosen->addWidget(lstChosen_, 1);
@@ -76,9 +77,9 @@ CardRecorder::CardRecorder(QWidget *parent) : QMainWindow(parent)
     layout->addLayout(columns, 1);
 
     auto *buttons = new QHBoxLayout;
-    cmdNext_ = widgets::named(new QPushButton(QStringLiteral("&Next Position"), central), "cmdNext", QStringLiteral("Next Position"));
-    cmdUndo_ = widgets::named(new QPushButton(QStringLiteral("&Undo Last"), central), "cmdUndo", QStringLiteral("Undo Last"));
-    auto *cmdBack = widgets::named(new QPushButton(QStringLiteral("&Back"), central), "cmdBack", QStringLiteral("Back"));
+    cmdNext_ = widgets::named(new QPushButton(QCoreApplication::translate("CardRecorder", "&Next Position"), central), "cmdNext", QCoreApplication::translate("CardRecorder", "Next Position"));
+    cmdUndo_ = widgets::named(new QPushButton(QCoreApplication::translate("CardRecorder", "&Undo Last"), central), "cmdUndo", QCoreApplication::translate("CardRecorder", "Undo Last"));
+    auto *cmdBack = widgets::named(new QPushButton(QCoreApplication::translate("CardRecorder", "&Back"), central), "cmdBack", QCoreApplication::translate("CardRecorder", "Back"));
     buttons->addWidget(cmdNext_);
     buttons->addWidget(cmdUndo_);
     buttons->addStretch(1);
@@ -108,9 +109,9 @@ void CardRecorder::showPosition()
 {
     const int n = position();
     const QString what = positions_.value(n - 1);
-    lblPosition_->setText(QStringLiteral("Position %1 of %2").arg(n).arg(positions_.size())
+    lblPosition_->setText(QCoreApplication::translate("CardRecorder", "Position %1 of %2").arg(n).arg(positions_.size())
                           + (what.isEmpty() ? QString() : QStringLiteral(" - ") + what));
-    cmdNext_->setText(n >= positions_.size() ? QStringLiteral("&Show Reading") : QStringLiteral("&Next Position"));
+    cmdNext_->setText(n >= positions_.size() ? QCoreApplication::translate("CardRecorder", "&Show Reading") : QCoreApplication::translate("CardRecorder", "&Next Position"));
     cmdUndo_->setEnabled(!rows_.isEmpty());
     chkReversed_->setChecked(false);
     txtFilter_->clear();
@@ -138,7 +139,7 @@ void CardRecorder::cmdNext_Click()
         return;
     const QListWidgetItem *item = lstCards_->currentItem();
     if (!item) {
-        MsgBox(QStringLiteral("Please pick the card that lies in this position."), MsgButtons::OK, MsgIcon::Information);
+        MsgBox(QCoreApplication::translate("CardRecorder", "Please pick the card that lies in this position."), MsgButtons::OK, MsgIcon::Information);
         return;
     }
     rows_ << item->data(Qt::UserRole).toInt();

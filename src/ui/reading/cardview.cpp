@@ -5,6 +5,7 @@
 #include "ui/common/widgets.h"
 
 #include <QShortcut>
+#include <QCoreApplication>
 
 CardView::CardView(QWidget *parent) : QDialog(parent), ui(new Ui::CardView)
 {
@@ -49,18 +50,18 @@ void CardView::showCard(int index)
         return;
     current_ = index;
     const ShownCard &c = cards_.at(index);
-    widgets::showValue(ui->lblNumber, QStringLiteral("Card %1 of %2").arg(c.number).arg(cards_.size()));
+    widgets::showValue(ui->lblNumber, QCoreApplication::translate("CardView", "Card %1 of %2").arg(c.number).arg(cards_.size()));
     widgets::showValue(ui->lblPositionTitle, c.positionTitle);
     widgets::showValue(ui->lblPositionMeaning, c.positionMeaning);
     ui->lblPositionMeaning->setVisible(!c.positionMeaning.isEmpty());
     widgets::showValue(ui->lblCardName, c.name);
-    widgets::showValue(ui->lblKeyword, c.keyword.isEmpty() ? QString() : QStringLiteral("Keyword: ") + c.keyword);
+    widgets::showValue(ui->lblKeyword, c.keyword.isEmpty() ? QString() : QCoreApplication::translate("CardView", "Keyword: ") + c.keyword);
     ui->lblKeyword->setVisible(!c.keyword.isEmpty());
-    widgets::showValue(ui->lblOrientation, c.reversed ? QStringLiteral("Reversed") : QStringLiteral("Upright"));
+    widgets::showValue(ui->lblOrientation, c.reversed ? QCoreApplication::translate("CardView", "Reversed") : QCoreApplication::translate("CardView", "Upright"));
     ui->txtDescription->setPlainText(c.text);
     ui->picFace->setPicture(c.face);
     ui->picFace->setAccessibleName(
-        QStringLiteral("Card %1: %2%3").arg(c.number).arg(c.name, c.reversed ? QStringLiteral(", reversed") : QString()));
+        QCoreApplication::translate("CardView", "Card %1: %2%3").arg(c.number).arg(c.name, c.reversed ? QCoreApplication::translate("CardView", ", reversed") : QString()));
     ui->cmdPrevious->setEnabled(cards_.size() > 1);
     ui->cmdNext->setEnabled(cards_.size() > 1);
 }

@@ -26,6 +26,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -124,25 +125,25 @@ CardWindow::CardWindow(QWidget *parent) : QWidget(parent), ui(new Ui::CardWindow
         a->setShortcuts(keys);
         return a;
     };
-    add(file, "mnuStart", QStringLiteral("&Srtart Again"), &CardWindow::mnuStart_Click);
-    add(file, "mnuCastAgain", QStringLiteral("&Cast Again"), &CardWindow::mnuCastAgain_Click,
+    add(file, "mnuStart", QCoreApplication::translate("CardWindow", "&Srtart Again"), &CardWindow::mnuStart_Click);
+    add(file, "mnuCastAgain", QCoreApplication::translate("CardWindow", "&Cast Again"), &CardWindow::mnuCastAgain_Click,
         {QKeySequence(Qt::CTRL | Qt::Key_R)});
     file->addSeparator();
-    add(file, "mnuSaveReport", QStringLiteral("Save Report..."), &CardWindow::mnuSaveReport_Click,
+    add(file, "mnuSaveReport", QCoreApplication::translate("CardWindow", "Save Report..."), &CardWindow::mnuSaveReport_Click,
         {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    add(file, "mnuPrint", QStringLiteral("Print..."), &CardWindow::mnuPrint_Click, {QKeySequence(Qt::CTRL | Qt::Key_P)});
-    add(file, "mnuExportPdf", QStringLiteral("Export as PDF..."), &CardWindow::mnuExportPdf_Click);
+    add(file, "mnuPrint", QCoreApplication::translate("CardWindow", "Print..."), &CardWindow::mnuPrint_Click, {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    add(file, "mnuExportPdf", QCoreApplication::translate("CardWindow", "Export as PDF..."), &CardWindow::mnuExportPdf_Click);
     file->addSeparator();
-    file->addAction(QStringLiteral("Reading &Journal..."), this, [] { nav::openJournal(nav::Opener::Reading); })
+    file->addAction(QCoreApplication::translate("CardWindow", "Reading &Journal..."), this, [] { nav::openJournal(nav::Opener::Reading); })
         ->setObjectName(QStringLiteral("mnuJournal"));
     file->addSeparator();
-    add(file, "mnuExit", QStringLiteral("Exi&t"), &CardWindow::mnuExit_Click);
-    QMenu *view = menubar_->addMenu(QStringLiteral("&View"));
+    add(file, "mnuExit", QCoreApplication::translate("CardWindow", "Exi&t"), &CardWindow::mnuExit_Click);
+    QMenu *view = menubar_->addMenu(QCoreApplication::translate("CardWindow", "&View"));
     view->setObjectName(QStringLiteral("mnuView"));
-    add(view, "mnuZoomIn", QStringLiteral("Zoom &In"), &CardWindow::zoomIn,
+    add(view, "mnuZoomIn", QCoreApplication::translate("CardWindow", "Zoom &In"), &CardWindow::zoomIn,
         {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    add(view, "mnuZoomOut", QStringLiteral("Zoom &Out"), &CardWindow::zoomOut, {QKeySequence::ZoomOut});
-    add(view, "mnuFit", QStringLiteral("&Fit"), &CardWindow::fitToWindow, {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    add(view, "mnuZoomOut", QCoreApplication::translate("CardWindow", "Zoom &Out"), &CardWindow::zoomOut, {QKeySequence::ZoomOut});
+    add(view, "mnuFit", QCoreApplication::translate("CardWindow", "&Fit"), &CardWindow::fitToWindow, {QKeySequence(Qt::CTRL | Qt::Key_0)});
     helpmenu::addHelpMenu(menubar_, this, helpmenu::AboutMode::Modal);
 }
 

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -36,7 +37,7 @@ ManualCast::ManualCast(QWidget *parent) : QMainWindow(parent), ui(new Ui::Manual
     ui->scrollBacks->setFocusPolicy(Qt::NoFocus);
     cardaccess::markBacks(ui->backsArea);
     ui->backsArea->setFocusPolicy(Qt::StrongFocus);
-    ui->backsArea->setAccessibleName(QStringLiteral("Card backs"));
+    ui->backsArea->setAccessibleName(QCoreApplication::translate("ManualCast", "Card backs"));
     ui->backsArea->installEventFilter(this);
     ui->lblStart->setAccessibleName(ui->lblStart->text());
     ui->lblStart->hide();
@@ -83,7 +84,7 @@ QString ManualCast::positionText(int position) const
         return texts_[position - 1];
     // A position without its row still says which card it is for a custom spread.
     if (position >= 1 && !builtin_)
-        return QStringLiteral("Card %1\n").arg(position);
+        return QCoreApplication::translate("ManualCast", "Card %1\n").arg(position);
     return QString();
 }
 

@@ -86,7 +86,7 @@ ReadingSetup::ReadingSetup(QWidget *parent) : QMainWindow(parent), ui(new Ui::Re
     setWindowIcon(app::programIcon());
     helpmenu::addHelpMenu(ui->menubar, this, helpmenu::AboutMode::Modal, {QStringLiteral("mnuAboutSoftware")});
 
-    widgets::setupReportList(ui->lstSpreads, QStringLiteral("Spreads"));
+    widgets::setupReportList(ui->lstSpreads, QCoreApplication::translate("ReadingSetup", "Spreads"));
     ui->lstSpreads->header()->hide();
     ui->picSpread->setFit(PictureBox::Fit::Contain);
     ui->txtSpreadDescription->setTabChangesFocus(true);
@@ -243,7 +243,7 @@ bool ReadingSetup::readChosenSpread()
                                                                             : std::nullopt;
     // A file without its header has no positions to lay cards on.
     if (!header || header->pictureCount < 1) {
-        MsgBox(QStringLiteral("Spread is not avialble for reading"), MsgButtons::OK, MsgIcon::Information);
+        MsgBox(QCoreApplication::translate("ReadingSetup", "Spread is not avialble for reading"), MsgButtons::OK, MsgIcon::Information);
         customDescription_.clear();
         customCount_ = 0;
         setSpreadName(QString());
@@ -273,7 +273,7 @@ bool ReadingSetup::readChosenDeck()
     deck_ = casting::DeckComposition();
     const QString path = paths::deckFile(deckFile_);
     if (!QFileInfo(path).isFile()) {
-        MsgBox(QStringLiteral("Deck is not available for reading"), MsgButtons::OK, MsgIcon::Information);
+        MsgBox(QCoreApplication::translate("ReadingSetup", "Deck is not available for reading"), MsgButtons::OK, MsgIcon::Information);
         setDeckName(QString());
         setDeckCards(std::nullopt);
         return false;
@@ -325,15 +325,15 @@ bool ReadingSetup::choiceFits(bool manual)
         return false;
     QString problem;
     if (!spreadCards_ || !deckCards_) {
-        problem = QStringLiteral("Please select Spread and/or Deck properly");
+        problem = QCoreApplication::translate("ReadingSetup", "Please select Spread and/or Deck properly");
     } else if (*spreadCards_ > *deckCards_) {
-        problem = msgLines({manual ? QStringLiteral("Number of Cards In Spread Must At Least Equal To ")
-                                   : QStringLiteral("Number of Cards In Spread Must At Least Be Equal To "),
-                            QStringLiteral("Number of Cards In The Selected Deck")});
+        problem = msgLines({manual ? QCoreApplication::translate("ReadingSetup", "Number of Cards In Spread Must At Least Equal To ")
+                                   : QCoreApplication::translate("ReadingSetup", "Number of Cards In Spread Must At Least Be Equal To "),
+                            QCoreApplication::translate("ReadingSetup", "Number of Cards In The Selected Deck")});
     } else if (ui->chkMajorArcana->isChecked() && deck_.major.size() < *spreadCards_) {
-        problem = QStringLiteral("Cards with Major Arcana not available");
+        problem = QCoreApplication::translate("ReadingSetup", "Cards with Major Arcana not available");
     } else if (ui->chkMinorArcana->isChecked() && deck_.minor.size() < *spreadCards_) {
-        problem = QStringLiteral("Cards with Minor Arcana not available");
+        problem = QCoreApplication::translate("ReadingSetup", "Cards with Minor Arcana not available");
     }
     if (problem.isEmpty())
         return true;
@@ -660,7 +660,7 @@ void ReadingSetup::showPicture(CardWindow *display, int i, Cast &cast, const rea
     if (!box->hasPicture()) {
         // Stored bytes that cannot be decoded are said so on the card, not left as an empty box.
         if (place.found && cast.cards.Move(place.deckRow - 1) && !cast.cards.bytes(QStringLiteral("Picture")).isEmpty())
-            box->setNotice(QStringLiteral("The picture of this card could not be shown."));
+            box->setNotice(QCoreApplication::translate("ReadingSetup", "The picture of this card could not be shown."));
     }
     display->setFace(i, box->picture());
     // A reversed face is already turned by half, so a card turned a quarter now shows at three quarters.

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace {
 const QColor kPanel(0xf7, 0xf3, 0xe8);
@@ -52,7 +53,7 @@ WaitPanel::WaitPanel(QWidget *parent) : QFrame(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(28, 18, 28, 18);
     layout->setSpacing(8);
-    auto *label6 = new QLabel(QStringLiteral("Please Wait ..."), this);
+    auto *label6 = new QLabel(QCoreApplication::translate("WaitPanel", "Please Wait ..."), this);
     label6->setObjectName(QStringLiteral("Label6"));
     QFont title = label6->font();
     title.setPointSize(16);
@@ -61,7 +62,7 @@ WaitPanel::WaitPanel(QWidget *parent) : QFrame(parent)
     auto *label4 = new QLabel(this);
     label4->setObjectName(QStringLiteral("Label4"));
     label4->setPixmap(fannedBacks());
-    auto *label7 = new QLabel(QStringLiteral("Vesperine is generating the Tarot result...."), this);
+    auto *label7 = new QLabel(QCoreApplication::translate("WaitPanel", "Vesperine is generating the Tarot result...."), this);
     label7->setObjectName(QStringLiteral("Label7"));
     for (QLabel *l : {label6, label4, label7}) {
         l->setAlignment(Qt::AlignCenter);

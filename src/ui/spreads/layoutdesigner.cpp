@@ -10,9 +10,10 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QCoreApplication>
 
 namespace {
-void cannotSave() { cannotUseFile(QStringLiteral("Spread"), QStringLiteral("saved")); }
+void cannotSave() { cannotUseFile(FileKind::Spread, FileUse::Save); }
 } // namespace
 
 LayoutDesigner::LayoutDesigner(FrameWindow *frame) : QObject(frame), frame_(frame), panel_(frame->layoutPanel())
@@ -68,7 +69,7 @@ bool LayoutDesigner::openNewLayout(const QString &dbName, int positions)
     SpreadCanvas *canvas = designer->hostCanvas();
     for (int n = 1; n <= positions; ++n) {
         canvas->addPosition(SpreadCanvas::LabelPlace::Corner);
-        designer->panel_.positions->addItem(QStringLiteral("Card %1").arg(n));
+        designer->panel_.positions->addItem(QCoreApplication::translate("LayoutDesigner", "Card %1").arg(n));
     }
     designer->fitCanvas(canvas, positions);
     designer->panel_.leftToRight->click();
@@ -89,7 +90,7 @@ bool LayoutDesigner::openExistingLayout(const QString &dbName, int positions)
     for (int n = 1; n <= positions && !rows->isEmpty(); ++n) {
         const spreads::PositionRow &row = rows->at(n - 1);
         canvas->addPosition(SpreadCanvas::LabelPlace::Template);
-        designer->panel_.positions->addItem(QStringLiteral("Card %1").arg(n));
+        designer->panel_.positions->addItem(QCoreApplication::translate("LayoutDesigner", "Card %1").arg(n));
         canvas->setPlace(n, row.left, row.top);
         if (row.rotate)
             canvas->turnPosition(n);
@@ -123,13 +124,13 @@ void LayoutDesigner::cboSpreadDescription_Click(int index)
         panel_.meaning->setPlainText(*meaning);
         panel_.meaning->setFocus();
     }
-    panel_.positionCaption->setText(QStringLiteral("Enter Description of ") + panel_.positions->itemText(index).trimmed());
+    panel_.positionCaption->setText(QCoreApplication::translate("LayoutDesigner", "Enter Description of ") + panel_.positions->itemText(index).trimmed());
     panel_.positionCaption->show();
 }
 
 void LayoutDesigner::positionClick(int n)
 {
-    if (MsgBox(QStringLiteral("Would You Like To Enter Card Description ?"), MsgButtons::YesNo, MsgIcon::Question)
+    if (MsgBox(QCoreApplication::translate("LayoutDesigner", "Would You Like To Enter Card Description ?"), MsgButtons::YesNo, MsgIcon::Question)
         != MsgAnswer::Yes)
         return;
     panel_.positions->setCurrentIndex(n - 1);
@@ -140,11 +141,11 @@ void LayoutDesigner::positionClick(int n)
 void LayoutDesigner::cmdOK_Click()
 {
     if (!positionChosen_) {
-        MsgBox(QStringLiteral("Please Select A Card"));
+        MsgBox(QCoreApplication::translate("LayoutDesigner", "Please Select A Card"));
         return;
     }
     if (spreads::saveMeaning(dbName_, panel_.positions->currentIndex(), panel_.meaning->toPlainText().trimmed()))
-        MsgBox(QStringLiteral("Card Description(s) Saved Successfully"));
+        MsgBox(QCoreApplication::translate("LayoutDesigner", "Card Description(s) Saved Successfully"));
     else
         cannotSave();
     panel_.meaning->setFocus();
@@ -156,7 +157,7 @@ void LayoutDesigner::cmdSave_Click()
     if (!canvas)
         return;
     if (spreads::saveLayout(dbName_, canvas->layout()))
-        MsgBox(QStringLiteral("Spread Successfully Saved"));
+        MsgBox(QCoreApplication::translate("LayoutDesigner", "Spread Successfully Saved"));
     else
         cannotSave();
 }
@@ -164,7 +165,7 @@ void LayoutDesigner::cmdSave_Click()
 void LayoutDesigner::askSaveChanges()
 {
     if (forms::loaded<SpreadCanvas>()
-        && MsgBox(QStringLiteral("Save Changes ?"), MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes)
+        && MsgBox(QCoreApplication::translate("LayoutDesigner", "Save Changes ?"), MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes)
         cmdSave_Click();
 }
 

@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QTransform>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -118,7 +119,7 @@ int SpreadCanvas::addPosition(LabelPlace place)
     p.pic->setFit(PictureBox::Fit::Stretch);
     p.pic->setFocusPolicy(Qt::StrongFocus);
     p.pic->setCursor(Qt::OpenHandCursor);
-    p.pic->setAccessibleName(QStringLiteral("Card %1").arg(n));
+    p.pic->setAccessibleName(QCoreApplication::translate("SpreadCanvas", "Card %1").arg(n));
     p.pic->setProperty("position", n);
     p.pic->installEventFilter(this);
     p.size = ui->picCard0->size();

@@ -19,18 +19,19 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QSignalBlocker>
+#include <QCoreApplication>
 
 namespace {
 // The access key stays with the button whichever of its captions it shows.
 const QString kCreate = QStringLiteral("&Create");
-const QString kCreateNew = QStringLiteral("&Create New Spread");
+const QString kCreateNew = QCoreApplication::translate("SpreadLibrary", "&Create New Spread");
 
 void inform(const QString &text) { MsgBox(text, MsgButtons::OK, MsgIcon::Information); }
 
 QString builtinNameRefused()
 {
-    return msgLines({QStringLiteral("A Pre-designed Spread already has this name."),
-                     QStringLiteral("Please Enter another name for your Spread")});
+    return msgLines({QCoreApplication::translate("SpreadLibrary", "A Pre-designed Spread already has this name."),
+                     QCoreApplication::translate("SpreadLibrary", "Please Enter another name for your Spread")});
 }
 } // namespace
 
@@ -42,7 +43,7 @@ SpreadLibrary::SpreadLibrary(QWidget *parent)
     connect(passwordCheck_, &PasswordCheck::matched, this, &SpreadLibrary::unlock);
     setWindowTitle(app::caption());
     setWindowIcon(app::programIcon());
-    widgets::setupReportList(ui->lstSpread, QStringLiteral("Spreads"));
+    widgets::setupReportList(ui->lstSpread, QCoreApplication::translate("SpreadLibrary", "Spreads"));
     widgets::acceptDigitsOnly(ui->txtSpreadNo);
     helpmenu::addHelpMenu(menuBar(), this, helpmenu::AboutMode::Modal);
 
@@ -171,8 +172,8 @@ void SpreadLibrary::lstSpread_Click(QTreeWidgetItem *item)
     setCreateCaption(kCreateNew);
 
     if (!QFileInfo(paths::spreadFile(dbName_)).isFile()) {
-        if (MsgBox(msgLines({QStringLiteral("This Spread does not exist."),
-                             QStringLiteral("Do you want to Delete this spread?")}),
+        if (MsgBox(msgLines({QCoreApplication::translate("SpreadLibrary", "This Spread does not exist."),
+                             QCoreApplication::translate("SpreadLibrary", "Do you want to Delete this spread?")}),
                    MsgButtons::YesNo, MsgIcon::Exclamation)
             == MsgAnswer::Yes) {
             spreads::catalogue().removeRow(name, row);
@@ -214,7 +215,7 @@ void SpreadLibrary::lstSpread_Click(QTreeWidgetItem *item)
         ui->cmdEdit->setEnabled(false);
         // A protected spread is deleted, like opened or changed, only once its password is typed.
         ui->cmdDelete->setEnabled(false);
-        inform(QStringLiteral("Please Enter The Password"));
+        inform(QCoreApplication::translate("SpreadLibrary", "Please Enter The Password"));
         ui->txtPassword->setFocus();
         txtPassword_Change();
     }
@@ -254,18 +255,18 @@ bool SpreadLibrary::Spread_Validate()
         return false;
     };
     if (ui->txtSpreadName->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("Please Enter the Spread Name"), ui->txtSpreadName);
+        return refuse(QCoreApplication::translate("SpreadLibrary", "Please Enter the Spread Name"), ui->txtSpreadName);
     if (spreads::isBuiltinName(ui->txtSpreadName->text()))
         return refuse(builtinNameRefused(), ui->txtSpreadName);
     if (ui->txtName->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("Please Enter Your Name"), ui->txtName);
+        return refuse(QCoreApplication::translate("SpreadLibrary", "Please Enter Your Name"), ui->txtName);
     if (ui->txtSpreadNo->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("Please Enter the Number of Card(s) in the Spread"), ui->txtSpreadNo);
+        return refuse(QCoreApplication::translate("SpreadLibrary", "Please Enter the Number of Card(s) in the Spread"), ui->txtSpreadNo);
     const qint64 n = store::leadingNumber(ui->txtSpreadNo->text());
     if (n == 0 || n > spreads::kMaxPositions) {
         ui->txtSpreadNo->clear();
-        return refuse(n == 0 ? QStringLiteral("You have to enter at least 1 Spread")
-                             : QStringLiteral("You can enter at most %1 Cards in a Spread").arg(spreads::kMaxPositions),
+        return refuse(n == 0 ? QCoreApplication::translate("SpreadLibrary", "You have to enter at least 1 Spread")
+                             : QCoreApplication::translate("SpreadLibrary", "You can enter at most %1 Cards in a Spread").arg(spreads::kMaxPositions),
                       ui->txtSpreadNo);
     }
     return true;
@@ -290,13 +291,13 @@ void SpreadLibrary::cmdCreateSpread_Click()
                                    ui->txtPassword->text().trimmed(), ui->txtDescription->toPlainText().trimmed()};
     const spreads::Created created = spreads::createSpread(details, positions);
     if (created.dbName.isEmpty()) {
-        MsgBox(msgLines({QStringLiteral("The Spread could not be created."),
-                         QStringLiteral("Please check that the spreads folder can be written to.")}),
+        MsgBox(msgLines({QCoreApplication::translate("SpreadLibrary", "The Spread could not be created."),
+                         QCoreApplication::translate("SpreadLibrary", "Please check that the spreads folder can be written to.")}),
                MsgButtons::OK, MsgIcon::Critical);
         return;
     }
     dbName_ = created.dbName;
-    inform(QStringLiteral("Spread Create Successfully"));
+    inform(QCoreApplication::translate("SpreadLibrary", "Spread Create Successfully"));
     spreads::catalogue().rememberSelection(details.name, dbName_);
     QTreeWidgetItem *item = widgets::addEntry(ui->lstSpread, details.name, created.row);
     const QSignalBlocker quiet(ui->lstSpread);
@@ -312,7 +313,7 @@ void SpreadLibrary::cmdCreateSpread_Click()
 void SpreadLibrary::cmdEdit_Click()
 {
     if (ui->txtSpreadName->text().trimmed().isEmpty()) {
-        inform(QStringLiteral("Please Select a Spread"));
+        inform(QCoreApplication::translate("SpreadLibrary", "Please Select a Spread"));
         return;
     }
     QTreeWidgetItem *item = selectedEntry();
@@ -326,10 +327,10 @@ void SpreadLibrary::cmdEdit_Click()
     }
     // A selection that matches no catalogue row changed nothing, so it is not reported as a success.
     if (!item || !spreads::modifySpread(item->text(0).trimmed(), widgets::entryRow(item), details)) {
-        inform(QStringLiteral("Please Select a Spread"));
+        inform(QCoreApplication::translate("SpreadLibrary", "Please Select a Spread"));
         return;
     }
-    inform(QStringLiteral("Spread Information Modified Successfully"));
+    inform(QCoreApplication::translate("SpreadLibrary", "Spread Information Modified Successfully"));
     clearFields();
     forms::unload(this);
     nav::home();
@@ -341,16 +342,18 @@ void SpreadLibrary::cmdDelete_Click()
     const QString name = item ? item->text(0).trimmed() : QString();
     const QString file = item ? spreads::catalogue().fileOf(name, widgets::entryRow(item)) : QString();
     if (ui->txtSpreadName->text().trimmed().isEmpty() || file.isEmpty()) {
-        inform(QStringLiteral("Please Select a Spread"));
+        inform(QCoreApplication::translate("SpreadLibrary", "Please Select a Spread"));
         return;
     }
     const auto h = spreads::readHeader(file);
     const qint64 positions = h ? h->pictureCount : 0;
-    if (!confirmDeletion(QStringLiteral("Spread"), name, positions, QStringLiteral("card position"),
-                         QStringLiteral("card positions")))
+    const QString question = positions == 1
+        ? QCoreApplication::translate("SpreadLibrary", "Do you want to delete the Spread \"%1\" with its %n card position?", nullptr, int(positions))
+        : QCoreApplication::translate("SpreadLibrary", "Do you want to delete the Spread \"%1\" with its %n card positions?", nullptr, int(positions));
+    if (!confirmDeletion(question.arg(name)))
         return;
     if (!spreads::deleteSpread(name, widgets::entryRow(item))) {
-        inform(QStringLiteral("Please Select a Spread"));
+        inform(QCoreApplication::translate("SpreadLibrary", "Please Select a Spread"));
         return;
     }
     {
@@ -358,7 +361,7 @@ void SpreadLibrary::cmdDelete_Click()
         delete item;
     }
     clearFields();
-    inform(QStringLiteral("Spread Deleted Successfully"));
+    inform(QCoreApplication::translate("SpreadLibrary", "Spread Deleted Successfully"));
     forms::unload(this);
     nav::home();
 }
@@ -366,18 +369,18 @@ void SpreadLibrary::cmdDelete_Click()
 void SpreadLibrary::cmdNext_Click()
 {
     if (ui->lstSpread->topLevelItemCount() == 0) {
-        inform(msgLines({QStringLiteral("Please Create a New Spread"), QStringLiteral("Or Select an Existing Spread")}));
+        inform(msgLines({QCoreApplication::translate("SpreadLibrary", "Please Create a New Spread"), QCoreApplication::translate("SpreadLibrary", "Or Select an Existing Spread")}));
         return;
     }
     QTreeWidgetItem *item = selectedEntry();
     const QString file = item ? spreads::catalogue().fileOf(item->text(0).trimmed(), widgets::entryRow(item)) : QString();
     if (file.isEmpty() || ui->txtSpreadName->text().trimmed().isEmpty()) {
-        inform(QStringLiteral("Please Select a Spread"));
+        inform(QCoreApplication::translate("SpreadLibrary", "Please Select a Spread"));
         return;
     }
     dbName_ = file;
     if (!LayoutDesigner::openExistingLayout(file, int(qMin<qint64>(store::leadingNumber(ui->txtSpreadNo->text()), INT_MAX)))) {
-        inform(msgLines({QStringLiteral("This Spread does not suits Spread Structure"), QStringLiteral("and cannot be open")}));
+        inform(msgLines({QCoreApplication::translate("SpreadLibrary", "This Spread does not suits Spread Structure"), QCoreApplication::translate("SpreadLibrary", "and cannot be open")}));
         return;
     }
     followDesigner();

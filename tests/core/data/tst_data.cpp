@@ -256,6 +256,16 @@ private slots:
             << "spreads.txt, record 2 (line 16): the Celtic Cross turns its second card itself";
         QTest::newRow("positions out of order") << "spreads.txt" << "table: OneCard\n" << "table: TwoCards\n"
                                                 << "record 12 (line 96): position 1 of TwoCards comes after position 1";
+        // A translation holds the English records with only their words changed.
+        QTest::newRow("translation adds a card")
+            << "l10n/de/cards.txt" << "card: The Magician\n"
+            << "card: Der Gaukler\nnumeral: I\narcana: major\nsuit: none\nkeyword: k\nupright: u\nreversed: r\n\n"
+               "card: The Magician\n"
+            << "holds 79 records, the English cards.txt holds 78";
+        QTest::newRow("translation renumbers a card")
+            << "l10n/de/cards.txt" << "numeral: XXI" << "numeral: XX" << "numeral is \"XX\" where the English record says \"XXI\"";
+        QTest::newRow("translation moves a position")
+            << "l10n/fr/spreads.txt" << "top: 6135" << "top: 6136" << "top is \"6136\" where the English record says \"6135\"";
     }
 
     void brokenSourcesFailClearly()
@@ -271,6 +281,10 @@ private slots:
         for (const char *name : {"cards.txt", "spreads.txt", "vesperine.ini"})
             QVERIFY(QFile::copy(QStringLiteral(VESPERINE_SOURCE_DIR "/data/") + QLatin1String(name),
                                 QDir(src).filePath(QLatin1String(name))));
+        if (file.startsWith(QLatin1String("l10n/"))) {
+            QVERIFY(QDir(src).mkpath(QFileInfo(file).path()));
+            QVERIFY(QFile::copy(QDir(src).filePath(QFileInfo(file).fileName()), QDir(src).filePath(file)));
+        }
         edit(QDir(src).filePath(file), from, to);
 
         QProcess gen;
@@ -280,6 +294,85 @@ private slots:
         QVERIFY2(gen.exitStatus() == QProcess::NormalExit && gen.exitCode() != 0, qPrintable(err));
         QVERIFY2(err.contains(message), qPrintable(err));
         QVERIFY(!QFileInfo::exists(out));
+    }
+
+    // A language's data is whole: its own words where it has them, English file by file where not.
+    void translationBuildsWithEnglishFallback()
+    {
+        QTemporaryDir dir;
+        const QString src = dir.filePath(QStringLiteral("src")), out = dir.filePath(QStringLiteral("out"));
+        const QDir s(src);
+        QVERIFY(s.mkpath(QStringLiteral("help")) && s.mkpath(QStringLiteral("l10n/de/help")));
+        for (const char *name : {"cards.txt", "spreads.txt", "vesperine.ini"})
+            QVERIFY(QFile::copy(QStringLiteral(VESPERINE_SOURCE_DIR "/data/") + QLatin1String(name), s.filePath(QLatin1String(name))));
+        const auto write = [&s](const QString &file, const QByteArray &text) {
+            QFile f(s.filePath(file));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(text) == text.size());
+        };
+        write(QStringLiteral("help/index.html"), "<p>Guide</p>");
+        write(QStringLiteral("help/about.html"), "<p>About</p>");
+        write(QStringLiteral("l10n/de/help/index.html"), "<p>Anleitung</p>");
+        QVERIFY(QFile::copy(s.filePath(QStringLiteral("cards.txt")), s.filePath(QStringLiteral("l10n/de/cards.txt"))));
+        edit(s.filePath(QStringLiteral("l10n/de/cards.txt")), QStringLiteral("card: The Fool\n"), QStringLiteral("card: Der Narr\n"));
+
+        QProcess gen;
+        gen.start(QStringLiteral(VESPERINE_BINARY_DIR "/vesperine-datagen"), {QStringLiteral("--src"), src, QStringLiteral("--out"), out});
+        QVERIFY(gen.waitForFinished(120000));
+        QVERIFY2(gen.exitCode() == 0, gen.readAllStandardError().constData());
+
+        const QDir german(QDir(out).filePath(QStringLiteral("l10n/de")));
+        const auto text = [](const QString &path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QCOMPARE(text(german.filePath(QStringLiteral("help/index.html"))), QByteArray("<p>Anleitung</p>"));
+        QCOMPARE(text(german.filePath(QStringLiteral("help/about.html"))), QByteArray("<p>About</p>"));
+        QCOMPARE(text(QDir(out).filePath(QStringLiteral("help/index.html"))), QByteArray("<p>Guide</p>"));
+        const auto firstCard = [](const QString &deck) {
+            Connection cn;
+            Recordset rs;
+            OpenConnection(cn, deck, OpenMode::ReadOnlyUntrusted);
+            return OpenRecordset(rs, cn, QStringLiteral("Select * from tblCards")) ? rs.text(QStringLiteral("card")) : QString();
+        };
+        QCOMPARE(firstCard(german.filePath(QStringLiteral("decks/Deck1.vsq"))), QStringLiteral("Der Narr"));
+        QCOMPARE(firstCard(QDir(out).filePath(QStringLiteral("decks/Deck1.vsq"))), QStringLiteral("The Fool"));
+        // the spreads, which it does not translate, are the English ones
+        QVERIFY(QFileInfo(german.filePath(QStringLiteral("spreads/oldspreads.vsq"))).isFile());
+        QVERIFY(!QFileInfo::exists(out + QStringLiteral(".src-de")));
+    }
+
+    // Every translated deck and spread that comes with the program has the English cards and places.
+    void shippedTranslationsKeepTheEnglishRecords()
+    {
+        const QStringList languages = QDir(QStringLiteral(VESPERINE_SOURCE_DIR "/data/l10n")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const auto rows = [](const QString &file, const QString &table, const QStringList &fields) {
+            Connection cn;
+            Recordset rs;
+            QStringList out;
+            OpenConnection(cn, file, OpenMode::ReadOnlyUntrusted);
+            if (!OpenRecordset(rs, cn, QStringLiteral("Select * from ") + table))
+                return QStringList{QStringLiteral("no table ") + table};
+            for (int n = 0; n < rs.RecordCount(); ++n, rs.MoveNext()) {
+                QStringList values;
+                for (const QString &f : fields)
+                    values << rs.field(f).toString();
+                out << values.join(QLatin1Char(' '));
+            }
+            return out;
+        };
+        for (const QString &lang : languages) {
+            const QString own = installed(QStringLiteral("l10n/") + lang);
+            QVERIFY2(QFileInfo(own).isDir(), qPrintable(lang));
+            const QStringList cardFields{QStringLiteral("cardName"), QStringLiteral("ismajorarcana")};
+            QCOMPARE(rows(own + QStringLiteral("/decks/Deck1.vsq"), QStringLiteral("tblCards"), cardFields),
+                     rows(installed(QStringLiteral("decks/Deck1.vsq")), QStringLiteral("tblCards"), cardFields));
+            for (const BuiltinTable &b : builtinSpreadTables()) {
+                const QString table = QString::fromLatin1(b.table);
+                const QStringList placeFields{QStringLiteral("Top"), QStringLiteral("Left"), QStringLiteral("isrotate")};
+                QCOMPARE(rows(own + QStringLiteral("/spreads/oldspreads.vsq"), table, placeFields),
+                         rows(installed(QStringLiteral("spreads/oldspreads.vsq")), table, placeFields));
+            }
+        }
     }
 };
 VESPERINE_TEST(TestContentSources)

@@ -1,0 +1,23 @@
+# Fails, naming each file and how many of its entries are unfinished, when a translations/*.ts file
+# holds an entry that is marked unfinished or whose translation (or a plural form of it) is empty.
+# cmake -DTS_DIR=<folder of the .ts files> -P translations-finished.cmake
+file(GLOB ts_files ${TS_DIR}/*.ts)
+if(NOT ts_files)
+  message(FATAL_ERROR "no .ts files in ${TS_DIR}")
+endif()
+set(faults "")
+foreach(ts ${ts_files})
+  file(READ ${ts} text)
+  string(REGEX MATCHALL "type=\"unfinished\"" unfinished "${text}")
+  string(REGEX MATCHALL "<translation>[ \t\r\n]*</translation>|<translation/>|<numerusform>[ \t\r\n]*</numerusform>|<numerusform/>" empty "${text}")
+  list(LENGTH unfinished n_unfinished)
+  list(LENGTH empty n_empty)
+  if(n_unfinished OR n_empty)
+    get_filename_component(name ${ts} NAME)
+    string(APPEND faults "\n  ${name}: ${n_unfinished} marked unfinished, ${n_empty} empty")
+  endif()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "translations left to do:${faults}")
+endif()
+message(STATUS "every entry of every .ts file is translated")
