@@ -9,7 +9,7 @@ void installTranslations()
 {
     // Lives as long as the application that uses it.
     auto *english = new QTranslator(QCoreApplication::instance());
-    if (english->load(QStringLiteral(":/translations/vesperine_en.qm")))
+    if (english->load(QStringLiteral(":/i18n/vesperine_en.qm")))
         QCoreApplication::installTranslator(english);
 }
 
