@@ -13,7 +13,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 namespace journal {
@@ -71,6 +75,81 @@ QString positionField(int index, const char *name)
     return tr("position %1 %2").arg(index + 1).arg(QLatin1String(name));
 }
 
+// The members of one object of a reading, each read as the type the program writes; the first that is
+// of another type is remembered with its field's name and why. A member left out takes the value a new
+// reading has, except where a reading cannot be without it.
+class Fields {
+public:
+    Fields(QJsonObject o, std::function<QString(const char *)> fieldName)
+        : o_(std::move(o)), fieldName_(std::move(fieldName))
+    {
+    }
+
+    bool ok() const { return error_.isEmpty(); }
+    EntryResult refusal() const { return refused(field_, error_); }
+
+    QString text(const char *name, bool required = false)
+    {
+        const QJsonValue v = o_.value(QLatin1String(name));
+        if (v.isUndefined() && !required)
+            return {};
+        if (!v.isString())
+            return wrong(name, v.isUndefined() ? tr("it is missing") : tr("it is not a text")), QString();
+        if (required && v.toString().isEmpty())
+            return wrong(name, tr("it is empty")), QString();
+        return v.toString();
+    }
+    bool flag(const char *name, bool absent)
+    {
+        const QJsonValue v = o_.value(QLatin1String(name));
+        if (v.isUndefined())
+            return absent;
+        if (!v.isBool())
+            return wrong(name, tr("it is neither true nor false")), absent;
+        return v.toBool();
+    }
+    // A whole number from `low` to `high`.
+    int number(const char *name, int low, int high)
+    {
+        const QJsonValue v = o_.value(QLatin1String(name));
+        const double d = v.toDouble(qQNaN());
+        if (!v.isDouble() || d != std::floor(d))
+            return wrong(name, v.isUndefined() ? tr("it is missing") : tr("it is not a whole number")), 0;
+        if (d < low)
+            return wrong(name, tr("it is not a number from %1 on").arg(low)), 0;
+        if (d > high)
+            return wrong(name, tr("it is larger than %1").arg(high)), 0;
+        return int(d);
+    }
+    // Four numbers: left, top, width, height.
+    QRectF place(const char *name)
+    {
+        const QJsonValue v = o_.value(QLatin1String(name));
+        if (v.isUndefined())
+            return {};
+        const QJsonArray a = v.toArray();
+        const bool numbers = v.isArray() && a.size() == 4
+                             && std::all_of(a.begin(), a.end(), [](const QJsonValue &n) { return n.isDouble(); });
+        if (!numbers)
+            return wrong(name, tr("it is not four numbers")), QRectF();
+        return QRectF(a[0].toDouble(), a[1].toDouble(), a[2].toDouble(), a[3].toDouble());
+    }
+
+private:
+    void wrong(const char *name, const QString &why)
+    {
+        if (!ok())
+            return;
+        field_ = fieldName_(name);
+        error_ = why;
+    }
+
+    const QJsonObject o_;
+    std::function<QString(const char *)> fieldName_;
+    QString field_;
+    QString error_;
+};
+
 EntryResult fromJson(const QJsonValue &v)
 {
     if (!v.isObject())
@@ -78,44 +157,48 @@ EntryResult fromJson(const QJsonValue &v)
     const QJsonObject o = v.toObject();
     EntryResult r;
     Entry &e = r.entry;
-    e.key = o.value("key").toString();
-    if (e.key.isEmpty())
-        return refused(QStringLiteral("key"), tr("it is missing"));
-    e.when = timeFrom(o.value("when").toString());
+    Fields f(o, [](const char *name) { return QString::fromLatin1(name); });
+    e.key = f.text("key", true);
+    const QString when = f.text("when", true);
+    if (!f.ok())
+        return f.refusal();
+    e.when = timeFrom(when);
     if (!e.when.isValid())
         return refused(QStringLiteral("when"), tr("it is not a date and time"));
     if (!o.value("positions").isArray())
-        return refused(QStringLiteral("positions"), tr("they are missing"));
-    e.question = o.value("question").toString();
-    e.deck = o.value("deck").toString();
-    e.spread = o.value("spread").toString();
-    e.builtinSpread = o.value("builtinSpread").toBool(true);
-    e.spreadDescription = o.value("spreadDescription").toString();
-    e.cast = o.value("cast").toString();
-    e.arcana = o.value("arcana").toString();
-    e.reverseAllowed = o.value("reverseAllowed").toBool();
-    e.notes = o.value("notes").toString();
+        return refused(QStringLiteral("positions"),
+                       o.contains("positions") ? tr("they are not a list of positions") : tr("they are missing"));
+    e.question = f.text("question");
+    e.deck = f.text("deck");
+    e.spread = f.text("spread");
+    e.builtinSpread = f.flag("builtinSpread", true);
+    e.spreadDescription = f.text("spreadDescription");
+    e.cast = f.text("cast");
+    e.arcana = f.text("arcana");
+    e.reverseAllowed = f.flag("reverseAllowed", false);
+    e.notes = f.text("notes");
+    if (!f.ok())
+        return f.refusal();
     const QJsonArray positions = o.value("positions").toArray();
     for (int i = 0; i < positions.size(); ++i) {
         if (!positions[i].isObject())
             return refused(tr("position %1").arg(i + 1), tr("it is not a position"));
-        const QJsonObject po = positions[i].toObject();
+        Fields pf(positions[i].toObject(), [i](const char *name) { return positionField(i, name); });
         Position p;
-        p.number = po.value("number").toInt();
-        p.title = po.value("title").toString();
-        p.meaning = po.value("meaning").toString();
-        p.card = po.value("card").toString();
-        p.keyword = po.value("keyword").toString();
-        p.text = po.value("text").toString();
-        p.major = po.value("major").toBool();
-        p.suit = po.value("suit").toString();
-        p.reversed = po.value("reversed").toBool();
-        p.turned = po.value("turned").toBool();
-        const QJsonArray place = po.value("place").toArray();
-        if (place.size() == 4)
-            p.place = QRectF(place[0].toDouble(), place[1].toDouble(), place[2].toDouble(), place[3].toDouble());
-        if (p.number < 1)
-            return refused(positionField(i, "number"), tr("it is not a number from 1 on"));
+        // The upper bound is checked with the others, so that its reason names the spread's limit.
+        p.number = pf.number("number", 1, std::numeric_limits<int>::max());
+        p.title = pf.text("title");
+        p.meaning = pf.text("meaning");
+        p.card = pf.text("card", true);
+        p.keyword = pf.text("keyword");
+        p.text = pf.text("text");
+        p.major = pf.flag("major", false);
+        p.suit = pf.text("suit");
+        p.reversed = pf.flag("reversed", false);
+        p.turned = pf.flag("turned", false);
+        p.place = pf.place("place");
+        if (!pf.ok())
+            return pf.refusal();
         e.positions << p;
     }
     return r;
@@ -251,13 +334,20 @@ private:
 
 using Json = nlohmann::json;
 
+QString notWritten() { return tr("The reading journal could not be written, so nothing was imported."); }
+
 QString qtext(const std::string &s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 } // namespace
 
 QString Refusal::text() const
 {
-    const QString which = when.isEmpty() ? tr("Reading %1").arg(reading) : tr("Reading %1 (%2)").arg(reading).arg(when);
+    QStringList about;
+    for (const QString &s : {when, question})
+        if (!s.isEmpty())
+            about << s;
+    const QString which = about.isEmpty() ? tr("Reading %1").arg(reading)
+                                          : tr("Reading %1 (%2)").arg(reading).arg(about.join(QStringLiteral(", ")));
     return field.isEmpty() ? tr("%1: %2").arg(which, reason) : tr("%1, %2: %3").arg(which, field, reason);
 }
 
@@ -335,12 +425,12 @@ private:
 
     QString damaged() const
     {
-        return tagSeen_ || readings_ > 0 ? QStringLiteral("This reading journal export is damaged, so nothing was imported.")
+        return tagSeen_ || readings_ > 0 ? tr("This reading journal export is damaged, so nothing was imported.")
                                          : notAnExport();
     }
     static QString notAnExport()
     {
-        return QStringLiteral("This file is not a reading journal export, so nothing was imported.");
+        return tr("This file is not a reading journal export, so nothing was imported.");
     }
     static QString tooLargeFile()
     {
@@ -417,7 +507,7 @@ private:
                     return stop(notAnExport());
                 // Read before the readings, a newer layout stops the reading at once.
                 if (v.toInt() > kExportVersion)
-                    return stop(QStringLiteral("This journal export was made by a newer version of Vesperine, so "
+                    return stop(tr("This journal export was made by a newer version of Vesperine, so "
                                                "nothing was imported."));
                 tagOk_ = true;
             } else if (rootKey_ == QLatin1String("entries")) {
@@ -483,7 +573,8 @@ bool BackupImport::reading(const QJsonValue &v, bool tooLarge)
     const EntryResult r = tooLarge ? refused({}, tr("it is larger than any reading can be")) : checked(fromJson(v));
     if (!r.ok()) {
         if (result_.refused.size() < ImportResult::kKeptRefusals)
-            result_.refused << Refusal{readings_, v.toObject().value("when").toString().left(40), r.field, r.error};
+            result_.refused << Refusal{readings_, v.toObject().value("when").toString().left(40),
+                                       v.toObject().value("question").toString().left(40), r.field, r.error};
         ++result_.refusedCount;
     } else {
         Statement present(journal_.cn_, QStringLiteral("SELECT 1 FROM entry WHERE key = ?"), {r.entry.key});
@@ -492,7 +583,7 @@ bool BackupImport::reading(const QJsonValue &v, bool tooLarge)
         else if (journal_.insert(r.entry))
             ++result_.added;
         else
-            return stop(QStringLiteral("The reading journal could not be written, so nothing was imported."));
+            return stop(notWritten());
     }
     if (progress_ && !progress_(source_.consumed(), total_)) {
         cancelled_ = true;
@@ -510,7 +601,7 @@ ImportResult BackupImport::run()
     }
     store::Transaction action(journal_.cn_);
     if (!action.isActive()) {
-        r.error = QStringLiteral("The reading journal could not be written, so nothing was imported.");
+        r.error = notWritten();
         return r;
     }
     bool parsed = false;
@@ -529,7 +620,7 @@ ImportResult BackupImport::run()
     if (error_.isEmpty() && (!parsed || !tagOk_ || !entriesSeen_))
         error_ = notAnExport();
     if (error_.isEmpty() && !action.commit())
-        error_ = QStringLiteral("The reading journal could not be written, so nothing was imported.");
+        error_ = notWritten();
     if (!error_.isEmpty()) {
         r.error = error_;
         return r;

@@ -40,6 +40,7 @@ ExportResult writeBackup(const Journal &journal, const Filter &filter, QIODevice
 struct Refusal {
     int reading = 0;     // its place in the file, from 1
     QString when;        // as the file gives it
+    QString question;    // its beginning
     QString field;       // e.g. "question", "position 3 place"; empty for the reading as a whole
     QString reason;
     // In one line for the user.

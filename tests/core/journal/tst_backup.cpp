@@ -143,6 +143,45 @@ private slots:
         QTest::newRow("no date") << among(with(good, "when", "soon")) << none << 2 << QStringList{"when|date"};
         QTest::newRow("positions left out") << among(with(good, "positions", QJsonValue::Undefined)) << none << 2
                                             << QStringList{"positions|missing"};
+        // Each field must have the type the program writes, or its reading is refused by that field.
+        struct WrongField {
+            const char *row;
+            const char *field;
+            QJsonValue value;
+            const char *refusal;
+        };
+        const WrongField wrongTypes[] = {
+            {"reversed as a text", "reversed", "true", "position 1 reversed|neither true nor false"},
+            {"reversed as a number", "reversed", 1, "position 1 reversed|neither true nor false"},
+            {"major as null", "major", QJsonValue::Null, "position 1 major|neither true nor false"},
+            {"card as null", "card", QJsonValue::Null, "position 1 card|not a text"},
+            {"card empty", "card", "", "position 1 card|empty"},
+            {"card left out", "card", QJsonValue::Undefined, "position 1 card|missing"},
+            {"number as a text", "number", "1", "position 1 number|not a whole number"},
+            {"number with a fraction", "number", 1.5, "position 1 number|not a whole number"},
+            {"place of three numbers", "place", QJsonArray{1, 2, 3}, "position 1 place|four numbers"},
+            {"place with a text", "place", QJsonArray{1, 2, "3", 4}, "position 1 place|four numbers"},
+            {"title as a number", "title", 3, "position 1 title|not a text"},
+        };
+        for (const auto &w : wrongTypes)
+            QTest::newRow(w.row) << among(withCard(good, 0, w.field, w.value)) << none << 2 << QStringList{w.refusal};
+        const WrongField wrongReadingTypes[] = {
+            {"notes as a number", "notes", 42, "notes|not a text"},
+            {"question as an array", "question", QJsonArray{"a"}, "question|not a text"},
+            {"builtinSpread as a text", "builtinSpread", "yes", "builtinSpread|neither true nor false"},
+            {"reverseAllowed as null", "reverseAllowed", QJsonValue::Null, "reverseAllowed|neither true nor false"},
+            {"key empty", "key", "", "key|empty"},
+            {"date as a number", "when", 20260105, "when|not a text"},
+            {"date out of the calendar", "when", "2026-02-30T10:00:00.000Z", "when|date"},
+            {"positions as an object", "positions", QJsonObject{}, "positions|not a list"},
+        };
+        for (const auto &w : wrongReadingTypes)
+            QTest::newRow(w.row) << among(with(good, w.field, w.value)) << none << 2 << QStringList{w.refusal};
+        // A hand-edited backup with fields left out that a reading can do without.
+        QJsonObject sparse = withCard(good, 0, "reversed", QJsonValue::Undefined);
+        for (const char *field : {"question", "notes", "builtinSpread", "spreadDescription"})
+            sparse = with(sparse, field, QJsonValue::Undefined);
+        QTest::newRow("optional fields left out") << among(sparse) << none << 3 << nothing;
         QTest::newRow("a number where a reading belongs") << among(7) << none << 2 << QStringList{"|not a reading"};
         QTest::newRow("a text where a position belongs") << among(with(good, "positions", QJsonArray{"card"})) << none << 2
                                                          << QStringList{"position 1|not a position"};
@@ -195,6 +234,11 @@ private slots:
             QCOMPARE(got.field, refused[i].section('|', 0, 0));
             QVERIFY2(got.reason.contains(refused[i].section('|', 1)), qPrintable(got.reason));
             QVERIFY(got.text().startsWith("Reading 2"));
+            // The reading is named by its date and question, and the field by its name.
+            if (!got.field.isEmpty())
+                QVERIFY2((got.field == "when" || got.text().contains("2026-01-05")) && got.text().contains(got.field)
+                             && (got.field == "question" || got.text().contains("Which way?")),
+                         qPrintable(got.text()));
         }
     }
 
