@@ -343,7 +343,8 @@ QString qtext(const std::string &s) { return QString::fromUtf8(s.data(), qsizety
 QString Refusal::text() const
 {
     QStringList about;
-    for (const QString &s : {when, question})
+    // A question that is itself what is wrong names its reading poorly.
+    for (const QString &s : {when, field == QLatin1String("question") ? QString() : question})
         if (!s.isEmpty())
             about << s;
     const QString which = about.isEmpty() ? tr("Reading %1").arg(reading)

@@ -84,15 +84,12 @@ QDateTime timeFrom(const QString &s)
 
 namespace {
 
-// Each word matches as a prefix, so the list narrows while the user types; quoting keeps FTS5's
-// query syntax out of the user's hands.
-QString matchQuery(const QString &search)
+// Chinese and Japanese write words without spaces between them, so the search tokenizer takes a whole
+// run of them for one word; a word in these scripts is looked for anywhere in the texts instead.
+bool unspaced(const QString &word)
 {
-    static const QRegularExpression wordBreak(QStringLiteral("[^\\p{L}\\p{N}]+"));
-    QStringList terms;
-    for (const QString &w : search.split(wordBreak, Qt::SkipEmptyParts))
-        terms << QLatin1Char('"') + w + QStringLiteral("\"*");
-    return terms.join(QLatin1Char(' '));
+    static const QRegularExpression cjk(QStringLiteral("[\\p{Han}\\p{Hiragana}\\p{Katakana}]"));
+    return word.contains(cjk);
 }
 
 // The WHERE clause and its values for a filter over `entry e`.
@@ -105,10 +102,22 @@ Where whereOf(const Filter &f)
 {
     QStringList parts;
     Where w;
-    const QString match = matchQuery(f.search);
-    if (!match.isEmpty()) {
+    // Each word matches as a prefix, so the list narrows while the user types; quoting keeps FTS5's
+    // query syntax out of the user's hands.
+    static const QRegularExpression wordBreak(QStringLiteral("[^\\p{L}\\p{N}]+"));
+    QStringList terms;
+    for (const QString &word : f.search.split(wordBreak, Qt::SkipEmptyParts)) {
+        if (unspaced(word)) {
+            parts << QStringLiteral("e.id IN (SELECT rowid FROM entry_text"
+                                    " WHERE instr(question || char(10) || notes || char(10) || cards, ?) > 0)");
+            w.values << word;
+        } else {
+            terms << QLatin1Char('"') + word + QStringLiteral("\"*");
+        }
+    }
+    if (!terms.isEmpty()) {
         parts << QStringLiteral("e.id IN (SELECT rowid FROM entry_text WHERE entry_text MATCH ?)");
-        w.values << match;
+        w.values << terms.join(QLatin1Char(' '));
     }
     if (!f.deck.isEmpty()) {
         parts << QStringLiteral("e.deck = ?");
@@ -469,14 +478,27 @@ bool Journal::remove(qint64 id)
     return text.run() && faces.run() && action.commit();
 }
 
-QList<Summary> Journal::list(const Filter &filter, int offset, int limit) const
+QList<Summary> Journal::list(const Filter &filter, int offset, int limit, Sort sort) const
 {
     const Where w = whereOf(filter);
+    const QString direction = sort.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+    QString order;
+    switch (sort.key) {
+    case SortKey::Date: break;
+    case SortKey::Spread: order = QStringLiteral("e.spread COLLATE NOCASE"); break;
+    case SortKey::Deck: order = QStringLiteral("e.deck COLLATE NOCASE"); break;
+    case SortKey::Question: order = QStringLiteral("e.question COLLATE NOCASE"); break;
+    case SortKey::FirstCards: order = QStringLiteral("e.first_cards COLLATE NOCASE"); break;
+    }
+    // The date (and the id, for readings of the same moment) settles every tie, so pages follow each
+    // other whatever the order.
+    order = order.isEmpty() ? QStringLiteral("e.cast_at%1, e.id%1").arg(direction)
+                            : order + direction + QStringLiteral(", e.cast_at DESC, e.id DESC");
     QList<Summary> out;
     Statement st(cn_,
                  QStringLiteral("SELECT e.id, e.cast_at, e.spread, e.deck, e.question, e.first_cards"
                                 " FROM entry e WHERE ")
-                     + w.sql + QStringLiteral(" ORDER BY e.cast_at DESC, e.id DESC LIMIT ? OFFSET ?"),
+                     + w.sql + QStringLiteral(" ORDER BY ") + order + QStringLiteral(" LIMIT ? OFFSET ?"),
                  w.values + QVariantList{limit, offset});
     while (st.next())
         out << Summary{st.integer(0), timeFrom(st.text(1)), st.text(2), st.text(3), st.text(4), st.text(5)};

@@ -23,7 +23,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QProgressDialog>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTimer>
@@ -50,12 +52,18 @@ QDate dateOf(const QDateEdit *edit) { return edit->date() == edit->minimumDate()
 
 journal::Trouble JournalModel::show(journal::Journal *journal, const journal::Filter &filter)
 {
+    return list(journal, filter, false);
+}
+
+journal::Trouble JournalModel::list(journal::Journal *journal, const journal::Filter &filter, bool sameReadings)
+{
     QList<journal::Summary> rows;
     int total = 0;
     if (journal) {
         journal->takeTrouble();
-        rows = journal->list(filter, 0, kPage);
-        total = journal->count(filter);
+        rows = journal->list(filter, 0, kPage, sort_);
+        // A first page that is not full holds every reading the filter finds.
+        total = sameReadings ? total_ : rows.size() < kPage ? int(rows.size()) : journal->count(filter);
         if (const journal::Trouble trouble = journal->takeTrouble(); journal::passes(trouble))
             return trouble;
     }
@@ -97,17 +105,22 @@ QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int 
     return names.value(section);
 }
 
-bool JournalModel::canFetchMore(const QModelIndex &parent) const
+void JournalModel::sort(int column, Qt::SortOrder order)
 {
-    return !parent.isValid() && !stalled_ && rows_.size() < total_;
+    sort_ = journal::Sort{journal::SortKey(column), order == Qt::DescendingOrder};
+    // The same readings in another order: counted already.
+    if (journal_)
+        list(journal_, filter_, true);
 }
 
-void JournalModel::fetchMore(const QModelIndex &parent)
+bool JournalModel::hasMore() const { return !stalled_ && journal_ && rows_.size() < total_; }
+
+void JournalModel::read(int count)
 {
-    if (!canFetchMore(parent) || !journal_)
+    if (!hasMore() || count <= 0)
         return;
     journal_->takeTrouble();
-    const QList<journal::Summary> more = journal_->list(filter_, int(rows_.size()), kPage);
+    const QList<journal::Summary> more = journal_->list(filter_, int(rows_.size()), count, sort_);
     if (const journal::Trouble trouble = journal_->takeTrouble(); journal::passes(trouble)) {
         stalled_ = true;
         emit readFailed(trouble);
@@ -185,6 +198,12 @@ JournalWindow::JournalWindow(QWidget *parent)
     lstEntries_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstEntries_->header()->setStretchLastSection(true);
     lstEntries_->header()->setSectionResizeMode(JournalModel::Date, QHeaderView::ResizeToContents);
+    // Sorted in the journal itself; newest first until a header is clicked.
+    lstEntries_->header()->setSortIndicator(JournalModel::Date, Qt::DescendingOrder);
+    lstEntries_->setSortingEnabled(true);
+    lstEntries_->installEventFilter(this);
+    connect(lstEntries_->verticalScrollBar(), &QScrollBar::valueChanged, this, &JournalWindow::readMoreWhenNearEnd);
+    connect(lstEntries_->verticalScrollBar(), &QScrollBar::rangeChanged, this, &JournalWindow::readMoreWhenNearEnd);
     layout->addWidget(lstEntries_, 1);
     lblCount_ = widgets::named(new QLabel(central), "lblCount", QStringLiteral("Readings found"));
     layout->addWidget(lblCount_);
@@ -337,6 +356,22 @@ void JournalWindow::refresh()
     widgets::showValue(lblCount_, model_->total() == 1 ? QStringLiteral("1 reading") : QStringLiteral("%1 readings").arg(model_->total()));
     if (model_->rowCount() > 0)
         lstEntries_->setCurrentIndex(model_->index(0, 0));
+}
+
+void JournalWindow::readMoreWhenNearEnd()
+{
+    const QScrollBar *bar = lstEntries_->verticalScrollBar();
+    if (model_->hasMore() && bar->value() >= bar->maximum() - bar->pageStep())
+        model_->readMore();
+}
+
+bool JournalWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // End goes to the oldest reading the filter finds, not to the end of the pages read so far.
+    if (watched == lstEntries_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_End)
+        model_->readAll();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 qint64 JournalWindow::currentId() const { return model_->idAt(lstEntries_->currentIndex().row()); }
