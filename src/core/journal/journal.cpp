@@ -9,10 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QRegularExpression>
 #include <QUuid>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace journal {
 
@@ -537,28 +540,49 @@ Statistics Journal::statistics(const Filter &filter, int mostDrawn) const
 {
     Statistics s;
     const Where w = whereOf(filter);
-    const QString positions = QStringLiteral(" FROM position p JOIN face f ON f.id = p.face_id"
-                                             " WHERE p.entry_id IN (SELECT e.id FROM entry e WHERE ")
-                              + w.sql + QStringLiteral(")");
     s.readings = count(filter);
-    Statement totals(cn_, QStringLiteral("SELECT count(*), coalesce(sum(p.reversed), 0)") + positions, w.values);
-    if (totals.next()) {
-        s.cards = int(totals.integer(0));
-        s.reversed = int(totals.integer(1));
-    }
-    Statement most(cn_, QStringLiteral("SELECT f.card, count(*)") + positions
-                            + QStringLiteral(" AND f.card <> '' GROUP BY f.card ORDER BY 2 DESC, 1 LIMIT ?"),
-                   w.values + QVariantList{mostDrawn});
-    s.mostDrawn = counted(most);
-    Statement suits(cn_, QStringLiteral("SELECT f.suit, count(*)") + positions
-                             + QStringLiteral(" AND f.major = 0 AND f.suit <> '' GROUP BY f.suit ORDER BY 2 DESC, 1"),
+    // One pass over the positions, counted by the card as it was shown (a few hundred of them), and
+    // summed up here: a journal of any size is read once.
+    const QString among = w.values.isEmpty()
+                              ? QString()
+                              : QStringLiteral(" WHERE p.entry_id IN (SELECT e.id FROM entry e WHERE ") + w.sql
+                                    + QStringLiteral(")");
+    Statement faces(cn_,
+                    QStringLiteral("SELECT f.card, f.suit, f.major, g.n, g.r FROM (SELECT p.face_id, count(*) AS n,"
+                                   " sum(p.reversed) AS r FROM position p")
+                        + among + QStringLiteral(" GROUP BY p.face_id) g JOIN face f ON f.id = g.face_id"),
                     w.values);
-    s.suits = counted(suits);
-    Statement arcana(cn_,
-                     QStringLiteral("SELECT CASE f.major WHEN 1 THEN 'Major Arcana' ELSE 'Minor Arcana' END, count(*)")
-                         + positions + QStringLiteral(" AND f.card <> '' GROUP BY 1 ORDER BY 1"),
-                     w.values);
-    s.arcana = counted(arcana);
+    QHash<QString, int> cards, suits;
+    int major = 0, minor = 0;
+    while (faces.next()) {
+        const QString card = faces.text(0), suit = faces.text(1);
+        const bool isMajor = faces.integer(2) != 0;
+        const int n = int(faces.integer(3));
+        s.cards += n;
+        s.reversed += int(faces.integer(4));
+        if (card.isEmpty())
+            continue;
+        cards[card] += n;
+        (isMajor ? major : minor) += n;
+        if (!isMajor && !suit.isEmpty())
+            suits[suit] += n;
+    }
+    // Most first, then by name.
+    const auto ranked = [](const QHash<QString, int> &counts) {
+        Counts out;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            out << qMakePair(it.key(), it.value());
+        std::sort(out.begin(), out.end(), [](const auto &a, const auto &b) {
+            return a.second != b.second ? a.second > b.second : a.first < b.first;
+        });
+        return out;
+    };
+    s.mostDrawn = ranked(cards).mid(0, mostDrawn);
+    s.suits = ranked(suits);
+    if (major)
+        s.arcana << qMakePair(QStringLiteral("Major Arcana"), major);
+    if (minor)
+        s.arcana << qMakePair(QStringLiteral("Minor Arcana"), minor);
     return s;
 }
 
