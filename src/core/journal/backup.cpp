@@ -4,6 +4,14 @@
 #include "core/store/statement.h"
 
 #include <QBuffer>
+#include <QCache>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMap>
+#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QJsonArray>
@@ -12,12 +20,14 @@
 #include <QSet>
 
 #include <nlohmann/json.hpp>
+#include <zip.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace journal {
@@ -45,15 +55,24 @@ constexpr int kMaxDepth = 512;
 
 QString tr(const char *text) { return QCoreApplication::translate("JournalBackup", text); }
 
-QJsonObject toJson(const Entry &e)
+// Keeps a picture for a backup with pictures and gives the name it goes by there.
+using PictureKeeper = std::function<QString(const QByteArray &png)>;
+// The picture a backup with pictures holds under a name; empty, with why, when it cannot be had.
+using PictureSource = std::function<QByteArray(const QString &name, QString *why)>;
+
+QJsonObject toJson(const Entry &e, const PictureKeeper &keepPicture)
 {
     QJsonArray positions;
-    for (const Position &p : e.positions)
-        positions << QJsonObject{{"number", p.number}, {"title", p.title}, {"meaning", p.meaning},
-                                 {"card", p.card}, {"keyword", p.keyword}, {"text", p.text},
-                                 {"major", p.major}, {"suit", p.suit}, {"reversed", p.reversed},
-                                 {"turned", p.turned},
-                                 {"place", QJsonArray{p.place.x(), p.place.y(), p.place.width(), p.place.height()}}};
+    for (const Position &p : e.positions) {
+        QJsonObject position{{"number", p.number}, {"title", p.title}, {"meaning", p.meaning},
+                             {"card", p.card}, {"keyword", p.keyword}, {"text", p.text},
+                             {"major", p.major}, {"suit", p.suit}, {"reversed", p.reversed},
+                             {"turned", p.turned},
+                             {"place", QJsonArray{p.place.x(), p.place.y(), p.place.width(), p.place.height()}}};
+        if (keepPicture && !p.picture.isEmpty())
+            position.insert("picture", keepPicture(p.picture));
+        positions << position;
+    }
     return QJsonObject{{"key", e.key}, {"when", storedTime(e.when)}, {"question", e.question}, {"deck", e.deck},
                        {"spread", e.spread}, {"builtinSpread", e.builtinSpread},
                        {"spreadDescription", e.spreadDescription}, {"cast", e.cast}, {"arcana", e.arcana},
@@ -150,7 +169,7 @@ private:
     QString error_;
 };
 
-EntryResult fromJson(const QJsonValue &v)
+EntryResult fromJson(const QJsonValue &v, const PictureSource &pictures)
 {
     if (!v.isObject())
         return refused({}, tr("it is not a reading"));
@@ -197,8 +216,16 @@ EntryResult fromJson(const QJsonValue &v)
         p.reversed = pf.flag("reversed", false);
         p.turned = pf.flag("turned", false);
         p.place = pf.place("place");
+        const QString picture = pf.text("picture");
         if (!pf.ok())
             return pf.refusal();
+        if (!picture.isEmpty()) {
+            // Only a backup with pictures has them; in a plain one the name is passed over.
+            QString why;
+            p.picture = pictures ? pictures(picture, &why) : QByteArray();
+            if (pictures && p.picture.isEmpty())
+                return refused(positionField(i, "picture"), why);
+        }
         e.positions << p;
     }
     return r;
@@ -357,8 +384,9 @@ QString Refusal::text() const
 // root are passed over.
 class BackupImport : public nlohmann::json_sax<Json> {
 public:
-    BackupImport(Journal &journal, Source &source, qint64 total, const BackupProgress &progress)
-        : journal_(journal), source_(source), total_(total), progress_(progress)
+    BackupImport(Journal &journal, Source &source, qint64 total, const BackupProgress &progress,
+                 PictureSource pictures = {})
+        : journal_(journal), source_(source), total_(total), progress_(progress), pictures_(std::move(pictures))
     {
     }
 
@@ -546,6 +574,7 @@ private:
     Source &source_;
     qint64 total_;
     const BackupProgress &progress_;
+    PictureSource pictures_;
 
     int depth_ = 0;
     int entriesDepth_ = 0;
@@ -571,7 +600,7 @@ bool BackupImport::reading(const QJsonValue &v, bool tooLarge)
     if (++readings_ > kMaxBackupEntries)
         return stop(tr("This reading journal export holds more than %1 readings, so nothing was imported.")
                         .arg(kMaxBackupEntries));
-    const EntryResult r = tooLarge ? refused({}, tr("it is larger than any reading can be")) : checked(fromJson(v));
+    const EntryResult r = tooLarge ? refused({}, tr("it is larger than any reading can be")) : checked(fromJson(v, pictures_));
     if (!r.ok()) {
         if (result_.refused.size() < ImportResult::kKeptRefusals)
             result_.refused << Refusal{readings_, v.toObject().value("when").toString().left(40),
@@ -629,7 +658,9 @@ ImportResult BackupImport::run()
     return result_;
 }
 
-ExportResult writeBackup(const Journal &journal, const Filter &filter, QIODevice &out, const BackupProgress &progress)
+namespace {
+ExportResult writeJson(const Journal &journal, const Filter &filter, QIODevice &out, const BackupProgress &progress,
+                       const PictureKeeper &keepPicture)
 {
     ExportResult r;
     const QList<qint64> ids = journal.ids(filter);
@@ -646,7 +677,7 @@ ExportResult writeBackup(const Journal &journal, const Filter &filter, QIODevice
         const auto e = journal.entry(ids[i]);
         if (!e)
             continue; // deleted meanwhile
-        QByteArray text = QJsonDocument(toJson(*e)).toJson(QJsonDocument::Indented).trimmed();
+        QByteArray text = QJsonDocument(toJson(*e, keepPicture)).toJson(QJsonDocument::Indented).trimmed();
         text.replace('\n', "\n        ");
         ok = write((r.written ? ",\n        " : "\n        ") + text);
         ++r.written;
@@ -655,6 +686,12 @@ ExportResult writeBackup(const Journal &journal, const Filter &filter, QIODevice
     if (!ok)
         r.error = out.errorString();
     return r;
+}
+} // namespace
+
+ExportResult writeBackup(const Journal &journal, const Filter &filter, QIODevice &out, const BackupProgress &progress)
+{
+    return writeJson(journal, filter, out, progress, {});
 }
 
 ImportResult importBackup(Journal &journal, QIODevice &in, const BackupProgress &progress)
@@ -669,6 +706,228 @@ ImportResult importBackup(Journal &journal, const QByteArray &json)
     buffer.setData(json);
     buffer.open(QIODevice::ReadOnly);
     return importBackup(journal, buffer);
+}
+
+} // namespace journal
+
+namespace journal {
+
+namespace {
+
+// One entry of a ZIP file read as a stream, never more than its size says.
+class ZipEntry : public QIODevice {
+public:
+    ZipEntry(zip_t *archive, zip_uint64_t index) : file_(zip_fopen_index(archive, index, 0))
+    {
+        zip_stat_t st;
+        if (zip_stat_index(archive, index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
+            size_ = qint64(st.size);
+        if (file_)
+            open(QIODevice::ReadOnly);
+    }
+    ~ZipEntry() override
+    {
+        if (file_)
+            zip_fclose(file_);
+    }
+    bool isSequential() const override { return true; }
+    qint64 size() const override { return size_; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = zip_fread(file_, data, zip_uint64_t(maxSize));
+        return n < 0 ? -1 : n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    zip_file_t *file_ = nullptr;
+    qint64 size_ = 0;
+};
+
+struct ZipCloser {
+    void operator()(zip_t *z) const { zip_discard(z); }
+};
+using Zip = std::unique_ptr<zip_t, ZipCloser>;
+
+bool isZip(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(4) == QByteArray("PK\x03\x04", 4);
+}
+
+// A name a picture of a backup may have: under pictures/, nothing that climbs out or starts at a root.
+bool pictureName(const QString &name)
+{
+    return name.startsWith(QLatin1String("pictures/")) && !name.contains(QLatin1String(".."))
+           && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char(':')) && name.size() < 200;
+}
+
+QString notAnArchive()
+{
+    return tr("This file is not a reading journal export with pictures, so nothing was imported.");
+}
+
+ImportResult importArchive(Journal &journal, const QString &path, const BackupProgress &progress)
+{
+    ImportResult r;
+    int code = 0;
+    Zip zip(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    if (!zip) {
+        r.error = notAnArchive();
+        return r;
+    }
+    const zip_int64_t entries = zip_get_num_entries(zip.get(), 0);
+    if (entries < 1 || entries > kMaxArchiveEntries + 1) {
+        r.error = entries > 0 ? tr("This export holds more than %1 pictures, so nothing was imported.")
+                                    .arg(kMaxArchiveEntries)
+                              : notAnArchive();
+        return r;
+    }
+    // Every entry is looked at before anything is read: its name, and the sizes it says it has.
+    zip_int64_t json = -1;
+    qint64 pictureBytes = 0;
+    for (zip_int64_t i = 0; i < entries; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(zip.get(), zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)
+            || !(st.valid & ZIP_STAT_SIZE)) {
+            r.error = notAnArchive();
+            return r;
+        }
+        const QString name = QString::fromUtf8(st.name);
+        if (name == kArchiveJson) {
+            json = i;
+            if (qint64(st.size) > kMaxBackupBytes) {
+                r.error = tr("This file is larger than a reading journal export can be (%1 MB), so nothing was "
+                             "imported.")
+                              .arg(kMaxBackupBytes >> 20);
+                return r;
+            }
+        } else if (name.endsWith(QLatin1Char('/')) && pictureName(name)) {
+            continue; // the folder itself
+        } else if (!pictureName(name) || qint64(st.size) > kMaxPictureBytes
+                   || (pictureBytes += qint64(st.size)) > kMaxArchivePictureBytes) {
+            r.error = tr("This export holds \"%1\", which no reading journal export has, so nothing was imported.")
+                          .arg(name.left(80));
+            return r;
+        }
+    }
+    if (json < 0) {
+        r.error = notAnArchive();
+        return r;
+    }
+    // A picture is read when a reading names it; the last few are kept, since readings share cards.
+    QCache<QString, QByteArray> recent(8 << 20);
+    const PictureSource pictures = [&zip, &recent](const QString &name, QString *why) -> QByteArray {
+        if (const QByteArray *kept = recent.object(name))
+            return *kept;
+        const zip_int64_t index = pictureName(name) ? zip_name_locate(zip.get(), name.toUtf8().constData(), 0) : -1;
+        if (index < 0) {
+            *why = tr("the picture \"%1\" is not in the export").arg(name.left(80));
+            return {};
+        }
+        ZipEntry entry(zip.get(), zip_uint64_t(index));
+        QByteArray png = entry.read(kMaxPictureBytes + 1);
+        QImage image;
+        if (png.size() > kMaxPictureBytes || !image.loadFromData(png, "PNG")) {
+            *why = tr("the picture \"%1\" is not a PNG picture").arg(name.left(80));
+            return {};
+        }
+        recent.insert(name, new QByteArray(png), int(png.size()));
+        return png;
+    };
+    ZipEntry in(zip.get(), zip_uint64_t(json));
+    if (!in.isOpen()) {
+        r.error = notAnArchive();
+        return r;
+    }
+    Source source(in);
+    return BackupImport(journal, source, in.size(), progress, pictures).run();
+}
+
+ExportResult writeArchive(const Journal &journal, const Filter &filter, const QString &path,
+                          const BackupProgress &progress)
+{
+    ExportResult r;
+    QTemporaryFile json;
+    if (!json.open()) {
+        r.error = json.errorString();
+        return r;
+    }
+    // Each picture once, however many readings show it, named by what it holds.
+    QMap<QString, QByteArray> pictures;
+    r = writeJson(journal, filter, json, progress, [&pictures](const QByteArray &png) {
+        const QString name = QStringLiteral("pictures/%1.png")
+                                 .arg(QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Sha1).toHex()));
+        pictures.insert(name, png);
+        return name;
+    });
+    if (!r.ok() || !json.flush())
+        return r.ok() ? ExportResult{r.written, false, json.errorString()} : r;
+    // libzip writes beside the target and renames it into place when it closes.
+    int code = 0;
+    Zip zip(zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+    const auto failed = [&r, &zip](const QString &fallback) {
+        r.error = zip ? QString::fromUtf8(zip_error_strerror(zip_get_error(zip.get()))) : fallback;
+        return r;
+    };
+    if (!zip)
+        return failed(tr("The file could not be written."));
+    zip_source_t *jsonSource = zip_source_file(zip.get(), QFile::encodeName(json.fileName()).constData(), 0, -1);
+    if (!jsonSource || zip_file_add(zip.get(), kArchiveJson.toUtf8().constData(), jsonSource, ZIP_FL_ENC_UTF_8) < 0) {
+        if (jsonSource)
+            zip_source_free(jsonSource);
+        return failed({});
+    }
+    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
+        zip_source_t *png = zip_source_buffer(zip.get(), it.value().constData(), zip_uint64_t(it.value().size()), 0);
+        const zip_int64_t index = png ? zip_file_add(zip.get(), it.key().toUtf8().constData(), png, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            if (png)
+                zip_source_free(png);
+            return failed({});
+        }
+        // PNG is compressed already.
+        zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_STORE, 0);
+    }
+    if (zip_close(zip.get()) != 0)
+        return failed({});
+    zip.release();
+    return r;
+}
+
+} // namespace
+
+ExportResult writeBackupFile(const Journal &journal, const Filter &filter, const QString &path,
+                             const BackupProgress &progress)
+{
+    if (path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+        return writeArchive(journal, filter, path, progress);
+    QSaveFile file(path);
+    ExportResult r;
+    if (!file.open(QIODevice::WriteOnly)) {
+        r.error = file.errorString();
+        return r;
+    }
+    r = writeBackup(journal, filter, file, progress);
+    if (r.ok() && !file.commit())
+        r.error = file.errorString();
+    return r;
+}
+
+ImportResult importBackupFile(Journal &journal, const QString &path, const BackupProgress &progress)
+{
+    // Only a regular file: a pipe or a device could keep the import waiting for ever.
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        ImportResult r;
+        r.error = tr("This file is not a reading journal export, so nothing was imported.");
+        return r;
+    }
+    if (isZip(path))
+        return importArchive(journal, path, progress);
+    return importBackup(journal, file, progress);
 }
 
 } // namespace journal

@@ -64,4 +64,19 @@ struct ImportResult {
 ImportResult importBackup(Journal &journal, QIODevice &in, const BackupProgress &progress = {});
 ImportResult importBackup(Journal &journal, const QByteArray &json);
 
+// A backup with its pictures: one ZIP file holding the backup as kArchiveJson, in which each position
+// names its picture, and the pictures under pictures/, each once. A plain backup is the JSON alone.
+inline const QString kArchiveJson = QStringLiteral("journal.json");
+// What such a file may hold.
+constexpr int kMaxArchiveEntries = 100000;
+constexpr qint64 kMaxPictureBytes = qint64(16) << 20;
+constexpr qint64 kMaxArchivePictureBytes = qint64(1) << 30;
+
+// Writes the backup to `path`: with its pictures when the name ends in .zip, plain JSON otherwise.
+// Written beside it and renamed into place, so a failure or Cancel leaves whatever was there.
+ExportResult writeBackupFile(const Journal &journal, const Filter &filter, const QString &path,
+                             const BackupProgress &progress = {});
+// Imports a backup file, with pictures or plain, whichever it is.
+ImportResult importBackupFile(Journal &journal, const QString &path, const BackupProgress &progress = {});
+
 } // namespace journal

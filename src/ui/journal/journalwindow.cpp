@@ -27,7 +27,6 @@
 #include <QProgressDialog>
 #include <QScrollBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -471,9 +470,9 @@ void JournalWindow::cmdExport_Click()
 {
     if (isBusy())
         return;
-    const QString path = modal::chooseSaveFile(this, QStringLiteral("Export Journal"),
-                                               QDir::home().filePath(QStringLiteral("Reading journal.json")),
-                                               QStringLiteral("Journal export (*.json)"));
+    const QString path = modal::chooseSaveFile(
+        this, QStringLiteral("Export Journal"), QDir::home().filePath(QStringLiteral("Reading journal.zip")),
+        tr("Journal export with pictures (*.zip);;Journal export (*.json)"));
     if (path.isEmpty())
         return;
     auto result = std::make_shared<journal::ExportResult>();
@@ -481,16 +480,7 @@ void JournalWindow::cmdExport_Click()
         tr("Exporting readings..."),
         [result, path, from = journal_->path(), f = filter()](const journal::BackupProgress &progress) {
             const journal::Journal source(from);
-            // Written beside the target and renamed over it at the end, so a failure or Cancel leaves
-            // whatever was there.
-            QSaveFile file(path);
-            if (!file.open(QIODevice::WriteOnly)) {
-                result->error = file.errorString();
-                return;
-            }
-            *result = journal::writeBackup(source, f, file, progress);
-            if (result->ok() && !file.commit())
-                result->error = file.errorString();
+            *result = journal::writeBackupFile(source, f, path, progress);
         },
         [result] {
             if (result->cancelled)
@@ -509,21 +499,15 @@ void JournalWindow::cmdImport_Click()
     if (isBusy())
         return;
     const QStringList files = modal::chooseFiles(this, QStringLiteral("Import Journal"), QDir::homePath(),
-                                                 QStringLiteral("Journal export (*.json);;All files (*)"), false);
+                                                 tr("Journal export (*.zip *.json);;All files (*)"), false);
     if (files.isEmpty())
         return;
     auto result = std::make_shared<journal::ImportResult>();
     runInBackground(
         tr("Importing readings..."),
         [result, path = files.first(), into = journal_->path()](const journal::BackupProgress &progress) {
-            // Only a regular file: a pipe or a device could keep the import waiting for ever.
-            QFile file(path);
-            if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-                result->error = QStringLiteral("This file is not a reading journal export, so nothing was imported.");
-                return;
-            }
             journal::Journal target(into);
-            *result = journal::importBackup(target, file, progress);
+            *result = journal::importBackupFile(target, path, progress);
         },
         [this, result, name = QFileInfo(files.first()).fileName()] {
             if (result->cancelled)
