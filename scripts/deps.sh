@@ -6,7 +6,7 @@ VESPERINE_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   qt6-charts-dev libqt6opengl6-dev qt6-image-formats-plugins libtomlplusplus-dev nlohmann-json3-dev
-  libsqlite3-dev libsodium-dev libpng-dev
+  libsqlite3-dev libsodium-dev libpng-dev libzip-dev
   fonts-dejavu-core
   xvfb xauth
   libbenchmark-dev imagemagick sqlite3 strace

@@ -30,6 +30,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -247,16 +248,41 @@ private slots:
             JournalModel model;
             model.show(&j, {});
             QCOMPARE(model.rowCount(), JournalModel::kPage);
-            QVERIFY(model.canFetchMore({}));
-            model.fetchMore({});
+            QVERIFY(model.hasMore());
+            model.readMore();
             QCOMPARE(model.rowCount(), 130);
-            QVERIFY(!model.canFetchMore({}));
+            QVERIFY(!model.hasMore());
         }
         JournalWindow *screen = JournalWindow::open(JournalWindow::Opener::StartScreen);
         auto *list = child<QTreeView>(screen, "lstEntries");
         QCOMPARE(screen->model()->total(), 130);
         QCOMPARE(screen->model()->index(0, JournalModel::Question).data().toString(), QString("Question 129"));
         shoot(screen, "journal");
+        // Laid out and shown, the list holds the one page it read; End goes to the oldest reading.
+        QTest::qWait(50);
+        QCOMPARE(screen->model()->rowCount(), JournalModel::kPage);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_End);
+        QCOMPARE(list->currentIndex().row(), 129);
+        QCOMPARE(list->currentIndex().siblingAtColumn(JournalModel::Question).data().toString(), QString("Question 0"));
+        QTest::keyClick(list, Qt::Key_Home);
+        QCOMPARE(list->currentIndex().row(), 0);
+        // A click on a column's header sorts by it; a second click turns it round.
+        const auto clickHeader = [list](int column) {
+            QHeaderView *header = list->header();
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                     header->height() / 2));
+        };
+        clickHeader(JournalModel::Question);
+        QCOMPARE(screen->model()->index(0, JournalModel::Question).data().toString(), QString("A journey over the sea"));
+        clickHeader(JournalModel::Question);
+        QCOMPARE(screen->model()->index(0, JournalModel::Question).data().toString(), QString("Question 99"));
+        clickHeader(JournalModel::Date);
+        QCOMPARE(screen->model()->index(0, JournalModel::Question).data().toString(), QString("Question 0"));
+        clickHeader(JournalModel::Date);
+        QCOMPARE(screen->model()->index(0, JournalModel::Question).data().toString(), QString("Question 129"));
+        QCOMPARE(screen->model()->total(), 130);
 
         QTest::keyClicks(child<QLineEdit>(screen, "txtSearch"), "journ");
         QCOMPARE(screen->model()->rowCount(), 1);

@@ -4,6 +4,14 @@
 #include "core/store/statement.h"
 
 #include <QBuffer>
+#include <QCache>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMap>
+#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QJsonArray>
@@ -12,8 +20,14 @@
 #include <QSet>
 
 #include <nlohmann/json.hpp>
+#include <zip.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <iterator>
+#include <limits>
+#include <memory>
 #include <vector>
 
 namespace journal {
@@ -39,17 +53,25 @@ constexpr qint64 kMaxValueBytes = 4 << 20;
 // Nesting no backup has, which would only make the parser keep a long stack.
 constexpr int kMaxDepth = 512;
 
-QString tr(const char *text) { return QCoreApplication::translate("JournalBackup", text); }
 
-QJsonObject toJson(const Entry &e)
+// Keeps a picture for a backup with pictures and gives the name it goes by there.
+using PictureKeeper = std::function<QString(const QByteArray &png)>;
+// The picture a backup with pictures holds under a name; empty, with why, when it cannot be had.
+using PictureSource = std::function<QByteArray(const QString &name, QString *why)>;
+
+QJsonObject toJson(const Entry &e, const PictureKeeper &keepPicture)
 {
     QJsonArray positions;
-    for (const Position &p : e.positions)
-        positions << QJsonObject{{"number", p.number}, {"title", p.title}, {"meaning", p.meaning},
-                                 {"card", p.card}, {"keyword", p.keyword}, {"text", p.text},
-                                 {"major", p.major}, {"suit", p.suit}, {"reversed", p.reversed},
-                                 {"turned", p.turned},
-                                 {"place", QJsonArray{p.place.x(), p.place.y(), p.place.width(), p.place.height()}}};
+    for (const Position &p : e.positions) {
+        QJsonObject position{{"number", p.number}, {"title", p.title}, {"meaning", p.meaning},
+                             {"card", p.card}, {"keyword", p.keyword}, {"text", p.text},
+                             {"major", p.major}, {"suit", p.suit}, {"reversed", p.reversed},
+                             {"turned", p.turned},
+                             {"place", QJsonArray{p.place.x(), p.place.y(), p.place.width(), p.place.height()}}};
+        if (keepPicture && !p.picture.isEmpty())
+            position.insert("picture", keepPicture(p.picture));
+        positions << position;
+    }
     QJsonObject o{{"key", e.key}, {"when", storedTime(e.when)}, {"question", e.question}, {"deck", e.deck},
                   {"spread", e.spread}, {"builtinSpread", e.builtinSpread},
                   {"spreadDescription", e.spreadDescription}, {"cast", e.cast}, {"arcana", e.arcana},
@@ -82,7 +104,7 @@ EntryResult refused(const QString &field, const QString &why) { return EntryResu
 
 QString positionField(int index, const char *name)
 {
-    return tr("position %1 %2").arg(index + 1).arg(QLatin1String(name));
+    return QCoreApplication::translate("JournalBackup", "position %1 %2").arg(index + 1).arg(QLatin1String(name));
 }
 
 // The keys added to the layout since its first version: each may be missing, as in older backups, but
@@ -90,29 +112,29 @@ QString positionField(int index, const char *name)
 // all are.
 QPair<QString, QString> readAnnotations(const QJsonObject &o, Entry &e)
 {
-    const QString longer = tr("it is longer than %1 characters");
+    const QString longer = QCoreApplication::translate("JournalBackup", "it is longer than %1 characters");
     if (const QJsonValue v = o.value("outcome"); !v.isUndefined()) {
         const auto outcome = v.isString() ? outcomeOf(v.toString() == QLatin1String("open") ? QString() : v.toString())
                                           : std::nullopt;
         if (!outcome)
-            return {QStringLiteral("outcome"), tr("it is not \"open\", \"cameTrue\" or \"didNotComeTrue\"")};
+            return {QStringLiteral("outcome"), QCoreApplication::translate("JournalBackup", "it is not \"open\", \"cameTrue\" or \"didNotComeTrue\"")};
         e.outcome = *outcome;
     }
     if (const QJsonValue v = o.value("querent"); !v.isUndefined()) {
         if (!v.isString())
-            return {QStringLiteral("querent"), tr("it is not a text")};
+            return {QStringLiteral("querent"), QCoreApplication::translate("JournalBackup", "it is not a text")};
         if (v.toString().size() > kMaxText)
             return {QStringLiteral("querent"), longer.arg(kMaxText)};
         e.querent = v.toString();
     }
     if (const QJsonValue v = o.value("tags"); !v.isUndefined()) {
         if (!v.isArray())
-            return {QStringLiteral("tags"), tr("they are not a list of texts")};
+            return {QStringLiteral("tags"), QCoreApplication::translate("JournalBackup", "they are not a list of texts")};
         const QJsonArray tags = v.toArray();
         for (qsizetype i = 0; i < tags.size(); ++i) {
-            const QString field = tr("tag %1").arg(i + 1);
+            const QString field = QCoreApplication::translate("JournalBackup", "tag %1").arg(i + 1);
             if (!tags[i].isString())
-                return {field, tr("it is not a text")};
+                return {field, QCoreApplication::translate("JournalBackup", "it is not a text")};
             if (tags[i].toString().size() > kMaxText)
                 return {field, longer.arg(kMaxText)};
             e.tags << tags[i].toString();
@@ -120,71 +142,159 @@ QPair<QString, QString> readAnnotations(const QJsonObject &o, Entry &e)
     }
     if (const QJsonValue v = o.value("followUps"); !v.isUndefined()) {
         if (!v.isArray())
-            return {QStringLiteral("followUps"), tr("they are not a list of notes")};
+            return {QStringLiteral("followUps"), QCoreApplication::translate("JournalBackup", "they are not a list of notes")};
         const QJsonArray followUps = v.toArray();
         for (qsizetype i = 0; i < followUps.size(); ++i) {
             if (!followUps[i].isObject())
-                return {tr("follow-up %1").arg(i + 1), tr("it is not a note")};
+                return {QCoreApplication::translate("JournalBackup", "follow-up %1").arg(i + 1), QCoreApplication::translate("JournalBackup", "it is not a note")};
             const QJsonObject f = followUps[i].toObject();
             const QString date = f.value("date").toString();
             const QDate day = QDate::fromString(date, Qt::ISODate);
             if (!day.isValid() || date.size() != 10)
-                return {tr("follow-up %1 date").arg(i + 1), tr("it is not a date (yyyy-mm-dd)")};
+                return {QCoreApplication::translate("JournalBackup", "follow-up %1 date").arg(i + 1), QCoreApplication::translate("JournalBackup", "it is not a date (yyyy-mm-dd)")};
             const QJsonValue text = f.value("text");
             if (!text.isString() || text.toString().size() > kMaxNotes)
-                return {tr("follow-up %1 text").arg(i + 1),
-                        text.isString() ? longer.arg(kMaxNotes) : tr("it is not a text")};
+                return {QCoreApplication::translate("JournalBackup", "follow-up %1 text").arg(i + 1),
+                        text.isString() ? longer.arg(kMaxNotes) : QCoreApplication::translate("JournalBackup", "it is not a text")};
             e.followUps << FollowUp{day, text.toString()};
         }
     }
     return {};
 }
 
-EntryResult fromJson(const QJsonValue &v)
+
+// The members of one object of a reading, each read as the type the program writes; the first that is
+// of another type is remembered with its field's name and why. A member left out takes the value a new
+// reading has, except where a reading cannot be without it.
+class Fields {
+public:
+    Fields(QJsonObject o, std::function<QString(const char *)> fieldName)
+        : o_(std::move(o)), fieldName_(std::move(fieldName))
+    {
+    }
+
+    bool ok() const { return error_.isEmpty(); }
+    EntryResult refusal() const { return refused(field_, error_); }
+
+    QString text(const char *name, bool required = false)
+    {
+        const QJsonValue v = o_.value(QLatin1String(name));
+        if (v.isUndefined() && !required)
+            return {};
+        if (!v.isString())
+            return wrong(name, v.isUndefined() ? QCoreApplication::translate("JournalBackup", "it is missing") : QCoreApplication::translate("JournalBackup", "it is not a text")), QString();
+        if (required && v.toString().isEmpty())
+            return wrong(name, QCoreApplication::translate("JournalBackup", "it is empty")), QString();
+        return v.toString();
+    }
+    bool flag(const char *name, bool absent)
+    {
+        const QJsonValue v = o_.value(QLatin1String(name));
+        if (v.isUndefined())
+            return absent;
+        if (!v.isBool())
+            return wrong(name, QCoreApplication::translate("JournalBackup", "it is neither true nor false")), absent;
+        return v.toBool();
+    }
+    // A whole number from `low` to `high`.
+    int number(const char *name, int low, int high)
+    {
+        const QJsonValue v = o_.value(QLatin1String(name));
+        const double d = v.toDouble(qQNaN());
+        if (!v.isDouble() || d != std::floor(d))
+            return wrong(name, v.isUndefined() ? QCoreApplication::translate("JournalBackup", "it is missing") : QCoreApplication::translate("JournalBackup", "it is not a whole number")), 0;
+        if (d < low)
+            return wrong(name, QCoreApplication::translate("JournalBackup", "it is not a number from %1 on").arg(low)), 0;
+        if (d > high)
+            return wrong(name, QCoreApplication::translate("JournalBackup", "it is larger than %1").arg(high)), 0;
+        return int(d);
+    }
+    // Four numbers: left, top, width, height.
+    QRectF place(const char *name)
+    {
+        const QJsonValue v = o_.value(QLatin1String(name));
+        if (v.isUndefined())
+            return {};
+        const QJsonArray a = v.toArray();
+        const bool numbers = v.isArray() && a.size() == 4
+                             && std::all_of(a.begin(), a.end(), [](const QJsonValue &n) { return n.isDouble(); });
+        if (!numbers)
+            return wrong(name, QCoreApplication::translate("JournalBackup", "it is not four numbers")), QRectF();
+        return QRectF(a[0].toDouble(), a[1].toDouble(), a[2].toDouble(), a[3].toDouble());
+    }
+
+private:
+    void wrong(const char *name, const QString &why)
+    {
+        if (!ok())
+            return;
+        field_ = fieldName_(name);
+        error_ = why;
+    }
+
+    const QJsonObject o_;
+    std::function<QString(const char *)> fieldName_;
+    QString field_;
+    QString error_;
+};
+
+EntryResult fromJson(const QJsonValue &v, const PictureSource &pictures)
 {
     if (!v.isObject())
-        return refused({}, tr("it is not a reading"));
+        return refused({}, QCoreApplication::translate("JournalBackup", "it is not a reading"));
     const QJsonObject o = v.toObject();
     EntryResult r;
     Entry &e = r.entry;
-    e.key = o.value("key").toString();
-    if (e.key.isEmpty())
-        return refused(QStringLiteral("key"), tr("it is missing"));
-    e.when = timeFrom(o.value("when").toString());
+    Fields f(o, [](const char *name) { return QString::fromLatin1(name); });
+    e.key = f.text("key", true);
+    const QString when = f.text("when", true);
+    if (!f.ok())
+        return f.refusal();
+    e.when = timeFrom(when);
     if (!e.when.isValid())
-        return refused(QStringLiteral("when"), tr("it is not a date and time"));
+        return refused(QStringLiteral("when"), QCoreApplication::translate("JournalBackup", "it is not a date and time"));
     if (!o.value("positions").isArray())
-        return refused(QStringLiteral("positions"), tr("they are missing"));
-    e.question = o.value("question").toString();
-    e.deck = o.value("deck").toString();
-    e.spread = o.value("spread").toString();
-    e.builtinSpread = o.value("builtinSpread").toBool(true);
-    e.spreadDescription = o.value("spreadDescription").toString();
-    e.cast = o.value("cast").toString();
-    e.arcana = o.value("arcana").toString();
-    e.reverseAllowed = o.value("reverseAllowed").toBool();
-    e.notes = o.value("notes").toString();
+        return refused(QStringLiteral("positions"),
+                       o.contains("positions") ? QCoreApplication::translate("JournalBackup", "they are not a list of positions") : QCoreApplication::translate("JournalBackup", "they are missing"));
+    e.question = f.text("question");
+    e.deck = f.text("deck");
+    e.spread = f.text("spread");
+    e.builtinSpread = f.flag("builtinSpread", true);
+    e.spreadDescription = f.text("spreadDescription");
+    e.cast = f.text("cast");
+    e.arcana = f.text("arcana");
+    e.reverseAllowed = f.flag("reverseAllowed", false);
+    e.notes = f.text("notes");
+    if (!f.ok())
+        return f.refusal();
     const QJsonArray positions = o.value("positions").toArray();
     for (int i = 0; i < positions.size(); ++i) {
         if (!positions[i].isObject())
-            return refused(tr("position %1").arg(i + 1), tr("it is not a position"));
-        const QJsonObject po = positions[i].toObject();
+            return refused(QCoreApplication::translate("JournalBackup", "position %1").arg(i + 1), QCoreApplication::translate("JournalBackup", "it is not a position"));
+        Fields pf(positions[i].toObject(), [i](const char *name) { return positionField(i, name); });
         Position p;
-        p.number = po.value("number").toInt();
-        p.title = po.value("title").toString();
-        p.meaning = po.value("meaning").toString();
-        p.card = po.value("card").toString();
-        p.keyword = po.value("keyword").toString();
-        p.text = po.value("text").toString();
-        p.major = po.value("major").toBool();
-        p.suit = po.value("suit").toString();
-        p.reversed = po.value("reversed").toBool();
-        p.turned = po.value("turned").toBool();
-        const QJsonArray place = po.value("place").toArray();
-        if (place.size() == 4)
-            p.place = QRectF(place[0].toDouble(), place[1].toDouble(), place[2].toDouble(), place[3].toDouble());
-        if (p.number < 1)
-            return refused(positionField(i, "number"), tr("it is not a number from 1 on"));
+        // The upper bound is checked with the others, so that its reason names the spread's limit.
+        p.number = pf.number("number", 1, std::numeric_limits<int>::max());
+        p.title = pf.text("title");
+        p.meaning = pf.text("meaning");
+        p.card = pf.text("card", true);
+        p.keyword = pf.text("keyword");
+        p.text = pf.text("text");
+        p.major = pf.flag("major", false);
+        p.suit = pf.text("suit");
+        p.reversed = pf.flag("reversed", false);
+        p.turned = pf.flag("turned", false);
+        p.place = pf.place("place");
+        const QString picture = pf.text("picture");
+        if (!pf.ok())
+            return pf.refusal();
+        if (!picture.isEmpty()) {
+            // Only a backup with pictures has them; in a plain one the name is passed over.
+            QString why;
+            p.picture = pictures ? pictures(picture, &why) : QByteArray();
+            if (pictures && p.picture.isEmpty())
+                return refused(positionField(i, "picture"), why);
+        }
         e.positions << p;
     }
     if (const auto [field, why] = readAnnotations(o, e); !why.isEmpty())
@@ -197,10 +307,10 @@ EntryResult checked(EntryResult r)
 {
     const Entry &e = r.entry;
     const auto tooLong = [](const QString &text, int limit) { return text.size() > limit; };
-    const QString longer = tr("it is longer than %1 characters");
+    const QString longer = QCoreApplication::translate("JournalBackup", "it is longer than %1 characters");
     if (tooLong(e.question, readinglimits::kMaxQuestion))
         return refused(QStringLiteral("question"),
-                       tr("it is longer than the %1 characters the question box takes").arg(readinglimits::kMaxQuestion));
+                       QCoreApplication::translate("JournalBackup", "it is longer than the %1 characters the question box takes").arg(readinglimits::kMaxQuestion));
     if (tooLong(e.notes, kMaxNotes))
         return refused(QStringLiteral("notes"), longer.arg(kMaxNotes));
     const QList<QPair<const char *, const QString *>> texts{
@@ -210,7 +320,7 @@ EntryResult checked(EntryResult r)
         if (tooLong(*text, kMaxText))
             return refused(QLatin1String(name), longer.arg(kMaxText));
     if (e.positions.size() > readinglimits::kMaxPositions)
-        return refused(QStringLiteral("positions"), tr("there are %1 of them, and a spread has at most %2")
+        return refused(QStringLiteral("positions"), QCoreApplication::translate("JournalBackup", "there are %1 of them, and a spread has at most %2")
                                                         .arg(e.positions.size())
                                                         .arg(readinglimits::kMaxPositions));
     const QRectF area = readinglimits::readingArea();
@@ -219,9 +329,9 @@ EntryResult checked(EntryResult r)
         const Position &p = e.positions[i];
         if (p.number > readinglimits::kMaxPositions)
             return refused(positionField(i, "number"),
-                           tr("it is larger than the %1 positions a spread has at most").arg(readinglimits::kMaxPositions));
+                           QCoreApplication::translate("JournalBackup", "it is larger than the %1 positions a spread has at most").arg(readinglimits::kMaxPositions));
         if (numbers.contains(p.number))
-            return refused(positionField(i, "number"), tr("another position has number %1 too").arg(p.number));
+            return refused(positionField(i, "number"), QCoreApplication::translate("JournalBackup", "another position has number %1 too").arg(p.number));
         numbers << p.number;
         const QList<QPair<const char *, const QString *>> positionTexts{
             {"title", &p.title}, {"meaning", &p.meaning}, {"card", &p.card},
@@ -235,7 +345,7 @@ EntryResult checked(EntryResult r)
                             && r.x() + r.width() <= area.right() && r.y() + r.height() <= area.bottom();
         if (!inside)
             return refused(positionField(i, "place"),
-                           tr("the card lies outside the %1 x %2 pixels the largest spread covers")
+                           QCoreApplication::translate("JournalBackup", "the card lies outside the %1 x %2 pixels the largest spread covers")
                                .arg(area.width())
                                .arg(area.height()));
     }
@@ -322,14 +432,22 @@ private:
 
 using Json = nlohmann::json;
 
+QString notWritten() { return QCoreApplication::translate("JournalBackup", "The reading journal could not be written, so nothing was imported."); }
+
 QString qtext(const std::string &s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 } // namespace
 
 QString Refusal::text() const
 {
-    const QString which = when.isEmpty() ? tr("Reading %1").arg(reading) : tr("Reading %1 (%2)").arg(reading).arg(when);
-    return field.isEmpty() ? tr("%1: %2").arg(which, reason) : tr("%1, %2: %3").arg(which, field, reason);
+    QStringList about;
+    // A question that is itself what is wrong names its reading poorly.
+    for (const QString &s : {when, field == QLatin1String("question") ? QString() : question})
+        if (!s.isEmpty())
+            about << s;
+    const QString which = about.isEmpty() ? QCoreApplication::translate("JournalBackup", "Reading %1").arg(reading)
+                                          : QCoreApplication::translate("JournalBackup", "Reading %1 (%2)").arg(reading).arg(about.join(QStringLiteral(", ")));
+    return field.isEmpty() ? QCoreApplication::translate("JournalBackup", "%1: %2").arg(which, reason) : QCoreApplication::translate("JournalBackup", "%1, %2: %3").arg(which, field, reason);
 }
 
 // Reads a backup as the parser goes through it: the root object's version tag, and each reading of its
@@ -337,8 +455,9 @@ QString Refusal::text() const
 // root are passed over.
 class BackupImport : public nlohmann::json_sax<Json> {
 public:
-    BackupImport(Journal &journal, Source &source, qint64 total, const BackupProgress &progress)
-        : journal_(journal), source_(source), total_(total), progress_(progress)
+    BackupImport(Journal &journal, Source &source, qint64 total, const BackupProgress &progress,
+                 PictureSource pictures = {})
+        : journal_(journal), source_(source), total_(total), progress_(progress), pictures_(std::move(pictures))
     {
     }
 
@@ -377,7 +496,7 @@ public:
         if (source_.tooLarge())
             return stop(tooLargeFile());
         if (source_.overlong())
-            return stop(tr("This reading journal export holds a text longer than any reading has, so nothing was "
+            return stop(QCoreApplication::translate("JournalBackup", "This reading journal export holds a text longer than any reading has, so nothing was "
                            "imported."));
         return stop(damaged());
     }
@@ -406,16 +525,16 @@ private:
 
     QString damaged() const
     {
-        return tagSeen_ || readings_ > 0 ? QStringLiteral("This reading journal export is damaged, so nothing was imported.")
+        return tagSeen_ || readings_ > 0 ? QCoreApplication::translate("JournalBackup", "This reading journal export is damaged, so nothing was imported.")
                                          : notAnExport();
     }
     static QString notAnExport()
     {
-        return QStringLiteral("This file is not a reading journal export, so nothing was imported.");
+        return QCoreApplication::translate("JournalBackup", "This file is not a reading journal export, so nothing was imported.");
     }
     static QString tooLargeFile()
     {
-        return tr("This file is larger than a reading journal export can be (%1 MB), so nothing was imported.")
+        return QCoreApplication::translate("JournalBackup", "This file is larger than a reading journal export can be (%1 MB), so nothing was imported.")
             .arg(kMaxBackupBytes >> 20);
     }
     bool stop(const QString &why)
@@ -488,7 +607,7 @@ private:
                     return stop(notAnExport());
                 // Read before the readings, a newer layout stops the reading at once.
                 if (v.toInt() > kExportVersion)
-                    return stop(QStringLiteral("This journal export was made by a newer version of Vesperine, so "
+                    return stop(QCoreApplication::translate("JournalBackup", "This journal export was made by a newer version of Vesperine, so "
                                                "nothing was imported."));
                 tagOk_ = true;
             } else if (rootKey_ == QLatin1String("entries")) {
@@ -526,6 +645,7 @@ private:
     Source &source_;
     qint64 total_;
     const BackupProgress &progress_;
+    PictureSource pictures_;
 
     int depth_ = 0;
     int entriesDepth_ = 0;
@@ -549,12 +669,13 @@ bool BackupImport::reading(const QJsonValue &v, bool tooLarge)
     stack_.clear();
     tooLarge_ = false;
     if (++readings_ > kMaxBackupEntries)
-        return stop(tr("This reading journal export holds more than %1 readings, so nothing was imported.")
+        return stop(QCoreApplication::translate("JournalBackup", "This reading journal export holds more than %1 readings, so nothing was imported.")
                         .arg(kMaxBackupEntries));
-    const EntryResult r = tooLarge ? refused({}, tr("it is larger than any reading can be")) : checked(fromJson(v));
+    const EntryResult r = tooLarge ? refused({}, QCoreApplication::translate("JournalBackup", "it is larger than any reading can be")) : checked(fromJson(v, pictures_));
     if (!r.ok()) {
         if (result_.refused.size() < ImportResult::kKeptRefusals)
-            result_.refused << Refusal{readings_, v.toObject().value("when").toString().left(40), r.field, r.error};
+            result_.refused << Refusal{readings_, v.toObject().value("when").toString().left(40),
+                                       v.toObject().value("question").toString().left(40), r.field, r.error};
         ++result_.refusedCount;
     } else {
         Statement present(journal_.cn_, QStringLiteral("SELECT 1 FROM entry WHERE key = ?"), {r.entry.key});
@@ -563,7 +684,7 @@ bool BackupImport::reading(const QJsonValue &v, bool tooLarge)
         else if (journal_.insert(r.entry))
             ++result_.added;
         else
-            return stop(QStringLiteral("The reading journal could not be written, so nothing was imported."));
+            return stop(notWritten());
     }
     if (progress_ && !progress_(source_.consumed(), total_)) {
         cancelled_ = true;
@@ -581,7 +702,7 @@ ImportResult BackupImport::run()
     }
     store::Transaction action(journal_.cn_);
     if (!action.isActive()) {
-        r.error = QStringLiteral("The reading journal could not be written, so nothing was imported.");
+        r.error = notWritten();
         return r;
     }
     bool parsed = false;
@@ -592,7 +713,7 @@ ImportResult BackupImport::run()
         stop(damaged());
     }
     if (source_.failed())
-        error_ = tr("The file could not be read, so nothing was imported.");
+        error_ = QCoreApplication::translate("JournalBackup", "The file could not be read, so nothing was imported.");
     if (cancelled_) {
         r.cancelled = true;
         return r;
@@ -600,7 +721,7 @@ ImportResult BackupImport::run()
     if (error_.isEmpty() && (!parsed || !tagOk_ || !entriesSeen_))
         error_ = notAnExport();
     if (error_.isEmpty() && !action.commit())
-        error_ = QStringLiteral("The reading journal could not be written, so nothing was imported.");
+        error_ = notWritten();
     if (!error_.isEmpty()) {
         r.error = error_;
         return r;
@@ -608,7 +729,9 @@ ImportResult BackupImport::run()
     return result_;
 }
 
-ExportResult writeBackup(const Journal &journal, const Filter &filter, QIODevice &out, const BackupProgress &progress)
+namespace {
+ExportResult writeJson(const Journal &journal, const Filter &filter, QIODevice &out, const BackupProgress &progress,
+                       const PictureKeeper &keepPicture)
 {
     ExportResult r;
     const QList<qint64> ids = journal.ids(filter);
@@ -625,7 +748,7 @@ ExportResult writeBackup(const Journal &journal, const Filter &filter, QIODevice
         const auto e = journal.entry(ids[i]);
         if (!e)
             continue; // deleted meanwhile
-        QByteArray text = QJsonDocument(toJson(*e)).toJson(QJsonDocument::Indented).trimmed();
+        QByteArray text = QJsonDocument(toJson(*e, keepPicture)).toJson(QJsonDocument::Indented).trimmed();
         text.replace('\n', "\n        ");
         ok = write((r.written ? ",\n        " : "\n        ") + text);
         ++r.written;
@@ -634,6 +757,12 @@ ExportResult writeBackup(const Journal &journal, const Filter &filter, QIODevice
     if (!ok)
         r.error = out.errorString();
     return r;
+}
+} // namespace
+
+ExportResult writeBackup(const Journal &journal, const Filter &filter, QIODevice &out, const BackupProgress &progress)
+{
+    return writeJson(journal, filter, out, progress, {});
 }
 
 ImportResult importBackup(Journal &journal, QIODevice &in, const BackupProgress &progress)
@@ -648,6 +777,228 @@ ImportResult importBackup(Journal &journal, const QByteArray &json)
     buffer.setData(json);
     buffer.open(QIODevice::ReadOnly);
     return importBackup(journal, buffer);
+}
+
+} // namespace journal
+
+namespace journal {
+
+namespace {
+
+// One entry of a ZIP file read as a stream, never more than its size says.
+class ZipEntry : public QIODevice {
+public:
+    ZipEntry(zip_t *archive, zip_uint64_t index) : file_(zip_fopen_index(archive, index, 0))
+    {
+        zip_stat_t st;
+        if (zip_stat_index(archive, index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
+            size_ = qint64(st.size);
+        if (file_)
+            open(QIODevice::ReadOnly);
+    }
+    ~ZipEntry() override
+    {
+        if (file_)
+            zip_fclose(file_);
+    }
+    bool isSequential() const override { return true; }
+    qint64 size() const override { return size_; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = zip_fread(file_, data, zip_uint64_t(maxSize));
+        return n < 0 ? -1 : n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    zip_file_t *file_ = nullptr;
+    qint64 size_ = 0;
+};
+
+struct ZipCloser {
+    void operator()(zip_t *z) const { zip_discard(z); }
+};
+using Zip = std::unique_ptr<zip_t, ZipCloser>;
+
+bool isZip(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(4) == QByteArray("PK\x03\x04", 4);
+}
+
+// A name a picture of a backup may have: under pictures/, nothing that climbs out or starts at a root.
+bool pictureName(const QString &name)
+{
+    return name.startsWith(QLatin1String("pictures/")) && !name.contains(QLatin1String(".."))
+           && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char(':')) && name.size() < 200;
+}
+
+QString notAnArchive()
+{
+    return QCoreApplication::translate("JournalBackup", "This file is not a reading journal export with pictures, so nothing was imported.");
+}
+
+ImportResult importArchive(Journal &journal, const QString &path, const BackupProgress &progress)
+{
+    ImportResult r;
+    int code = 0;
+    Zip zip(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    if (!zip) {
+        r.error = notAnArchive();
+        return r;
+    }
+    const zip_int64_t entries = zip_get_num_entries(zip.get(), 0);
+    if (entries < 1 || entries > kMaxArchiveEntries + 1) {
+        r.error = entries > 0 ? QCoreApplication::translate("JournalBackup", "This export holds more than %1 pictures, so nothing was imported.")
+                                    .arg(kMaxArchiveEntries)
+                              : notAnArchive();
+        return r;
+    }
+    // Every entry is looked at before anything is read: its name, and the sizes it says it has.
+    zip_int64_t json = -1;
+    qint64 pictureBytes = 0;
+    for (zip_int64_t i = 0; i < entries; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(zip.get(), zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)
+            || !(st.valid & ZIP_STAT_SIZE)) {
+            r.error = notAnArchive();
+            return r;
+        }
+        const QString name = QString::fromUtf8(st.name);
+        if (name == kArchiveJson) {
+            json = i;
+            if (qint64(st.size) > kMaxBackupBytes) {
+                r.error = QCoreApplication::translate("JournalBackup", "This file is larger than a reading journal export can be (%1 MB), so nothing was "
+                             "imported.")
+                              .arg(kMaxBackupBytes >> 20);
+                return r;
+            }
+        } else if (name.endsWith(QLatin1Char('/')) && pictureName(name)) {
+            continue; // the folder itself
+        } else if (!pictureName(name) || qint64(st.size) > kMaxPictureBytes
+                   || (pictureBytes += qint64(st.size)) > kMaxArchivePictureBytes) {
+            r.error = QCoreApplication::translate("JournalBackup", "This export holds \"%1\", which no reading journal export has, so nothing was imported.")
+                          .arg(name.left(80));
+            return r;
+        }
+    }
+    if (json < 0) {
+        r.error = notAnArchive();
+        return r;
+    }
+    // A picture is read when a reading names it; the last few are kept, since readings share cards.
+    QCache<QString, QByteArray> recent(8 << 20);
+    const PictureSource pictures = [&zip, &recent](const QString &name, QString *why) -> QByteArray {
+        if (const QByteArray *kept = recent.object(name))
+            return *kept;
+        const zip_int64_t index = pictureName(name) ? zip_name_locate(zip.get(), name.toUtf8().constData(), 0) : -1;
+        if (index < 0) {
+            *why = QCoreApplication::translate("JournalBackup", "the picture \"%1\" is not in the export").arg(name.left(80));
+            return {};
+        }
+        ZipEntry entry(zip.get(), zip_uint64_t(index));
+        QByteArray png = entry.read(kMaxPictureBytes + 1);
+        QImage image;
+        if (png.size() > kMaxPictureBytes || !image.loadFromData(png, "PNG")) {
+            *why = QCoreApplication::translate("JournalBackup", "the picture \"%1\" is not a PNG picture").arg(name.left(80));
+            return {};
+        }
+        recent.insert(name, new QByteArray(png), int(png.size()));
+        return png;
+    };
+    ZipEntry in(zip.get(), zip_uint64_t(json));
+    if (!in.isOpen()) {
+        r.error = notAnArchive();
+        return r;
+    }
+    Source source(in);
+    return BackupImport(journal, source, in.size(), progress, pictures).run();
+}
+
+ExportResult writeArchive(const Journal &journal, const Filter &filter, const QString &path,
+                          const BackupProgress &progress)
+{
+    ExportResult r;
+    QTemporaryFile json;
+    if (!json.open()) {
+        r.error = json.errorString();
+        return r;
+    }
+    // Each picture once, however many readings show it, named by what it holds.
+    QMap<QString, QByteArray> pictures;
+    r = writeJson(journal, filter, json, progress, [&pictures](const QByteArray &png) {
+        const QString name = QStringLiteral("pictures/%1.png")
+                                 .arg(QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Sha1).toHex()));
+        pictures.insert(name, png);
+        return name;
+    });
+    if (!r.ok() || !json.flush())
+        return r.ok() ? ExportResult{r.written, false, json.errorString()} : r;
+    // libzip writes beside the target and renames it into place when it closes.
+    int code = 0;
+    Zip zip(zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+    const auto failed = [&r, &zip](const QString &fallback) {
+        r.error = zip ? QString::fromUtf8(zip_error_strerror(zip_get_error(zip.get()))) : fallback;
+        return r;
+    };
+    if (!zip)
+        return failed(QCoreApplication::translate("JournalBackup", "The file could not be written."));
+    zip_source_t *jsonSource = zip_source_file(zip.get(), QFile::encodeName(json.fileName()).constData(), 0, -1);
+    if (!jsonSource || zip_file_add(zip.get(), kArchiveJson.toUtf8().constData(), jsonSource, ZIP_FL_ENC_UTF_8) < 0) {
+        if (jsonSource)
+            zip_source_free(jsonSource);
+        return failed({});
+    }
+    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
+        zip_source_t *png = zip_source_buffer(zip.get(), it.value().constData(), zip_uint64_t(it.value().size()), 0);
+        const zip_int64_t index = png ? zip_file_add(zip.get(), it.key().toUtf8().constData(), png, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            if (png)
+                zip_source_free(png);
+            return failed({});
+        }
+        // PNG is compressed already.
+        zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_STORE, 0);
+    }
+    if (zip_close(zip.get()) != 0)
+        return failed({});
+    zip.release();
+    return r;
+}
+
+} // namespace
+
+ExportResult writeBackupFile(const Journal &journal, const Filter &filter, const QString &path,
+                             const BackupProgress &progress)
+{
+    if (path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+        return writeArchive(journal, filter, path, progress);
+    QSaveFile file(path);
+    ExportResult r;
+    if (!file.open(QIODevice::WriteOnly)) {
+        r.error = file.errorString();
+        return r;
+    }
+    r = writeBackup(journal, filter, file, progress);
+    if (r.ok() && !file.commit())
+        r.error = file.errorString();
+    return r;
+}
+
+ImportResult importBackupFile(Journal &journal, const QString &path, const BackupProgress &progress)
+{
+    // Only a regular file: a pipe or a device could keep the import waiting for ever.
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        ImportResult r;
+        r.error = QCoreApplication::translate("JournalBackup", "This file is not a reading journal export, so nothing was imported.");
+        return r;
+    }
+    if (isZip(path))
+        return importArchive(journal, path, progress);
+    return importBackup(journal, file, progress);
 }
 
 } // namespace journal

@@ -40,6 +40,7 @@ ExportResult writeBackup(const Journal &journal, const Filter &filter, QIODevice
 struct Refusal {
     int reading = 0;     // its place in the file, from 1
     QString when;        // as the file gives it
+    QString question;    // its beginning
     QString field;       // e.g. "question", "position 3 place"; empty for the reading as a whole
     QString reason;
     // In one line for the user.
@@ -62,5 +63,20 @@ struct ImportResult {
 // backup, is damaged, too large, from a newer version, or cannot be written adds nothing.
 ImportResult importBackup(Journal &journal, QIODevice &in, const BackupProgress &progress = {});
 ImportResult importBackup(Journal &journal, const QByteArray &json);
+
+// A backup with its pictures: one ZIP file holding the backup as kArchiveJson, in which each position
+// names its picture, and the pictures under pictures/, each once. A plain backup is the JSON alone.
+inline const QString kArchiveJson = QStringLiteral("journal.json");
+// What such a file may hold.
+constexpr int kMaxArchiveEntries = 100000;
+constexpr qint64 kMaxPictureBytes = qint64(16) << 20;
+constexpr qint64 kMaxArchivePictureBytes = qint64(1) << 30;
+
+// Writes the backup to `path`: with its pictures when the name ends in .zip, plain JSON otherwise.
+// Written beside it and renamed into place, so a failure or Cancel leaves whatever was there.
+ExportResult writeBackupFile(const Journal &journal, const Filter &filter, const QString &path,
+                             const BackupProgress &progress = {});
+// Imports a backup file, with pictures or plain, whichever it is.
+ImportResult importBackupFile(Journal &journal, const QString &path, const BackupProgress &progress = {});
 
 } // namespace journal

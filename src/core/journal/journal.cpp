@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
@@ -117,15 +118,12 @@ QDateTime timeFrom(const QString &s)
 
 namespace {
 
-// Each word matches as a prefix, so the list narrows while the user types; quoting keeps FTS5's
-// query syntax out of the user's hands.
-QString matchQuery(const QString &search)
+// Chinese and Japanese write words without spaces between them, so the search tokenizer takes a whole
+// run of them for one word; a word in these scripts is looked for anywhere in the texts instead.
+bool unspaced(const QString &word)
 {
-    static const QRegularExpression wordBreak(QStringLiteral("[^\\p{L}\\p{N}]+"));
-    QStringList terms;
-    for (const QString &w : search.split(wordBreak, Qt::SkipEmptyParts))
-        terms << QLatin1Char('"') + w + QStringLiteral("\"*");
-    return terms.join(QLatin1Char(' '));
+    static const QRegularExpression cjk(QStringLiteral("[\\p{Han}\\p{Hiragana}\\p{Katakana}]"));
+    return word.contains(cjk);
 }
 
 // The WHERE clause and its values for a filter over `entry e`.
@@ -138,10 +136,22 @@ Where whereOf(const Filter &f)
 {
     QStringList parts;
     Where w;
-    const QString match = matchQuery(f.search);
-    if (!match.isEmpty()) {
+    // Each word matches as a prefix, so the list narrows while the user types; quoting keeps FTS5's
+    // query syntax out of the user's hands.
+    static const QRegularExpression wordBreak(QStringLiteral("[^\\p{L}\\p{N}]+"));
+    QStringList terms;
+    for (const QString &word : f.search.split(wordBreak, Qt::SkipEmptyParts)) {
+        if (unspaced(word)) {
+            parts << QStringLiteral("e.id IN (SELECT rowid FROM entry_text"
+                                    " WHERE instr(question || char(10) || notes || char(10) || cards, ?) > 0)");
+            w.values << word;
+        } else {
+            terms << QLatin1Char('"') + word + QStringLiteral("\"*");
+        }
+    }
+    if (!terms.isEmpty()) {
         parts << QStringLiteral("e.id IN (SELECT rowid FROM entry_text WHERE entry_text MATCH ?)");
-        w.values << match;
+        w.values << terms.join(QLatin1Char(' '));
     }
     if (!f.deck.isEmpty()) {
         parts << QStringLiteral("e.deck = ?");
@@ -729,14 +739,27 @@ bool Journal::remove(qint64 id)
     return text.run() && faces.run() && action.commit();
 }
 
-QList<Summary> Journal::list(const Filter &filter, int offset, int limit) const
+QList<Summary> Journal::list(const Filter &filter, int offset, int limit, Sort sort) const
 {
     const Where w = whereOf(filter);
+    const QString direction = sort.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+    QString order;
+    switch (sort.key) {
+    case SortKey::Date: break;
+    case SortKey::Spread: order = QStringLiteral("e.spread COLLATE NOCASE"); break;
+    case SortKey::Deck: order = QStringLiteral("e.deck COLLATE NOCASE"); break;
+    case SortKey::Question: order = QStringLiteral("e.question COLLATE NOCASE"); break;
+    case SortKey::FirstCards: order = QStringLiteral("e.first_cards COLLATE NOCASE"); break;
+    }
+    // The date (and the id, for readings of the same moment) settles every tie, so pages follow each
+    // other whatever the order.
+    order = order.isEmpty() ? QStringLiteral("e.cast_at%1, e.id%1").arg(direction)
+                            : order + direction + QStringLiteral(", e.cast_at DESC, e.id DESC");
     QList<Summary> out;
     Statement st(cn_,
                  QStringLiteral("SELECT e.id, e.cast_at, e.spread, e.deck, e.question, e.first_cards, e.cast_way"
                                 " FROM entry e WHERE ")
-                     + w.sql + QStringLiteral(" ORDER BY e.cast_at DESC, e.id DESC LIMIT ? OFFSET ?"),
+                     + w.sql + QStringLiteral(" ORDER BY ") + order + QStringLiteral(" LIMIT ? OFFSET ?"),
                  w.values + QVariantList{limit, offset});
     while (st.next())
         out << Summary{st.integer(0), timeFrom(st.text(1)), st.text(2), st.text(3), st.text(4), st.text(5), st.text(6)};
@@ -798,28 +821,49 @@ Statistics Journal::statistics(const Filter &filter, int mostDrawn) const
 {
     Statistics s;
     const Where w = whereOf(filter);
-    const QString positions = QStringLiteral(" FROM position p JOIN face f ON f.id = p.face_id"
-                                             " WHERE p.entry_id IN (SELECT e.id FROM entry e WHERE ")
-                              + w.sql + QStringLiteral(")");
     s.readings = count(filter);
-    Statement totals(cn_, QStringLiteral("SELECT count(*), coalesce(sum(p.reversed), 0)") + positions, w.values);
-    if (totals.next()) {
-        s.cards = int(totals.integer(0));
-        s.reversed = int(totals.integer(1));
-    }
-    Statement most(cn_, QStringLiteral("SELECT f.card, count(*)") + positions
-                            + QStringLiteral(" AND f.card <> '' GROUP BY f.card ORDER BY 2 DESC, 1 LIMIT ?"),
-                   w.values + QVariantList{mostDrawn});
-    s.mostDrawn = counted(most);
-    Statement suits(cn_, QStringLiteral("SELECT f.suit, count(*)") + positions
-                             + QStringLiteral(" AND f.major = 0 AND f.suit <> '' GROUP BY f.suit ORDER BY 2 DESC, 1"),
+    // One pass over the positions, counted by the card as it was shown (a few hundred of them), and
+    // summed up here: a journal of any size is read once.
+    const QString among = w.values.isEmpty()
+                              ? QString()
+                              : QStringLiteral(" WHERE p.entry_id IN (SELECT e.id FROM entry e WHERE ") + w.sql
+                                    + QStringLiteral(")");
+    Statement faces(cn_,
+                    QStringLiteral("SELECT f.card, f.suit, f.major, g.n, g.r FROM (SELECT p.face_id, count(*) AS n,"
+                                   " sum(p.reversed) AS r FROM position p")
+                        + among + QStringLiteral(" GROUP BY p.face_id) g JOIN face f ON f.id = g.face_id"),
                     w.values);
-    s.suits = counted(suits);
-    Statement arcana(cn_,
-                     QStringLiteral("SELECT CASE f.major WHEN 1 THEN 'Major Arcana' ELSE 'Minor Arcana' END, count(*)")
-                         + positions + QStringLiteral(" AND f.card <> '' GROUP BY 1 ORDER BY 1"),
-                     w.values);
-    s.arcana = counted(arcana);
+    QHash<QString, int> cards, suits;
+    int major = 0, minor = 0;
+    while (faces.next()) {
+        const QString card = faces.text(0), suit = faces.text(1);
+        const bool isMajor = faces.integer(2) != 0;
+        const int n = int(faces.integer(3));
+        s.cards += n;
+        s.reversed += int(faces.integer(4));
+        if (card.isEmpty())
+            continue;
+        cards[card] += n;
+        (isMajor ? major : minor) += n;
+        if (!isMajor && !suit.isEmpty())
+            suits[suit] += n;
+    }
+    // Most first, then by name.
+    const auto ranked = [](const QHash<QString, int> &counts) {
+        Counts out;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            out << qMakePair(it.key(), it.value());
+        std::sort(out.begin(), out.end(), [](const auto &a, const auto &b) {
+            return a.second != b.second ? a.second > b.second : a.first < b.first;
+        });
+        return out;
+    };
+    s.mostDrawn = ranked(cards).mid(0, mostDrawn);
+    s.suits = ranked(suits);
+    if (major)
+        s.arcana << qMakePair(QStringLiteral("Major Arcana"), major);
+    if (minor)
+        s.arcana << qMakePair(QStringLiteral("Minor Arcana"), minor);
     return s;
 }
 

@@ -100,8 +100,8 @@ struct Summary {
 };
 
 struct Filter {
-    QString search;      // words, each matched as a prefix, over questions, notes (follow-ups, tags and
-                         // querent with them) and card names
+    QString search;      // words, each matched as a prefix (anywhere, in Chinese or Japanese), over questions,
+                         // notes (follow-ups, tags and querent with them) and card names
     QString deck;
     QString spread;
     QString card;
@@ -109,6 +109,13 @@ struct Filter {
     QDate to;
     QString tag;
     QString querent;
+};
+
+// The order of the list: by one of its columns, readings alike in it by date, newest first.
+enum class SortKey { Date, Spread, Deck, Question, FirstCards };
+struct Sort {
+    SortKey key = SortKey::Date;
+    bool descending = true;
 };
 
 using Counts = QList<QPair<QString, int>>;
@@ -168,8 +175,8 @@ public:
     bool setNotes(qint64 id, const QString &notes, const QString &querent, const QStringList &tags);
     bool remove(qint64 id);
 
-    // Newest first.
-    QList<Summary> list(const Filter &filter, int offset, int limit) const;
+    // Newest first unless `sort` says otherwise.
+    QList<Summary> list(const Filter &filter, int offset, int limit, Sort sort = {}) const;
     int count(const Filter &filter) const;
     // The values the filters offer.
     QStringList decks() const;

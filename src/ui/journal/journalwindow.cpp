@@ -27,7 +27,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QProgressDialog>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
@@ -59,12 +61,18 @@ QDate dateOf(const QDateEdit *edit) { return edit->date() == edit->minimumDate()
 
 journal::Trouble JournalModel::show(journal::Journal *journal, const journal::Filter &filter)
 {
+    return list(journal, filter, false);
+}
+
+journal::Trouble JournalModel::list(journal::Journal *journal, const journal::Filter &filter, bool sameReadings)
+{
     QList<journal::Summary> rows;
     int total = 0;
     if (journal) {
         journal->takeTrouble();
-        rows = journal->list(filter, 0, kPage);
-        total = journal->count(filter);
+        rows = journal->list(filter, 0, kPage, sort_);
+        // A first page that is not full holds every reading the filter finds.
+        total = sameReadings ? total_ : rows.size() < kPage ? int(rows.size()) : journal->count(filter);
         if (const journal::Trouble trouble = journal->takeTrouble(); journal::passes(trouble))
             return trouble;
     }
@@ -109,17 +117,22 @@ QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int 
     return names.value(section);
 }
 
-bool JournalModel::canFetchMore(const QModelIndex &parent) const
+void JournalModel::sort(int column, Qt::SortOrder order)
 {
-    return !parent.isValid() && !stalled_ && rows_.size() < total_;
+    sort_ = journal::Sort{journal::SortKey(column), order == Qt::DescendingOrder};
+    // The same readings in another order: counted already.
+    if (journal_)
+        list(journal_, filter_, true);
 }
 
-void JournalModel::fetchMore(const QModelIndex &parent)
+bool JournalModel::hasMore() const { return !stalled_ && journal_ && rows_.size() < total_; }
+
+void JournalModel::read(int count)
 {
-    if (!canFetchMore(parent) || !journal_)
+    if (!hasMore() || count <= 0)
         return;
     journal_->takeTrouble();
-    const QList<journal::Summary> more = journal_->list(filter_, int(rows_.size()), kPage);
+    const QList<journal::Summary> more = journal_->list(filter_, int(rows_.size()), count, sort_);
     if (const journal::Trouble trouble = journal_->takeTrouble(); journal::passes(trouble)) {
         stalled_ = true;
         emit readFailed(trouble);
@@ -205,6 +218,12 @@ JournalWindow::JournalWindow(QWidget *parent)
     lstEntries_->header()->setStretchLastSection(true);
     for (int c : {JournalModel::Date, JournalModel::Cast})
         lstEntries_->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    // Sorted in the journal itself; newest first until a header is clicked.
+    lstEntries_->header()->setSortIndicator(JournalModel::Date, Qt::DescendingOrder);
+    lstEntries_->setSortingEnabled(true);
+    lstEntries_->installEventFilter(this);
+    connect(lstEntries_->verticalScrollBar(), &QScrollBar::valueChanged, this, &JournalWindow::readMoreWhenNearEnd);
+    connect(lstEntries_->verticalScrollBar(), &QScrollBar::rangeChanged, this, &JournalWindow::readMoreWhenNearEnd);
     calReadings_ = widgets::named(new QCalendarWidget(central), "calReadings", tr("Calendar of readings"));
     calReadings_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     auto *cmdAllDates = widgets::named(new QPushButton(tr("A&ll Dates"), central), "cmdAllDates", tr("All Dates"));
@@ -449,6 +468,22 @@ void JournalWindow::readingsKept()
     lstEntries_->verticalScrollBar()->setValue(scrolled);
 }
 
+void JournalWindow::readMoreWhenNearEnd()
+{
+    const QScrollBar *bar = lstEntries_->verticalScrollBar();
+    if (model_->hasMore() && bar->value() >= bar->maximum() - bar->pageStep())
+        model_->readMore();
+}
+
+bool JournalWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // End goes to the oldest reading the filter finds, not to the end of the pages read so far.
+    if (watched == lstEntries_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_End)
+        model_->readAll();
+    return QMainWindow::eventFilter(watched, event);
+}
+
 qint64 JournalWindow::currentId() const { return model_->idAt(lstEntries_->currentIndex().row()); }
 
 void JournalWindow::cmdOpen_Click()
@@ -548,9 +583,9 @@ void JournalWindow::cmdExport_Click()
 {
     if (isBusy())
         return;
-    const QString path = modal::chooseSaveFile(this, tr("Export Journal"),
-                                               QDir::home().filePath(tr("Reading journal.json")),
-                                               tr("Journal export (*.json)"));
+    const QString path = modal::chooseSaveFile(
+        this, tr("Export Journal"), QDir::home().filePath(tr("Reading journal.zip")),
+        tr("Journal export with pictures (*.zip);;Journal export (*.json)"));
     if (path.isEmpty())
         return;
     auto result = std::make_shared<journal::ExportResult>();
@@ -558,16 +593,7 @@ void JournalWindow::cmdExport_Click()
         tr("Exporting readings..."),
         [result, path, from = journal_->path(), f = filter()](const journal::BackupProgress &progress) {
             const journal::Journal source(from);
-            // Written beside the target and renamed over it at the end, so a failure or Cancel leaves
-            // whatever was there.
-            QSaveFile file(path);
-            if (!file.open(QIODevice::WriteOnly)) {
-                result->error = file.errorString();
-                return;
-            }
-            *result = journal::writeBackup(source, f, file, progress);
-            if (result->ok() && !file.commit())
-                result->error = file.errorString();
+            *result = journal::writeBackupFile(source, f, path, progress);
         },
         [result] {
             if (result->cancelled)
@@ -587,21 +613,15 @@ void JournalWindow::cmdImport_Click()
     if (isBusy())
         return;
     const QStringList files = modal::chooseFiles(this, tr("Import Journal"), QDir::homePath(),
-                                                 tr("Journal export (*.json);;All files (*)"), false);
+                                                 tr("Journal export (*.zip *.json);;All files (*)"), false);
     if (files.isEmpty())
         return;
     auto result = std::make_shared<journal::ImportResult>();
     runInBackground(
         tr("Importing readings..."),
         [result, path = files.first(), into = journal_->path()](const journal::BackupProgress &progress) {
-            // Only a regular file: a pipe or a device could keep the import waiting for ever.
-            QFile file(path);
-            if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-                result->error = tr("This file is not a reading journal export, so nothing was imported.");
-                return;
-            }
             journal::Journal target(into);
-            *result = journal::importBackup(target, file, progress);
+            *result = journal::importBackupFile(target, path, progress);
         },
         [this, result, name = QFileInfo(files.first()).fileName()] {
             if (result->cancelled)

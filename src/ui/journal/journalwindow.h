@@ -18,7 +18,9 @@ class QLineEdit;
 class QTimer;
 class QTreeView;
 
-// The journal's entries, newest first, read a page at a time as the list scrolls.
+// The journal's entries, newest first unless sorted by another column, read a page at a time as the
+// list scrolls. Pages are read when asked for, never by the view's own layout, so that showing what a
+// filter finds reads one page.
 class JournalModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -31,21 +33,28 @@ public:
     journal::Trouble show(journal::Journal *journal, const journal::Filter &filter);
     int total() const { return total_; }
     qint64 idAt(int row) const { return row >= 0 && row < rows_.size() ? rows_[row].id : 0; }
+    // Whether readings the filter finds are not read yet; reads the next page of them, or all of them.
+    bool hasMore() const;
+    void readMore() { read(kPage); }
+    void readAll() { read(total_ - int(rows_.size())); }
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : ColumnCount; }
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    bool canFetchMore(const QModelIndex &parent) const override;
-    void fetchMore(const QModelIndex &parent) override;
+    void sort(int column, Qt::SortOrder order) override;
 
 signals:
-    // The next page could not be read for now; the list fetches no more until it is shown again.
+    // The next page could not be read for now; the list reads no more until it is shown again.
     void readFailed(journal::Trouble trouble);
 
 private:
+    journal::Trouble list(journal::Journal *journal, const journal::Filter &filter, bool sameReadings);
+    void read(int count);
+
     journal::Journal *journal_ = nullptr;
     journal::Filter filter_;
+    journal::Sort sort_;
     QList<journal::Summary> rows_;
     int total_ = 0;
     bool stalled_ = false;
@@ -87,12 +96,15 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fillFilters();
     // Lists readings kept while the window is open.
     void readingsKept();
     void setDates(const QDate &from, const QDate &to);
+    // Reads the next page once the list is scrolled near the end of what it holds.
+    void readMoreWhenNearEnd();
     qint64 currentId() const;
     // While the journal is busy or the disk full, says so, keeps the readings shown, and tries again
     // every little while; None ends it.

@@ -4,7 +4,11 @@
 #include "core/app/readinglimits.h"
 #include "core/journal/backup.h"
 
+#include <QBuffer>
+#include <QColor>
+#include <QDataStream>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -78,6 +82,58 @@ struct Target {
     }
 };
 
+// A ZIP file of stored entries, made by hand so that it can hold what no writer would.
+QByteArray zipOf(const QList<QPair<QByteArray, QByteArray>> &entries)
+{
+    const auto crc32 = [](const QByteArray &data) {
+        quint32 c = 0xffffffffu;
+        for (const char ch : data) {
+            c ^= quint8(ch);
+            for (int k = 0; k < 8; ++k)
+                c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+        }
+        return ~c;
+    };
+    QByteArray out, central;
+    QDataStream o(&out, QIODevice::WriteOnly), d(&central, QIODevice::WriteOnly);
+    o.setByteOrder(QDataStream::LittleEndian);
+    d.setByteOrder(QDataStream::LittleEndian);
+    for (const auto &[name, data] : entries) {
+        const quint32 offset = quint32(out.size()), crc = crc32(data), size = quint32(data.size());
+        o << quint32(0x04034b50) << quint16(20) << quint16(0) << quint16(0) << quint32(0) << crc << size << size
+          << quint16(name.size()) << quint16(0);
+        o.writeRawData(name.constData(), int(name.size()));
+        o.writeRawData(data.constData(), int(data.size()));
+        d << quint32(0x02014b50) << quint16(20) << quint16(20) << quint16(0) << quint16(0) << quint32(0) << crc << size
+          << size << quint16(name.size()) << quint16(0) << quint16(0) << quint16(0) << quint16(0) << quint32(0) << offset;
+        d.writeRawData(name.constData(), int(name.size()));
+    }
+    const quint32 at = quint32(out.size());
+    o.writeRawData(central.constData(), int(central.size()));
+    o << quint32(0x06054b50) << quint16(0) << quint16(0) << quint16(entries.size()) << quint16(entries.size())
+      << quint32(central.size()) << at << quint16(0);
+    return out;
+}
+
+QByteArray png(QColor colour)
+{
+    QImage image(20, 30, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QString written(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
 } // namespace
 
 class TestJournalBackup : public QObject {
@@ -143,6 +199,45 @@ private slots:
         QTest::newRow("no date") << among(with(good, "when", "soon")) << none << 2 << QStringList{"when|date"};
         QTest::newRow("positions left out") << among(with(good, "positions", QJsonValue::Undefined)) << none << 2
                                             << QStringList{"positions|missing"};
+        // Each field must have the type the program writes, or its reading is refused by that field.
+        struct WrongField {
+            const char *row;
+            const char *field;
+            QJsonValue value;
+            const char *refusal;
+        };
+        const WrongField wrongTypes[] = {
+            {"reversed as a text", "reversed", "true", "position 1 reversed|neither true nor false"},
+            {"reversed as a number", "reversed", 1, "position 1 reversed|neither true nor false"},
+            {"major as null", "major", QJsonValue::Null, "position 1 major|neither true nor false"},
+            {"card as null", "card", QJsonValue::Null, "position 1 card|not a text"},
+            {"card empty", "card", "", "position 1 card|empty"},
+            {"card left out", "card", QJsonValue::Undefined, "position 1 card|missing"},
+            {"number as a text", "number", "1", "position 1 number|not a whole number"},
+            {"number with a fraction", "number", 1.5, "position 1 number|not a whole number"},
+            {"place of three numbers", "place", QJsonArray{1, 2, 3}, "position 1 place|four numbers"},
+            {"place with a text", "place", QJsonArray{1, 2, "3", 4}, "position 1 place|four numbers"},
+            {"title as a number", "title", 3, "position 1 title|not a text"},
+        };
+        for (const auto &w : wrongTypes)
+            QTest::newRow(w.row) << among(withCard(good, 0, w.field, w.value)) << none << 2 << QStringList{w.refusal};
+        const WrongField wrongReadingTypes[] = {
+            {"notes as a number", "notes", 42, "notes|not a text"},
+            {"question as an array", "question", QJsonArray{"a"}, "question|not a text"},
+            {"builtinSpread as a text", "builtinSpread", "yes", "builtinSpread|neither true nor false"},
+            {"reverseAllowed as null", "reverseAllowed", QJsonValue::Null, "reverseAllowed|neither true nor false"},
+            {"key empty", "key", "", "key|empty"},
+            {"date as a number", "when", 20260105, "when|not a text"},
+            {"date out of the calendar", "when", "2026-02-30T10:00:00.000Z", "when|date"},
+            {"positions as an object", "positions", QJsonObject{}, "positions|not a list"},
+        };
+        for (const auto &w : wrongReadingTypes)
+            QTest::newRow(w.row) << among(with(good, w.field, w.value)) << none << 2 << QStringList{w.refusal};
+        // A hand-edited backup with fields left out that a reading can do without.
+        QJsonObject sparse = withCard(good, 0, "reversed", QJsonValue::Undefined);
+        for (const char *field : {"question", "notes", "builtinSpread", "spreadDescription"})
+            sparse = with(sparse, field, QJsonValue::Undefined);
+        QTest::newRow("optional fields left out") << among(sparse) << none << 3 << nothing;
         QTest::newRow("a number where a reading belongs") << among(7) << none << 2 << QStringList{"|not a reading"};
         QTest::newRow("a text where a position belongs") << among(with(good, "positions", QJsonArray{"card"})) << none << 2
                                                          << QStringList{"position 1|not a position"};
@@ -236,6 +331,11 @@ private slots:
             QCOMPARE(got.field, refused[i].section('|', 0, 0));
             QVERIFY2(got.reason.contains(refused[i].section('|', 1)), qPrintable(got.reason));
             QVERIFY(got.text().startsWith("Reading 2"));
+            // The reading is named by its date and question, and the field by its name.
+            if (!got.field.isEmpty())
+                QVERIFY2((got.field == "when" || got.text().contains("2026-01-05")) && got.text().contains(got.field)
+                             && (got.field == "question" || got.text().contains("Which way?")),
+                         qPrintable(got.text()));
         }
     }
 
@@ -340,6 +440,112 @@ private slots:
         QVERIFY(journal::writeBackup(Target().journal, {}, out).ok());
         for (const char *key : {"followUps", "outcome", "querent", "tags"})
             QVERIFY2(!out.data().contains(key), key);
+    }
+    // A backup with pictures brings them back: each reading shows its cards as they lay.
+    void aBackupWithPicturesRestoresThem()
+    {
+        Target source;
+        const QByteArray red = png(Qt::red), blue = png(Qt::blue);
+        for (int i = 0; i < 3; ++i) {
+            journal::Entry e;
+            e.key = QString("pictured-%1").arg(i);
+            e.when = QDateTime(QDate(2026, 3, 1 + i), QTime(9, 0));
+            for (int n = 1; n <= 2; ++n)
+                e.positions << journal::Position{n, "Here", "m", n == 1 ? "The Fool" : "The Moon", "k", "t", true, "",
+                                                 false, false, QRectF(150 * n, 20, 148, 241), n == 1 ? red : blue};
+            QVERIFY(source.journal.add(e));
+        }
+        const QString zip = source.dir.filePath("backup.zip");
+        const journal::ExportResult out = journal::writeBackupFile(source.journal, {}, zip);
+        QVERIFY2(out.ok(), qPrintable(out.error));
+        QCOMPARE(out.written, 4);
+        Target target;
+        const journal::ImportResult in = journal::importBackupFile(target.journal, zip);
+        QVERIFY2(in.ok(), qPrintable(in.error));
+        QCOMPARE(in.added, 3);
+        for (const journal::Summary &s : target.journal.list({}, 0, 10)) {
+            const auto e = target.journal.entry(s.id);
+            if (e->key == "present")
+                continue;
+            QCOMPARE(e->positions.size(), 2);
+            QCOMPARE(e->positions[0].picture, red);
+            QCOMPARE(e->positions[1].picture, blue);
+        }
+        // The same journal as plain JSON still comes in, without pictures.
+        const QString json = source.dir.filePath("backup.json");
+        QVERIFY(journal::writeBackupFile(source.journal, {}, json).ok());
+        Target plain;
+        const journal::ImportResult p = journal::importBackupFile(plain.journal, json);
+        QVERIFY2(p.ok(), qPrintable(p.error));
+        QCOMPARE(p.added, 3);
+        journal::Filter fool;
+        fool.card = "The Fool";
+        const auto back = plain.journal.entry(plain.journal.list(fool, 0, 1).value(0).id);
+        QVERIFY(back && !back->positions.isEmpty());
+        QVERIFY(back->positions[0].picture.isEmpty());
+    }
+
+    void hostileArchivesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("error");       // what keeps the whole file out; empty when it is read
+        QTest::addColumn<QStringList>("refused"); // "field|words of the reason" of each reading refused
+        const QByteArray picture = png(Qt::green);
+        const auto pictured = [](const char *name) {
+            return backup({readingJson("good-1"), withCard(readingJson("pictured"), 0, "picture", name),
+                           readingJson("good-2")});
+        };
+        const QByteArray json = pictured("pictures/a.png");
+        using Entries = QList<QPair<QByteArray, QByteArray>>;
+        QTest::newRow("a good one") << zipOf({{"journal.json", json}, {"pictures/a.png", picture}}) << QString()
+                                    << QStringList{};
+        QTest::newRow("a name that climbs out")
+            << zipOf({{"journal.json", json}, {"pictures/../../evil.png", picture}}) << "evil.png" << QStringList{};
+        QTest::newRow("an absolute name") << zipOf({{"journal.json", json}, {"/etc/evil", picture}}) << "/etc/evil"
+                                          << QStringList{};
+        QTest::newRow("something else than pictures")
+            << zipOf({{"journal.json", json}, {"run.sh", "echo"}}) << "run.sh" << QStringList{};
+        QTest::newRow("no journal in it") << zipOf({{"pictures/a.png", picture}}) << "not a reading journal export"
+                                          << QStringList{};
+        QTest::newRow("a picture of more than 16 MB")
+            << zipOf({{"journal.json", json}, {"pictures/a.png", QByteArray(journal::kMaxPictureBytes + 1, 'x')}})
+            << "pictures/a.png" << QStringList{};
+        Entries many{{"journal.json", json}};
+        for (int i = 0; i <= journal::kMaxArchiveEntries; ++i)
+            many << qMakePair(QByteArray("pictures/") + QByteArray::number(i), QByteArray());
+        QTest::newRow("more entries than pictures a journal has") << zipOf(many) << "more than 100000" << QStringList{};
+        QTest::newRow("a picture named that is not there")
+            << zipOf({{"journal.json", pictured("pictures/b.png")}, {"pictures/a.png", picture}}) << QString()
+            << QStringList{"position 1 picture|not in the export"};
+        QTest::newRow("a picture that is not one")
+            << zipOf({{"journal.json", json}, {"pictures/a.png", "not a picture"}}) << QString()
+            << QStringList{"position 1 picture|not a PNG"};
+        QTest::newRow("a picture named outside the pictures")
+            << zipOf({{"journal.json", pictured("../journal.json")}, {"pictures/a.png", picture}}) << QString()
+            << QStringList{"position 1 picture|not in the export"};
+        QTest::newRow("cut off") << zipOf({{"journal.json", json}}).left(100) << "not a reading journal export"
+                                 << QStringList{};
+    }
+    void hostileArchivesAreRefused()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, error);
+        QFETCH(QStringList, refused);
+        Target target;
+        const journal::ImportResult r =
+            journal::importBackupFile(target.journal, written(target.dir.filePath("backup.zip"), file));
+        if (!error.isEmpty()) {
+            QVERIFY2(r.error.contains(error), qPrintable(r.error));
+            QCOMPARE(target.journal.count({}), 1);
+            return;
+        }
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.added, 3 - refused.size());
+        QCOMPARE(r.refused.size(), refused.size());
+        for (int i = 0; i < refused.size(); ++i) {
+            QCOMPARE(r.refused[i].field, refused[i].section('|', 0, 0));
+            QVERIFY2(r.refused[i].reason.contains(refused[i].section('|', 1)), qPrintable(r.refused[i].reason));
+        }
     }
 };
 

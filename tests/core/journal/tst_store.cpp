@@ -200,6 +200,66 @@ private slots:
         QCOMPARE(j.count(f), keys.size());
     }
 
+    void everyColumnSortsWithTiesByDate_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("descending");
+        QTest::addColumn<QStringList>("keys");
+        using journal::SortKey;
+        QTest::newRow("date, oldest first") << int(SortKey::Date) << false << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("spread, ties newest first") << int(SortKey::Spread) << false << QStringList{"d", "b", "c", "a"};
+        QTest::newRow("deck, descending") << int(SortKey::Deck) << true << QStringList{"b", "a", "d", "c"};
+        QTest::newRow("question, empty first, case aside") << int(SortKey::Question) << false
+                                                          << QStringList{"d", "b", "c", "a"};
+        QTest::newRow("first cards") << int(SortKey::FirstCards) << false << QStringList{"d", "b", "a", "c"};
+    }
+    void everyColumnSortsWithTiesByDate()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, descending);
+        QFETCH(QStringList, keys);
+        QTemporaryDir dir;
+        journal::Journal j(dir.filePath("journal.vsq"));
+        fillKnown(j);
+        const journal::Sort sort{journal::SortKey(key), descending};
+        // Page by page as the list reads it: the order holds across pages.
+        QStringList paged;
+        for (int offset = 0; offset < 4; offset += 3)
+            for (const journal::Summary &s : j.list({}, offset, 3, sort))
+                paged << j.entry(s.id).value_or(journal::Entry()).key;
+        QCOMPARE(paged, keys);
+    }
+
+    // Chinese and Japanese words are not spaced, so a word is found inside a longer run of them.
+    void searchFindsWordsInsideUnspacedScripts_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("one character inside a word") << QString::fromUtf8("事") << QStringList{"accident", "work"};
+        QTest::newRow("end of a word") << QString::fromUtf8("仕事") << QStringList{"work"};
+        QTest::newRow("kana inside a sentence") << QString::fromUtf8("どう") << QStringList{"work"};
+        QTest::newRow("in the notes") << QString::fromUtf8("良い") << QStringList{"love"};
+        QTest::newRow("with a latin word") << QString::fromUtf8("事 fool") << QStringList{"work"};
+        QTest::newRow("not there") << QString::fromUtf8("猫") << QStringList{};
+        QTest::newRow("latin prefix still") << "fo" << QStringList{"work"};
+    }
+    void searchFindsWordsInsideUnspacedScripts()
+    {
+        QFETCH(QString, search);
+        QFETCH(QStringList, keys);
+        QTemporaryDir dir;
+        journal::Journal j(dir.filePath("journal.vsq"));
+        QVERIFY(j.add(reading("work", "2026-01-01T10:00:00", "Rider", "One Card", QString::fromUtf8("私の仕事はどうなる?"),
+                              {card(1, "The Fool", true, false)})));
+        QVERIFY(j.add(reading("love", "2026-01-02T10:00:00", "Rider", "One Card", QString::fromUtf8("恋愛"),
+                              {card(1, "Two of Cups", false, false)}, QString::fromUtf8("とても良い結果"))));
+        QVERIFY(j.add(reading("accident", "2026-01-03T10:00:00", "Rider", "One Card", QString::fromUtf8("事故"),
+                              {card(1, "Ace of Swords", false, false)})));
+        const journal::Filter f{search, {}, {}, {}, {}, {}};
+        QCOMPARE(keysOf(j, f), keys);
+        QCOMPARE(j.count(f), keys.size());
+    }
+
     void pagesFollowEachOther()
     {
         QTemporaryDir dir;
