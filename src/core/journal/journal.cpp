@@ -320,6 +320,8 @@ Trouble Journal::migrate()
             || !cn_.exec(QStringLiteral("PRAGMA user_version=%1").arg(v + 1)) || !step.commit())
             return failedWith(cn_.takeFault());
     }
+    if (!addTablesAfterSchema())
+        return failedWith(cn_.takeFault());
     return Trouble::None;
 }
 
@@ -393,7 +395,7 @@ qint64 Journal::insert(const Entry &e)
     }
     Statement text(cn_, QStringLiteral("INSERT INTO entry_text(rowid, question, notes, cards) VALUES(?,?,?,?)"),
                    {id, e.question, e.notes, cardNames(e.positions)});
-    return text.run() ? id : 0;
+    return text.run() && insertAfterSchema(id, e) ? id : 0;
 }
 
 std::optional<Entry> Journal::entry(qint64 id) const
@@ -439,6 +441,7 @@ std::optional<Entry> Journal::entry(qint64 id) const
         p.picture = ps.bytes(14);
         e.positions << p;
     }
+    readAfterSchema(e);
     return e;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/journal/recurring.h"
 #include "core/store/connection.h"
 
 #include <QByteArray>
@@ -65,6 +66,8 @@ struct Entry {
     bool reverseAllowed = false;
     QList<Position> positions;
     QString notes;
+    int pool = 0;          // how many cards the reading was drawn from; 0 when unknown
+    bool cardOfDay = false; // the one card of its day, drawn or recorded from the start screen
 };
 
 // One line of the journal list.
@@ -149,6 +152,15 @@ public:
     // Which cards came up at a position of a spread, most first.
     Counts cardsAt(const Filter &filter, const QString &spread, int number) const;
 
+    // The cards of the readings up to `upTo`: the last `lastReadings` and those of the
+    // last `days` days, newest first, each with the number of cards it was drawn from (for readings
+    // kept without it, the cards of its deck the journal has seen, which never flags more).
+    QList<Drawn> draws(const QDateTime &upTo, int lastReadings, int days) const;
+    // The cards of `entry` that keep coming up in it and the readings before it.
+    QList<Recurrence> recurringAt(const Entry &entry, const RecurringRule &rule = {}) const;
+    // The card of the day kept for `day`, if any.
+    std::optional<Entry> cardOfDay(const QDate &day) const;
+
     // Every entry the filter finds, oldest first: what a backup holds.
     QList<qint64> ids(const Filter &filter) const;
     // A backup's import writes many entries in one transaction (backup.h).
@@ -161,6 +173,11 @@ private:
     Trouble migrate();
     // Writes the rows of one entry inside the caller's transaction; its id, or 0.
     qint64 insert(const Entry &entry);
+    // The tables added after the first schema, made when missing, so that older journals open as
+    // they are; and an entry's rows in them.
+    bool addTablesAfterSchema();
+    bool insertAfterSchema(qint64 id, const Entry &entry);
+    void readAfterSchema(Entry &entry) const;
 
     QString path_;
     QString notice_;
@@ -175,6 +192,9 @@ QDateTime timeFrom(const QString &s);
 
 // The journal of the data folder in use.
 QString defaultPath();
+
+// The cards of an entry as the rule of recurring cards counts them.
+Drawn drawnOf(const Entry &entry);
 
 // A key no other entry has.
 QString newKey();
