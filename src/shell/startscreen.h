@@ -24,12 +24,22 @@ public slots:
     void cmdTarot_Click();
     void cmdImport_Click();
     void cmdJournal_Click();
+    void cmdCardOfDay_Click();
     void cmdExit_Click();
+
+    // Shows the day's card when the journal holds one, and otherwise offers to draw it.
+    void showCardOfDay();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
+    void makeCardOfDayPanel();
+
     Ui::StartScreen *ui;
+    class PictureBox *picCardOfDay_ = nullptr;
+    class QLabel *lblCardOfDay_ = nullptr;
+    class QPushButton *cmdCardOfDay_ = nullptr;
     bool passed_ = false;
 };

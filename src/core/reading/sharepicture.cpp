@@ -46,6 +46,16 @@ int wrapped(QPainter *p, const QString &text, const QFont &font, int top, int wi
 }
 } // namespace
 
+QString shareSubtitle(const QDateTime &when, const QString &deck)
+{
+    QStringList parts;
+    if (when.isValid())
+        parts << when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    if (!deck.trimmed().isEmpty())
+        parts << deck.trimmed();
+    return parts.join(QStringLiteral(" - "));
+}
+
 QString shareCardLine(int number, const QString &position, const QString &card, bool reversed)
 {
     const QString name = card.isEmpty() ? QCoreApplication::translate("SharePicture", "(no card)") : card;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,9 @@ struct ShareText {
     QString subtitle;  // when, with which deck
     QStringList cards; // one line a position
 };
+
+// "2026-06-30 21:00 - Rider", leaving out what is not known.
+QString shareSubtitle(const QDateTime &when, const QString &deck);
 
 // "1. Past: The Tower, reversed"; the position's title is left out when it is only its number.
 QString shareCardLine(int number, const QString &position, const QString &card, bool reversed);
