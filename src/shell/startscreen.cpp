@@ -4,6 +4,7 @@
 #include "core/app/paths.h"
 #include "core/app/units.h"
 #include "core/journal/journal.h"
+#include "core/reading/keeper.h"
 #include "core/reading/report.h"
 #include "core/app/programicon.h"
 #include "core/app/startupcheck.h"
@@ -99,8 +100,11 @@ void StartScreen::makeCardOfDayPanel()
 void StartScreen::showCardOfDay()
 {
     std::optional<journal::Entry> today;
-    // Only a journal there already is read: starting the program makes none.
+    shownDay_ = QDate::currentDate();
+    // Only a journal there already is read: starting the program makes none. A reading still on its
+    // way to it goes first, so that this read never makes its writer wait.
     if (QFileInfo::exists(journal::defaultPath())) {
+        reading::waitForKeeping();
         journal::Journal j(journal::defaultPath());
         today = j.cardOfDay(QDate::currentDate());
     }
@@ -126,8 +130,9 @@ void StartScreen::cmdCardOfDay_Click()
 void StartScreen::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
-    // The day may have turned, or a card been kept, while the start screen was hidden.
-    showCardOfDay();
+    // The day may have turned while the start screen was hidden.
+    if (shownDay_ != QDate::currentDate())
+        showCardOfDay();
 }
 
 // The installed data is checked before the start screen is first shown.

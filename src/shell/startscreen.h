@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QMainWindow>
 
 namespace Ui {
@@ -41,5 +42,6 @@ private:
     class PictureBox *picCardOfDay_ = nullptr;
     class QLabel *lblCardOfDay_ = nullptr;
     class QPushButton *cmdCardOfDay_ = nullptr;
+    QDate shownDay_;
     bool passed_ = false;
 };

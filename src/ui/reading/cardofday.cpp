@@ -5,6 +5,7 @@
 #include "core/app/version.h"
 #include "core/decks/deckfiles.h"
 #include "core/reading/cardofday.h"
+#include "core/reading/keeper.h"
 #include "ui/common/msgbox.h"
 #include "ui/common/widgets.h"
 
@@ -113,6 +114,8 @@ bool CardOfDay::keep(int row, bool reversed, bool recorded)
     journal::Entry e = reading::cardOfDayEntry(cards_, card, cboDeck_->currentText(),
                                                casting::poolSize(deck_, casting::Arcana::Whole),
                                                QDateTime::currentDateTime());
+    // Readings still on their way to the journal go first, so that neither write waits for the other.
+    reading::waitForKeeping();
     journal::Journal journal(journal::defaultPath());
     if (!journal.notice().isEmpty())
         MsgBox(journal.notice(), MsgButtons::OK, MsgIcon::Exclamation);
