@@ -2,6 +2,10 @@
 #include "ui_startscreen.h"
 
 #include "core/app/paths.h"
+#include "core/app/units.h"
+#include "core/journal/journal.h"
+#include "core/reading/keeper.h"
+#include "core/reading/report.h"
 #include "core/app/programicon.h"
 #include "core/app/startupcheck.h"
 #include "core/app/version.h"
@@ -15,10 +19,17 @@
 #include "ui/decks/decklibrary.h"
 #include "ui/exchange/exchangedialog.h"
 #include "ui/journal/journalwindow.h"
+#include "ui/common/modal.h"
+#include "ui/common/widgets.h"
+#include "ui/reading/cardofday.h"
 #include "ui/reading/readingsetup.h"
 #include "ui/spreads/spreadlibrary.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 
 StartScreen::StartScreen(QWidget *parent) : QMainWindow(parent), ui(new Ui::StartScreen)
 {
@@ -43,6 +54,88 @@ StartScreen::StartScreen(QWidget *parent) : QMainWindow(parent), ui(new Ui::Star
     connect(ui->cmdLanguage, &QPushButton::clicked, this, &StartScreen::cmdLanguage_Click);
     linklabel::make(ui->Label1, [] { links::OpenMoreDecksPage(); });
     linklabel::make(ui->Label61, [] { links::VisitUsOnline(); });
+    makeCardOfDayPanel();
+    showCardOfDay();
+}
+
+void StartScreen::makeCardOfDayPanel()
+{
+    // Beside the journal, as the sixth activity: the day's card, or the button that draws it.
+    auto *cell = new QWidget(ui->centralwidget);
+    cell->setObjectName(QStringLiteral("panCardOfDay"));
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    picCardOfDay_ = widgets::named(new PictureBox(cell), "picCardOfDay", tr("Card of the day"));
+    picCardOfDay_->setFit(PictureBox::Fit::Contain);
+    const QSize card = twipsSize(kCardWidthTwips, kCardHeightTwips);
+    const int height = ui->cmdJournal->minimumHeight();
+    picCardOfDay_->setFixedSize(card.width() * height / card.height(), height);
+    cmdCardOfDay_ = widgets::named(new QPushButton(tr("Card of the &Day"), cell), "cmdCardOfDay", tr("Card of the Day"));
+    cmdCardOfDay_->setToolTip(tr("Draw one card for today, or record the one you drew, and keep it in the journal."));
+    cmdCardOfDay_->setMinimumHeight(height);
+    cmdCardOfDay_->setFont(ui->cmdJournal->font());
+    lblCardOfDay_ = widgets::named(new QLabel(cell), "lblCardOfDay", tr("Card of the day"));
+    lblCardOfDay_->setWordWrap(true);
+    lblCardOfDay_->setTextFormat(Qt::PlainText);
+    lblCardOfDay_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont bold = lblCardOfDay_->font();
+    bold.setBold(true);
+    lblCardOfDay_->setFont(bold);
+    row->addWidget(picCardOfDay_);
+    row->addWidget(cmdCardOfDay_, 1);
+    row->addWidget(lblCardOfDay_, 1);
+    auto *note = new QLabel(tr("One card a day, drawn here or recorded from your own deck, kept in the journal."),
+                            ui->centralwidget);
+    note->setObjectName(QStringLiteral("lblCardOfDayNote"));
+    note->setWordWrap(true);
+    // The journal's note gives up its second column to this one.
+    ui->layoutActivities->removeWidget(ui->lblJournal);
+    ui->layoutActivities->addWidget(ui->lblJournal, 5, 0);
+    ui->layoutActivities->addWidget(cell, 4, 1);
+    ui->layoutActivities->addWidget(note, 5, 1);
+    ui->layoutActivities->setColumnStretch(0, 1);
+    ui->layoutActivities->setColumnStretch(1, 1);
+    setTabOrder(ui->cmdJournal, cmdCardOfDay_);
+    setTabOrder(cmdCardOfDay_, ui->cmdExit);
+    connect(cmdCardOfDay_, &QPushButton::clicked, this, &StartScreen::cmdCardOfDay_Click);
+}
+
+void StartScreen::showCardOfDay()
+{
+    std::optional<journal::Entry> today;
+    shownDay_ = QDate::currentDate();
+    // Only a journal there already is read: starting the program makes none. A reading still on its
+    // way to it goes first, so that this read never makes its writer wait.
+    if (QFileInfo::exists(journal::defaultPath())) {
+        reading::waitForKeeping();
+        journal::Journal j(journal::defaultPath());
+        today = j.cardOfDay(QDate::currentDate());
+    }
+    const journal::Position card = today ? today->positions.value(0) : journal::Position();
+    const QImage picture = QImage::fromData(card.picture, "PNG");
+    picCardOfDay_->setPicture(picture);
+    picCardOfDay_->setVisible(today && !picture.isNull());
+    picCardOfDay_->setAccessibleName(today ? report::cardAlternative(1, card.card, card.reversed) : tr("Card of the day"));
+    lblCardOfDay_->setText(today ? tr("Today's card: %1").arg(card.reversed ? tr("%1, reversed").arg(card.card) : card.card)
+                                 : QString());
+    // One card a day: once it is kept, the day's card is shown instead of drawing another.
+    lblCardOfDay_->setVisible(bool(today));
+    cmdCardOfDay_->setVisible(!today);
+}
+
+void StartScreen::cmdCardOfDay_Click()
+{
+    CardOfDay dialog(this);
+    modal::exec(&dialog);
+    showCardOfDay();
+}
+
+void StartScreen::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    // The day may have turned while the start screen was hidden.
+    if (shownDay_ != QDate::currentDate())
+        showCardOfDay();
 }
 
 // The installed data is checked before the start screen is first shown.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QMainWindow>
 
 namespace Ui {
@@ -25,12 +26,23 @@ public slots:
     void cmdImport_Click();
     void cmdJournal_Click();
     void cmdLanguage_Click();
+    void cmdCardOfDay_Click();
     void cmdExit_Click();
+
+    // Shows the day's card when the journal holds one, and otherwise offers to draw it.
+    void showCardOfDay();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
+    void makeCardOfDayPanel();
+
     Ui::StartScreen *ui;
+    class PictureBox *picCardOfDay_ = nullptr;
+    class QLabel *lblCardOfDay_ = nullptr;
+    class QPushButton *cmdCardOfDay_ = nullptr;
+    QDate shownDay_;
     bool passed_ = false;
 };

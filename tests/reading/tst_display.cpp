@@ -787,7 +787,8 @@ private slots:
         QCOMPARE(text.count("Spread Type - "), 1);
         QVERIFY(text.contains("Spread Type - One Card"));
         QVERIFY(!text.contains("Celtic Cross"));
-        QCOMPARE(text.count(kSeparator), 4);
+        // Opening, spread, details, the one position and its balance.
+        QCOMPARE(text.count(kSeparator), 5);
         // Its one position lies and is named as its own spread says, not as the last one did.
         store::Connection cn;
         store::OpenConnection(cn, paths::builtinSpreadsFile());

@@ -99,9 +99,17 @@ const char *const kAddedTables =
     " name TEXT NOT NULL,"
     " place INTEGER NOT NULL,"
     " PRIMARY KEY(entry_id, tag_key)) WITHOUT ROWID;"
-    "CREATE INDEX IF NOT EXISTS entry_tag_key ON entry_tag(tag_key, entry_id);";
-const QString kAddedTableNames = QStringLiteral("'entry_detail', 'followup', 'entry_tag'");
-constexpr int kAddedTableCount = 3;
+    "CREATE INDEX IF NOT EXISTS entry_tag_key ON entry_tag(tag_key, entry_id);"
+    // How many cards a reading was drawn from, for the chance that a card keeps coming up.
+    "CREATE TABLE IF NOT EXISTS entry_pool("
+    " entry_id INTEGER PRIMARY KEY REFERENCES entry(id) ON DELETE CASCADE,"
+    " cards INTEGER NOT NULL);"
+    // One card of the day a day: the day, as the user's calendar had it.
+    "CREATE TABLE IF NOT EXISTS card_of_day("
+    " day TEXT PRIMARY KEY,"
+    " entry_id INTEGER NOT NULL UNIQUE REFERENCES entry(id) ON DELETE CASCADE);";
+const QString kAddedTableNames = QStringLiteral("'entry_detail', 'followup', 'entry_tag', 'entry_pool', 'card_of_day'");
+constexpr int kAddedTableCount = 5;
 
 QString keyOf(const QString &name) { return name.toCaseFolded(); }
 
@@ -572,7 +580,7 @@ qint64 Journal::insert(const Entry &e)
         return 0;
     Statement text(cn_, QStringLiteral("INSERT INTO entry_text(rowid, question, notes, cards) VALUES(?,?,?,?)"),
                    {id, e.question, ownWords(e), cardNames(e.positions)});
-    return text.run() ? id : 0;
+    return text.run() && insertAfterSchema(id, e) ? id : 0;
 }
 
 std::optional<Entry> Journal::entry(qint64 id) const
@@ -619,6 +627,7 @@ std::optional<Entry> Journal::entry(qint64 id) const
         e.positions << p;
     }
     readAnnotations(cn_, e);
+    readAfterSchema(e);
     return e;
 }
 

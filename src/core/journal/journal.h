@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/journal/recurring.h"
 #include "core/store/connection.h"
 
 #include <QByteArray>
@@ -86,6 +87,8 @@ struct Entry {
     Outcome outcome = Outcome::Open;
     QString querent;     // whom the reading was for; empty when for the reader
     QStringList tags;
+    int pool = 0;          // how many cards the reading was drawn from; 0 when unknown
+    bool cardOfDay = false; // the one card of its day, drawn or recorded from the start screen
 };
 
 // One line of the journal list.
@@ -194,6 +197,15 @@ public:
     // Which cards came up at a position of a spread, most first.
     Counts cardsAt(const Filter &filter, const QString &spread, int number) const;
 
+    // The cards of the readings up to `upTo`: the last `lastReadings` and those of the
+    // last `days` days, newest first, each with the number of cards it was drawn from (for readings
+    // kept without it, the cards of its deck the journal has seen, which never flags more).
+    QList<Drawn> draws(const QDateTime &upTo, int lastReadings, int days) const;
+    // The cards of `entry` that keep coming up in it and the readings before it.
+    QList<Recurrence> recurringAt(const Entry &entry, const RecurringRule &rule = {}) const;
+    // The card of the day kept for `day`, if any.
+    std::optional<Entry> cardOfDay(const QDate &day) const;
+
     // Every entry the filter finds, oldest first: what a backup holds.
     QList<qint64> ids(const Filter &filter) const;
     // A backup's import writes many entries in one transaction (backup.h).
@@ -211,6 +223,9 @@ private:
     // Runs `write` on entry `id` in one transaction and brings the search text of the entry up to date.
     bool change(qint64 id, const std::function<bool()> &write);
     bool reindexNotes(qint64 id);
+    // An entry's rows in the tables added for the insight features.
+    bool insertAfterSchema(qint64 id, const Entry &entry);
+    void readAfterSchema(Entry &entry) const;
 
     QString path_;
     QString notice_;
@@ -225,6 +240,9 @@ QDateTime timeFrom(const QString &s);
 
 // The journal of the data folder in use.
 QString defaultPath();
+
+// The cards of an entry as the rule of recurring cards counts them.
+Drawn drawnOf(const Entry &entry);
 
 // A key no other entry has.
 QString newKey();

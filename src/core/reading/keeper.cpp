@@ -23,6 +23,7 @@ struct Pending {
     QList<QImage> shown; // made small on the writer thread, then let go
     QString path;
     Keeper::Trouble trouble;
+    Keeper::Recurring recurring;
     bool told = false;   // the user has heard it is not kept yet
 };
 
@@ -102,6 +103,11 @@ void write(QList<Pending> readings)
             break;
         }
         anyKept = anyKept || kept;
+        if (kept && p.recurring && QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [recurring = p.recurring, cards = journal.recurringAt(p.entry)] { recurring(cards); },
+                Qt::QueuedConnection);
         if (!kept && message.isEmpty())
             message = QCoreApplication::translate("Keeper", "This reading could not be kept in the reading journal.");
         if (!message.isEmpty())
@@ -205,9 +211,9 @@ void Keeper::setPlace(int index, const QRectF &place)
         entry_.positions[index].place = place;
 }
 
-void Keeper::keep(QObject *shownIn, Trouble trouble)
+void Keeper::keep(QObject *shownIn, Trouble trouble, Recurring recurring)
 {
-    Pending p{entry_, shown_, journal::defaultPath(), std::move(trouble)};
+    Pending p{entry_, shown_, journal::defaultPath(), std::move(trouble), std::move(recurring)};
     // The key is made once, so that a reading tried again is known in the journal.
     if (p.entry.key.isEmpty())
         p.entry.key = journal::newKey();

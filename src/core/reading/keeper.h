@@ -33,7 +33,9 @@ public:
     // not compete with showing it. The reading itself is never held up. When the journal is busy or
     // the disk full, the user hears that the reading is not kept yet; it is held and tried again every
     // few seconds while the program runs, and kept once the journal takes it.
-    void keep(QObject *shownIn = nullptr, Trouble trouble = {});
+    // Once kept, `recurring` is told (on the interface thread) which of its cards keep coming up.
+    using Recurring = std::function<void(const QList<journal::Recurrence> &cards)>;
+    void keep(QObject *shownIn = nullptr, Trouble trouble = {}, Recurring recurring = {});
 
 private:
     journal::Entry entry_;

@@ -4,6 +4,7 @@
 #include "core/app/readinglimits.h"
 #include "core/app/units.h"
 #include "core/journal/journal.h"
+#include "core/reading/balance.h"
 #include "core/spreads/builtinspreads.h"
 #include "core/store/recordset.h"
 #include <QCoreApplication>
@@ -99,6 +100,7 @@ journal::Entry entryOf(const Reading &r)
     e.cast = r.cast;
     e.arcana = arcanaName(r.arcana);
     e.reverseAllowed = r.reverseAllowed;
+    e.pool = r.pool;
     for (const Place &p : r.places) {
         journal::Position jp;
         jp.number = p.number;
@@ -132,6 +134,7 @@ QVector<report::Run> reportOf(const journal::Entry &e, const QString &forumAddre
         else
             report::customPosition(w, p.number, card, p.reversed);
     }
+    balanceBlock(w, balanceOf(e.positions));
     QList<report::FollowUpNote> followUps;
     for (const journal::FollowUp &f : e.followUps)
         followUps << report::FollowUpNote{f.date, f.text};

@@ -49,6 +49,7 @@ struct Reading {
     QString cast;         // how the cards were chosen: journal::kAutoCast, kManual or kRecorded
     casting::Arcana arcana = casting::Arcana::Whole;
     bool reverseAllowed = false;
+    int pool = 0;         // how many cards the draw chose from; 0 when unknown
     QList<Place> places;
 };
 

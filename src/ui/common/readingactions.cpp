@@ -4,7 +4,10 @@
 #include "ui/common/msgbox.h"
 #include "ui/common/readingexport.h"
 
+#include <QClipboard>
+#include <QCoreApplication>
 #include <QDate>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -70,6 +73,24 @@ void exportPdf(QWidget *parent, const QString &readingName, const QTextDocument 
     printer.setDocName(readingName);
     if (!readingexport::printReading(printer, report, cards) || QFileInfo(path).size() == 0)
         cannotWrite(QCoreApplication::translate("ReadingActions", "The PDF file"));
+}
+
+void sharePicture(QWidget *parent, const QString &readingName, const QImage &picture)
+{
+    if (picture.isNull())
+        return;
+    // On the clipboard at once, so that it can be pasted even when no file is written.
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setImage(picture);
+    QString path = modal::chooseSaveFile(parent, QCoreApplication::translate("ReadingActions", "Share as Picture"),
+                                         suggestedName(readingName, QStringLiteral(".png")),
+                                         QCoreApplication::translate("ReadingActions", "PNG image (*.png)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0)
+        path += QStringLiteral(".png");
+    if (!picture.save(path, "PNG"))
+        cannotWrite(QCoreApplication::translate("ReadingActions", "The picture"));
 }
 
 } // namespace readingactions

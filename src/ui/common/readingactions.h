@@ -13,5 +13,7 @@ namespace readingactions {
 void saveReport(QWidget *parent, const QString &readingName, const QTextDocument &report, const QImage &cards);
 void print(QWidget *parent, const QTextDocument &report, const QImage &cards);
 void exportPdf(QWidget *parent, const QString &readingName, const QTextDocument &report, const QImage &cards);
+// Copies the reading's picture to the clipboard and offers to write it as a PNG file.
+void sharePicture(QWidget *parent, const QString &readingName, const QImage &picture);
 
 } // namespace readingactions

@@ -6,6 +6,7 @@
 #include "core/journal/backup.h"
 #include "core/links/pages.h"
 #include "core/reading/reading.h"
+#include "core/reading/sharepicture.h"
 #include "ui/common/forms.h"
 #include "ui/common/modal.h"
 #include "ui/common/msgbox.h"
@@ -106,6 +107,7 @@ JournalEntryWindow::JournalEntryWindow(QWidget *parent) : QMainWindow(parent)
     button(buttons, "cmdSaveReport", tr("&Save Report..."), &JournalEntryWindow::cmdSaveReport_Click);
     button(buttons, "cmdPrint", tr("&Print..."), &JournalEntryWindow::cmdPrint_Click);
     button(buttons, "cmdExportPdf", tr("Export as P&DF..."), &JournalEntryWindow::cmdExportPdf_Click);
+    button(buttons, "cmdSharePicture", tr("S&hare as Picture..."), &JournalEntryWindow::cmdSharePicture_Click);
     buttons->addStretch(1);
     button(buttons, "cmdDelete", tr("&Delete Reading"), &JournalEntryWindow::cmdDelete_Click);
     button(buttons, "cmdClose", tr("&Close"), &JournalEntryWindow::cmdClose_Click);
@@ -143,6 +145,15 @@ void JournalEntryWindow::showEntry(journal::Journal *journal, qint64 id)
         how << tr("reversed cards allowed");
     how.removeAll(QString());
     add(tr("Cast"), how.join(QStringLiteral(", ")));
+    if (entry_.cardOfDay)
+        details << tr("<b>Card of the Day</b>");
+    if (journal_ && entry_.id) {
+        QStringList recurring;
+        for (const journal::Recurrence &r : journal_->recurringAt(entry_))
+            recurring << journal::describe(r).toHtmlEscaped();
+        if (!recurring.isEmpty())
+            details << tr("<b>Keeps coming up:</b> %1").arg(recurring.join(QStringLiteral("<br>")));
+    }
     lblDetails_->setText(details.join(QStringLiteral("<br>")));
     txtNotes_->setPlainText(entry_.notes);
     txtNotes_->document()->setModified(false);
@@ -297,6 +308,19 @@ void JournalEntryWindow::cmdExportPdf_Click()
 {
     readingactions::exportPdf(this, entry_.spread, *rtbReport_->document(), cardsPicture());
 }
+
+QImage JournalEntryWindow::sharedPicture() const
+{
+    reading::ShareText text;
+    text.title = entry_.spread;
+    text.subtitle = reading::shareSubtitle(entry_.when, entry_.deck);
+    for (const journal::Position &p : entry_.positions)
+        text.cards << reading::shareCardLine(p.number, p.title, p.card, p.reversed);
+    return reading::sharePicture(cardsPicture(), text, palette().color(QPalette::Window),
+                                 palette().color(QPalette::WindowText));
+}
+
+void JournalEntryWindow::cmdSharePicture_Click() { readingactions::sharePicture(this, entry_.spread, sharedPicture()); }
 
 void JournalEntryWindow::cmdDelete_Click()
 {

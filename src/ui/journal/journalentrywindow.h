@@ -25,6 +25,8 @@ public:
     qint64 entryId() const { return entry_.id; }
     const journal::Entry &entry() const { return entry_; }
     QImage cardsPicture() const;
+    // The reading as a picture to share: its title, the cards and what lies where.
+    QImage sharedPicture() const;
 
 signals:
     // The reading shown was deleted from the journal.
@@ -43,6 +45,7 @@ public slots:
     void cmdSaveReport_Click();
     void cmdPrint_Click();
     void cmdExportPdf_Click();
+    void cmdSharePicture_Click();
     void cmdDelete_Click();
     void cmdClose_Click();
 

@@ -96,6 +96,10 @@ JournalStatistics::JournalStatistics(QWidget *parent) : QMainWindow(parent)
     lblSummary_->setWordWrap(true);
     lblSummary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(lblSummary_);
+    lblRecurring_ = widgets::named(new QLabel(area), "lblRecurring", tr("Cards that keep coming up"));
+    lblRecurring_->setWordWrap(true);
+    lblRecurring_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(lblRecurring_);
     auto *grid = new QGridLayout;
     chtMostDrawn_ = chartView(area, "chtMostDrawn", tr("Cards Drawn Most Often"));
     chtSuits_ = chartView(area, "chtSuits", tr("Cards by Suit"));
@@ -143,6 +147,23 @@ void JournalStatistics::showFor(journal::Journal *journal, const journal::Filter
                                .arg(stats_.reversed)
                                .arg(share, 0, 'f', 1)
                                .arg(upright));
+    // Over the latest readings, whatever the filter: what keeps coming up now.
+    const QDateTime now = QDateTime::currentDateTime();
+    const journal::RecurringRule rule;
+    recurring_ = journal ? journal::recurringCards(journal->draws(now, rule.lastReadings, rule.days), now, rule)
+                         : QList<journal::Recurrence>();
+    QStringList lines;
+    for (const journal::Recurrence &r : recurring_)
+        lines << journal::describe(r).toHtmlEscaped();
+    lblRecurring_->setText(
+        lines.isEmpty()
+            ? tr("<b>Cards that keep coming up:</b> none more often than chance explains, in the last %1 readings "
+                 "or the last %2 days.")
+                  .arg(rule.lastReadings)
+                  .arg(rule.days)
+            : tr("<b>Cards that keep coming up</b> (flagged when chance alone brings a card up that often less "
+                 "than once in a hundred):<br>%1")
+                  .arg(lines.join(QStringLiteral("<br>"))));
     setCounts(chtMostDrawn_, stats_.mostDrawn);
     setCounts(chtSuits_, stats_.suits);
     setCounts(chtArcana_, stats_.arcana + journal::Counts{{tr("Upright"), upright},

@@ -19,6 +19,7 @@ public:
     void showFor(journal::Journal *journal, const journal::Filter &filter);
     const journal::Statistics &statistics() const { return stats_; }
     const journal::Counts &positionCounts() const { return atPosition_; }
+    const QList<journal::Recurrence> &recurring() const { return recurring_; }
 
 public slots:
     void cboStatSpread_Click();
@@ -29,7 +30,9 @@ private:
     journal::Filter filter_;
     journal::Statistics stats_;
     journal::Counts atPosition_;
+    QList<journal::Recurrence> recurring_;
     QLabel *lblSummary_;
+    QLabel *lblRecurring_;
     QChartView *chtMostDrawn_;
     QChartView *chtSuits_;
     QChartView *chtArcana_;

@@ -5,6 +5,7 @@
 #include "core/app/units.h"
 #include "core/app/version.h"
 #include "core/reading/report.h"
+#include "core/reading/sharepicture.h"
 #include "ui/common/forms.h"
 #include "ui/common/helpmenu.h"
 #include "ui/common/nav.h"
@@ -84,6 +85,19 @@ CardWindow::CardWindow(QWidget *parent) : QWidget(parent), ui(new Ui::CardWindow
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);
+    recurring_ = new QLabel(this);
+    recurring_->setObjectName(QStringLiteral("lblRecurring"));
+    recurring_->setAccessibleName(tr("Cards that keep coming up"));
+    recurring_->setWordWrap(true);
+    recurring_->setTextFormat(Qt::PlainText);
+    // Read out with the window; it takes no focus, so Tab still goes from the cards to the report.
+    recurring_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    recurring_->setContentsMargins(8, 4, 8, 6);
+    recurring_->setBackgroundRole(QPalette::Base);
+    recurring_->setForegroundRole(QPalette::Text);
+    recurring_->setAutoFillBackground(true);
+    recurring_->hide();
+    layout->addWidget(recurring_);
     ui->picCard->setParent(cloth_);
     ui->lblCardPosition->setParent(cloth_);
 
@@ -133,6 +147,7 @@ CardWindow::CardWindow(QWidget *parent) : QWidget(parent), ui(new Ui::CardWindow
         {QKeySequence(Qt::CTRL | Qt::Key_S)});
     add(file, "mnuPrint", QCoreApplication::translate("CardWindow", "Print..."), &CardWindow::mnuPrint_Click, {QKeySequence(Qt::CTRL | Qt::Key_P)});
     add(file, "mnuExportPdf", QCoreApplication::translate("CardWindow", "Export as PDF..."), &CardWindow::mnuExportPdf_Click);
+    add(file, "mnuSharePicture", QCoreApplication::translate("CardWindow", "S&hare as Picture..."), &CardWindow::mnuSharePicture_Click);
     file->addSeparator();
     file->addAction(QCoreApplication::translate("CardWindow", "Reading &Journal..."), this, [] { nav::openJournal(nav::Opener::Reading); })
         ->setObjectName(QStringLiteral("mnuJournal"));
@@ -198,6 +213,8 @@ void CardWindow::placeCard(int index, QPoint topLeft, const ShownCard &card)
 
 void CardWindow::layOut(const QList<reading::Place> &places)
 {
+    ++readingNumber_;
+    setRecurring({});
     const int n = int(places.size());
     while (count() < n)
         loadCard();
@@ -482,4 +499,32 @@ void CardWindow::mnuExportPdf_Click()
 {
     if (FrameWindow *frame = forms::loaded<FrameWindow>())
         readingactions::exportPdf(frame, readingName_, *frame->RTB()->document(), cardsPicture());
+}
+
+void CardWindow::setReadingDetails(const QDateTime &when, const QString &deck)
+{
+    readingWhen_ = when;
+    readingDeck_ = deck;
+}
+
+void CardWindow::setRecurring(const QStringList &lines)
+{
+    recurring_->setText(lines.isEmpty() ? QString() : tr("Keeps coming up:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+    recurring_->setVisible(!lines.isEmpty());
+}
+
+QImage CardWindow::sharedPicture() const
+{
+    reading::ShareText text;
+    text.title = readingName_;
+    text.subtitle = reading::shareSubtitle(readingWhen_, readingDeck_);
+    for (int i = 0; i < laidOut_; ++i)
+        if (cards_[i]->isVisibleTo(this))
+            text.cards << reading::shareCardLine(shown_[i].number, shown_[i].positionTitle, shown_[i].name, shown_[i].reversed);
+    return reading::sharePicture(cardsPicture(), text, kCloth, QColor(0x2b, 0x1e, 0x4a));
+}
+
+void CardWindow::mnuSharePicture_Click()
+{
+    readingactions::sharePicture(window(), readingName_, sharedPicture());
 }

@@ -3,6 +3,7 @@
 #include "core/reading/reading.h"
 #include "ui/reading/cardview.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -81,6 +82,15 @@ public:
 
     // Names the files a reading is saved to.
     void setReadingName(const QString &name) { readingName_ = name; }
+    // When the reading was cast and with which deck, for the picture it is shared as.
+    void setReadingDetails(const QDateTime &when, const QString &deck);
+    // Counts the readings laid out here, so that what arrives late finds whether its reading still shows.
+    int readingNumber() const { return readingNumber_; }
+    // The cards of the reading that keep coming up, one line each, under the cards; none hides it.
+    void setRecurring(const QStringList &lines);
+    QLabel *lblRecurring() const { return recurring_; }
+    // The reading as a picture to share: its title, the cards and what lies where.
+    QImage sharedPicture() const;
 
     // The File, View and Help menus, for the frame's menu bar.
     QList<QMenu *> menus() const;
@@ -100,6 +110,7 @@ public slots:
     void mnuSaveReport_Click();
     void mnuPrint_Click();
     void mnuExportPdf_Click();
+    void mnuSharePicture_Click();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -129,4 +140,8 @@ private:
     double zoom_ = 1.0;
     bool fresh_ = true;
     QString readingName_;
+    QDateTime readingWhen_;
+    QString readingDeck_;
+    int readingNumber_ = 0;
+    QLabel *recurring_;
 };

@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QFuture>
 #include <QHeaderView>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -634,6 +635,7 @@ reading::Reading ReadingSetup::layOutReading(Cast &cast)
     r.cast = castWay_;
     r.arcana = arcana();
     r.reverseAllowed = reverseAllowed();
+    r.pool = casting::poolSize(deck_, arcana());
     const int n = spread ? spread->cards : customCount_;
     if (spread) {
         r.places = reading::placesOf(builtinPositions(*spread), n, spread);
@@ -744,6 +746,7 @@ void ReadingSetup::TarotDisplay()
                 return;
         }
 
+    display->setReadingDetails(reading.when, reading.deck);
     showInFrame(frame, display, reading.spread, madeAhead);
     writeReport(frame, reading);
     if (decoding) {
@@ -770,6 +773,18 @@ void ReadingSetup::TarotDisplay()
     display->reveal();
     for (int i = 0; i < n; ++i)
         keeper.setPlace(i, display->cardPlace(i));
-    keeper.keep(display->picCard(0), [](const QString &message) { MsgBox(message, MsgButtons::OK, MsgIcon::Exclamation); });
+    // Which of its cards keep coming up is known once the journal has it, and shown if it still shows.
+    const QPointer<CardWindow> shown(display);
+    const int number = display->readingNumber();
+    keeper.keep(
+        display->picCard(0), [](const QString &message) { MsgBox(message, MsgButtons::OK, MsgIcon::Exclamation); },
+        [shown, number](const QList<journal::Recurrence> &cards) {
+            if (!shown || shown->readingNumber() != number)
+                return;
+            QStringList lines;
+            for (const journal::Recurrence &r : cards)
+                lines << journal::describe(r);
+            shown->setRecurring(lines);
+        });
     keepDeckOpen(std::move(cast));
 }
