@@ -181,12 +181,12 @@ private slots:
                            "card_backs/a.png"}
             << QStringList{"", "0", "48", "77", "-", "", "back"} << int(Scheme::OpenDeck);
         QTest::newRow("m00 majors beside w01")
-            << QStringList{"m00.jpg", "m13.jpg", "m21.jpg", "m22.jpg", "w01.jpg", "c01.jpg", "s14.jpg", "p10.jpg"}
-            << QStringList{"0", "13", "21", "-", "22", "36", "63", "73"} << int(Scheme::Named);
+            << QStringList{"m00.jpg", "m13.jpg", "m21.jpg", "m22.jpg", "w01.jpg", "c01.jpg", "s14.jpg", "p10.jpg", "d14.jpg"}
+            << QStringList{"0", "13", "21", "-", "22", "36", "63", "73", "77"} << int(Scheme::Named);
         QTest::newRow("Roman numerals before majors")
             << QStringList{"I_The_Magician.png", "VIII_Strength.png", "XI_Justice.png", "XIII_Death.png", "XIX-the-sun.png",
-                           "XXI_The_World.png", "Ace_of_Cups.png", "XXIV_Sunset.png"}
-            << QStringList{"1", "8", "11", "13", "19", "21", "36", "-"} << int(Scheme::Named);
+                           "XXI_The_World.png", "Ace_of_Cups.png", "XXIV_Sunset.png", "10_X_wheel of fortune.png"}
+            << QStringList{"1", "8", "11", "13", "19", "21", "36", "-", "10"} << int(Scheme::Named);
         QTest::newRow("name variants and slips")
             << QStringList{"fortitude.png", "the_last_judgment.png", "10-the-wheel-of-fortune.png", "The_Heirophant.png",
                            "04_the_emporer.png", "temperence.png", "Nne_of_Cups.png", "sunsets.png", "lovers.png", "covers.png"}

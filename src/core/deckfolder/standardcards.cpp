@@ -102,6 +102,8 @@ QHash<QString, int> makeDictionary(Naming naming)
     const QString letters[4] = {QStringLiteral("w"), QStringLiteral("c"), QStringLiteral("s"), QStringLiteral("p")};
     for (int suit = 0; suit < 4; ++suit) {
         QStringList prefixes{codes[suit], letters[suit]};
+        if (suit == 3)
+            prefixes << QStringLiteral("d"); // Disks
         for (const auto &[word, s] : suitSpellings())
             if (s == suit)
                 prefixes << word;
@@ -260,7 +262,8 @@ int romanValue(const QString &token)
 }
 
 // The name without what may stand in front of it: a running number ("10-the-wheel-of-fortune"), a
-// Roman numeral ("XIII_Death"), an article ("The_Heirophant"). Each is a reading to try.
+// Roman numeral ("XIII_Death", "13_XIII_death"), an article ("The_Heirophant"). Each is a reading
+// to try.
 QStringList bareNames(const QString &baseName, const QString &compacted)
 {
     QStringList out{compacted};
@@ -268,7 +271,10 @@ QStringList bareNames(const QString &baseName, const QString &compacted)
     if (const auto m = numbered.match(compacted); m.hasMatch())
         out << m.captured(1);
     static const QRegularExpression separators(QStringLiteral("[^\\p{L}\\p{N}]+"));
-    const QStringList tokens = baseName.toLower().split(separators, Qt::SkipEmptyParts);
+    QStringList tokens = baseName.toLower().split(separators, Qt::SkipEmptyParts);
+    static const QRegularExpression number(QStringLiteral("^\\d+$"));
+    while (tokens.size() > 1 && number.match(tokens.first()).hasMatch())
+        tokens.removeFirst(); // "13_XIII_death"
     if (tokens.size() > 1 && romanValue(tokens.first()) >= 0)
         out << compact(tokens.mid(1).join(QString()));
     for (int i = 0, n = int(out.size()); i < n; ++i)
