@@ -258,10 +258,15 @@ void Recogniser::take(int card, const QString &path, bool inexact)
     QString &current = m_.pictures[card];
     if (!current.isEmpty()) {
         const Held &held = held_[card];
-        const bool better = weighPictures_ && (held.inexact != offered.inexact ? held.inexact : offered.area > held.area);
+        const bool byName = held.inexact != offered.inexact;
+        const bool better = weighPictures_ && (byName ? held.inexact : offered.area > held.area);
+        const QString why = !weighPictures_ || (!byName && offered.area == held.area)
+                                ? QStringLiteral("%1 has a picture already")
+                            : byName ? QCoreApplication::translate("DeckFolder", "%1 has a picture named exactly")
+                                     : QCoreApplication::translate("DeckFolder", "%1 has a larger picture");
+        reject(better ? current : canonical, why.arg(englishName(card)));
         if (!better)
-            return reject(canonical, QStringLiteral("%1 has a picture already").arg(englishName(card)));
-        reject(current, QCoreApplication::translate("DeckFolder", "%1 has a larger or better named picture").arg(englishName(card)));
+            return;
     }
     current = canonical;
     held_[card] = offered;
