@@ -116,7 +116,7 @@ private slots:
     void picturesMatchTheirCards_data()
     {
         // Files of one folder and the card each goes to: a card number, "back", or "-" for a file
-        // left out.
+        // left out. Pictures under large/ are written larger than the others.
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<int>("scheme");
@@ -148,6 +148,29 @@ private slots:
                            "h480/minor_arcana/pentacles/king.png", "h480/extra.png", "h120/major_arcana/01.png",
                            "card_backs/a.png"}
             << QStringList{"", "0", "48", "77", "-", "", "back"} << int(Scheme::OpenDeck);
+        QTest::newRow("m00 majors beside w01")
+            << QStringList{"m00.jpg", "m13.jpg", "m21.jpg", "m22.jpg", "w01.jpg", "c01.jpg", "s14.jpg", "p10.jpg", "d14.jpg"}
+            << QStringList{"0", "13", "21", "-", "22", "36", "63", "73", "77"} << int(Scheme::Named);
+        QTest::newRow("Roman numerals before majors")
+            << QStringList{"I_The_Magician.png", "VIII_Strength.png", "XI_Justice.png", "XIII_Death.png", "XIX-the-sun.png",
+                           "XXI_The_World.png", "Ace_of_Cups.png", "XXIV_Sunset.png", "10_X_wheel of fortune.png"}
+            << QStringList{"1", "8", "11", "13", "19", "21", "36", "-", "10"} << int(Scheme::Named);
+        QTest::newRow("name variants and slips")
+            << QStringList{"fortitude.png", "the_last_judgment.png", "10-the-wheel-of-fortune.png", "The_Heirophant.png",
+                           "04_the_emporer.png", "temperence.png", "Nne_of_Cups.png", "sunsets.png", "lovers.png", "covers.png"}
+            << QStringList{"8", "20", "10", "5", "4", "14", "-", "-", "6", "-"} << int(Scheme::Named);
+        QTest::newRow("Thoth names")
+            << QStringList{"princess_of_cups.png", "prince_of_cups.png", "queen_of_cups.png", "knight_of_cups.png",
+                           "knight_of_disks.png", "magus.png", "adjustment.png", "lust.png", "art.png", "aeon.png",
+                           "universe.png"}
+            << QStringList{"46", "47", "48", "49", "77", "1", "11", "8", "14", "20", "21"} << int(Scheme::Named);
+        QTest::newRow("knights without Thoth courts")
+            << QStringList{"page_of_cups.png", "knight_of_cups.png", "king_of_cups.png"} << QStringList{"46", "47", "49"}
+            << int(Scheme::Named);
+        QTest::newRow("two copies, the larger wins")
+            << QStringList{"ar00.jpg", "ar01.jpg", "large/ar00.jpg", "large/ar01.jpg", "back.jpg", "large/back.jpg",
+                           "large/the_hermitt.jpg", "small/the_hermit.jpg"}
+            << QStringList{"-", "-", "0", "1", "-", "back", "-", "9"} << int(Scheme::Named);
     }
 
     void picturesMatchTheirCards()
@@ -162,7 +185,7 @@ private slots:
             else if (files[i].endsWith(".txt"))
                 putText(dir.path(), files[i], "not a picture");
             else
-                put(dir.path(), files[i], colourOf(i));
+                put(dir.path(), files[i], colourOf(i), files[i].startsWith("large/") ? QSize(12, 20) : QSize(6, 10));
         }
         const FolderMatch m = recognise(dir.path());
         QVERIFY2(m.error.isEmpty(), qPrintable(m.error));
@@ -186,6 +209,36 @@ private slots:
             return !e.isEmpty() && e != "-" && e != "back";
         }));
         QCOMPARE(m.matchedCount(), matched);
+    }
+
+    void backsGoByTheirCommonNames_data()
+    {
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<bool>("openDeck");
+        for (const char *name : {"back.png", "card back.png", "cardback.jpg", "card_back.png", "CardBack.jpeg", "reverse.png",
+                                 "the back.png", "00-the-back.webp", "card_backs/celtic.png", "large/card_backs/celtic.png"})
+            QTest::addRow("%s", name) << QString(name) << false;
+        for (const char *name : {"card_back.png", "card_backs/celtic.png", "h480/card_backs/celtic.png", "h480/back.png"})
+            QTest::addRow("open deck: %s", name) << QString(name) << true;
+    }
+
+    void backsGoByTheirCommonNames()
+    {
+        QFETCH(QString, back);
+        QFETCH(bool, openDeck);
+        QTemporaryDir dir;
+        if (openDeck) {
+            putText(dir.path(), "deck.toml", "[deck]\nname = \"Open\"\n");
+            put(dir.path(), "h480/major_arcana/00.png", Qt::red);
+        } else {
+            put(dir.path(), "fool.png", Qt::red);
+        }
+        put(dir.path(), back, Qt::blue);
+        const FolderMatch m = recognise(dir.path());
+        QVERIFY2(m.error.isEmpty(), qPrintable(m.error));
+        QCOMPARE(m.back, QDir(m.folder).filePath(back));
+        QCOMPARE(m.matchedCount(), 1);
+        QVERIFY(m.unmatched.isEmpty());
     }
 
     void badFoldersSayWhy_data()

@@ -40,6 +40,39 @@ bool isPictureFile(const QString &path)
     return pictures::readableSuffixes().contains(QFileInfo(path).suffix().toLower());
 }
 
+// What a picture's header says: its size, or why it cannot be used.
+struct PictureHeader {
+    QSize size;
+    QString problem;
+};
+
+PictureHeader readPictureHeader(const QString &path)
+{
+    const store::OpenedFile opened = store::openRegularFile(path);
+    if (opened.special)
+        return {{}, opened.error};
+    if (!opened.ok())
+        return {{}, QCoreApplication::translate("DeckFolder", "cannot be read as a picture")};
+    QImageReader reader(opened.file.get());
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (!reader.canRead() || !size.isValid())
+        return {{}, QCoreApplication::translate("DeckFolder", "cannot be read as a picture")};
+    const int limitMb = QImageReader::allocationLimit() > 0 ? QImageReader::allocationLimit() : 256;
+    if (qint64(size.width()) * size.height() * 4 > qint64(limitMb) * 1024 * 1024)
+        return {size, QCoreApplication::translate("DeckFolder", "is too large (%1 x %2 pixels)").arg(size.width()).arg(size.height())};
+    return {size, QString()};
+}
+
+qint64 area(QSize size) { return qint64(size.width()) * size.height(); }
+
+// The file lies in a folder of backs inside `root`: card_backs/ of the folder or of a size folder.
+bool inBacksFolder(const QString &root, const QString &path)
+{
+    const QString dir = QDir(root).relativeFilePath(QFileInfo(path).path());
+    return QFileInfo(dir).fileName().compare(QLatin1String("card_backs"), Qt::CaseInsensitive) == 0;
+}
+
 QString tomlText(const toml::node_view<const toml::node> &node)
 {
     if (const auto s = node.value<std::string>())
@@ -62,7 +95,7 @@ private:
     QStringList filesBelow(const QString &dir, bool recursive, QDir::Filters kinds = QDir::Files);
     // Whether a picture may go to a card, within the number of pictures looked into; a file that may
     // not is listed with its reason.
-    bool examine(const QString &path, QString *canonical);
+    bool examine(const QString &path, QString *canonical, QSize *size = nullptr);
     void openDeck();
     // The variant files found in the size folder, the named backs and the excluded cards of deck.toml.
     struct VariantFile {
@@ -74,11 +107,15 @@ private:
     QString designPicture(const Artwork &design);
     void byFileNames();
     void readNames(const QString &namesDir);
-    void take(int card, const QString &path);
+    // Gives the picture to the card. Where the card has one, the first stays, unless pictures are
+    // weighed (two copies of a deck in one folder): then an exact name beats a misspelt one, and among
+    // equal names the larger picture wins.
+    void take(int card, const QString &path, bool inexact = false);
     void reject(const QString &path, const QString &reason) { m_.unmatched.push_back({path, reason}); }
     void leftOver(const QString &path, const QString &why);
     // A picture file the folder refers to by name; empty (and a warning) when it may not be used.
     QString referred(const QString &relative, const QString &what);
+    // The largest usable picture of `files`, the first among equals; the others stay on offer.
     QString usableBack(const QStringList &files);
     // A text of the folder's TOML files, or empty when it is longer than a text from elsewhere may be.
     QString text(const toml::node_view<const toml::node> &node);
@@ -87,6 +124,12 @@ private:
     FolderMatch &m_;
     const RecogniseProgress &progress_;
     QSet<QString> used_;
+    bool weighPictures_ = false;
+    struct Held {
+        qint64 area = 0;
+        bool inexact = false;
+    };
+    QVector<Held> held_ = QVector<Held>(kStandardCards);
     QStringList nonPictures_; // listed last, after the pictures a user may still give to a card
     int looked_ = 0;
     int entries_ = 0;
@@ -177,7 +220,7 @@ void Recogniser::sayWhatWasLeftUnread()
 }
 
 // A picture that may go to a card: inside the folder, a regular file, readable, within the size limit.
-bool usable(const QString &root, const QString &path, QString *canonical, QString *reason)
+bool usable(const QString &root, const QString &path, QString *canonical, QString *reason, QSize *size)
 {
     const QString relative = QDir(root).relativeFilePath(path);
     *canonical = insideFolder(root, relative);
@@ -185,11 +228,14 @@ bool usable(const QString &root, const QString &path, QString *canonical, QStrin
         *reason = QCoreApplication::translate("DeckFolder", "leads outside the folder");
         return false;
     }
-    *reason = pictureProblem(*canonical);
+    const PictureHeader header = readPictureHeader(*canonical);
+    *reason = header.problem;
+    if (size)
+        *size = header.size;
     return reason->isEmpty();
 }
 
-bool Recogniser::examine(const QString &path, QString *canonical)
+bool Recogniser::examine(const QString &path, QString *canonical, QSize *size)
 {
     if (stopped_)
         return false;
@@ -201,23 +247,37 @@ bool Recogniser::examine(const QString &path, QString *canonical)
     ++examined_;
     tick();
     QString reason;
-    if (!usable(m_.folder, path, canonical, &reason)) {
+    if (!usable(m_.folder, path, canonical, &reason, size)) {
         reject(path, reason);
         return false;
     }
     return true;
 }
 
-void Recogniser::take(int card, const QString &path)
+void Recogniser::take(int card, const QString &path, bool inexact)
 {
     QString canonical;
-    if (!examine(path, &canonical) || used_.contains(canonical))
+    QSize size;
+    if (!examine(path, &canonical, &size) || used_.contains(canonical))
         return;
     used_.insert(canonical);
     m_.candidates << canonical;
-    if (!m_.pictures[card].isEmpty())
-        return reject(canonical, QCoreApplication::translate("DeckFolder", "%1 has a picture already").arg(englishName(card)));
-    m_.pictures[card] = canonical;
+    const Held offered{area(size), inexact};
+    QString &current = m_.pictures[card];
+    if (!current.isEmpty()) {
+        const Held &held = held_[card];
+        const bool byName = held.inexact != offered.inexact;
+        const bool better = weighPictures_ && (byName ? held.inexact : offered.area > held.area);
+        const QString why = !weighPictures_ || (!byName && offered.area == held.area)
+                                ? QCoreApplication::translate("DeckFolder", "%1 has a picture already")
+                            : byName ? QCoreApplication::translate("DeckFolder", "%1 has a picture named exactly")
+                                     : QCoreApplication::translate("DeckFolder", "%1 has a larger picture");
+        reject(better ? current : canonical, why.arg(englishName(card)));
+        if (!better)
+            return;
+    }
+    current = canonical;
+    held_[card] = offered;
 }
 
 // A readable picture without a card may still be given one by hand.
@@ -246,16 +306,29 @@ QString Recogniser::referred(const QString &relative, const QString &what)
 
 QString Recogniser::usableBack(const QStringList &files)
 {
+    QString best;
+    qint64 bestArea = -1;
+    QStringList others;
     for (const QString &f : files) {
         QString canonical;
-        if (!isPictureFile(f))
+        QSize size;
+        if (!isPictureFile(f) || !examine(f, &canonical, &size) || used_.contains(canonical))
             continue;
-        if (examine(f, &canonical)) {
-            used_.insert(canonical);
-            return canonical;
+        used_.insert(canonical);
+        if (area(size) > bestArea) {
+            if (!best.isEmpty())
+                others << best;
+            best = canonical;
+            bestArea = area(size);
+        } else {
+            others << canonical;
         }
     }
-    return QString();
+    for (const QString &other : std::as_const(others)) {
+        m_.candidates << other;
+        reject(other, QCoreApplication::translate("DeckFolder", "another back was taken"));
+    }
+    return best;
 }
 
 QString Recogniser::text(const toml::node_view<const toml::node> &node)
@@ -346,11 +419,14 @@ void Recogniser::openDeck()
     if (const QString back = tomlText(deck["deck"]["back"]); !back.isEmpty())
         m_.back = referred(back, QCoreApplication::translate("DeckFolder", "the back"));
     artworks(variants);
-    if (m_.back.isEmpty() && root.exists(QStringLiteral("card_backs")))
-        m_.back = usableBack(filesBelow(root.filePath(QStringLiteral("card_backs")), false));
     if (m_.back.isEmpty()) {
-        QStringList backs = filesBelow(m_.folder, false);
-        backs.removeIf([](const QString &f) { return !QFileInfo(f).fileName().startsWith(QLatin1String("back."), Qt::CaseInsensitive); });
+        // A back lies in card_backs/ of the folder or of the size folder, or beside them by its name.
+        QStringList backs = root.exists(QStringLiteral("card_backs")) ? filesBelow(root.filePath(QStringLiteral("card_backs")), false)
+                                                                      : QStringList();
+        for (const QString &f : filesBelow(m_.folder, false) + rest)
+            if (inBacksFolder(m_.folder, f) || isBackName(QFileInfo(f).completeBaseName()))
+                backs << f;
+        rest.removeIf([&backs](const QString &f) { return backs.contains(f); });
         m_.back = usableBack(backs);
     }
     for (const QString &f : std::as_const(rest))
@@ -518,35 +594,48 @@ void Recogniser::byFileNames()
         }
     }
     fromOne = has78 && !hasZero;
+    const Naming naming = std::any_of(files.begin(), files.end(), [](const QString &f) {
+        return isPictureFile(f) && isThothCourt(QFileInfo(f).completeBaseName());
+    }) ? Naming::Thoth : Naming::Standard;
+    weighPictures_ = true;
     // Files that look like cards are looked into first, then the backs, then what is left over.
     int numbered = 0, named = 0;
     QStringList backs, rest;
+    QVector<QPair<QString, QVector<int>>> fitsSeveral;
     for (const QString &f : files) {
         const QString base = QFileInfo(f).completeBaseName();
         if (!isPictureFile(f)) {
             nonPictures_ << f;
             continue;
         }
-        if (base.compare(QLatin1String("back"), Qt::CaseInsensitive) == 0) {
+        if (isBackName(base) || inBacksFolder(m_.folder, f)) {
             backs << f;
             continue;
         }
-        int card = -1;
+        NameMatch match;
         if (digits.match(base).hasMatch()) {
-            card = base.toInt() - (fromOne ? 1 : 0);
-            if (card < 0 || card >= kStandardCards)
-                card = -1;
-            numbered += card >= 0;
+            match.card = base.toInt() - (fromOne ? 1 : 0);
+            if (match.card < 0 || match.card >= kStandardCards)
+                match.card = -1;
+            numbered += match.card >= 0;
         } else {
-            card = cardForName(base);
-            named += card >= 0;
+            match = matchName(base, naming);
+            named += match.card >= 0;
         }
-        if (card >= 0)
-            take(card, f);
+        if (match.card >= 0)
+            take(match.card, f, match.inexact);
+        else if (match.ambiguous())
+            fitsSeveral << qMakePair(f, match.fits);
         else
             rest << f;
     }
     m_.back = usableBack(backs);
+    for (const auto &[f, fits] : std::as_const(fitsSeveral)) {
+        QStringList cards;
+        for (const int card : fits)
+            cards << englishName(card);
+        leftOver(f, QCoreApplication::translate("DeckFolder", "fits more than one card: %1").arg(cards.join(QStringLiteral(", "))));
+    }
     for (const QString &f : std::as_const(rest))
         leftOver(f, QCoreApplication::translate("DeckFolder", "no card of this name"));
     m_.scheme = numbered + named == 0 ? Scheme::None : numbered >= named ? Scheme::Numbered : Scheme::Named;
@@ -586,23 +675,7 @@ FolderMatch recognise(const QString &folder, const RecogniseProgress &progress)
     return m;
 }
 
-QString pictureProblem(const QString &path)
-{
-    const store::OpenedFile opened = store::openRegularFile(path);
-    if (opened.special)
-        return opened.error;
-    if (!opened.ok())
-        return QCoreApplication::translate("DeckFolder", "cannot be read as a picture");
-    QImageReader reader(opened.file.get());
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (!reader.canRead() || !size.isValid())
-        return QCoreApplication::translate("DeckFolder", "cannot be read as a picture");
-    const int limitMb = QImageReader::allocationLimit() > 0 ? QImageReader::allocationLimit() : 256;
-    if (qint64(size.width()) * size.height() * 4 > qint64(limitMb) * 1024 * 1024)
-        return QCoreApplication::translate("DeckFolder", "is too large (%1 x %2 pixels)").arg(size.width()).arg(size.height());
-    return QString();
-}
+QString pictureProblem(const QString &path) { return readPictureHeader(path).problem; }
 
 QString insideFolder(const QString &root, const QString &relative)
 {

@@ -85,7 +85,7 @@ DeckFolderPreview::DeckFolderPreview(const deckfolder::FolderMatch &match, QWidg
     if (!match_.back.isEmpty())
         thumbPaths_ << match_.back;
     connect(&thumbs_, &QFutureWatcher<QImage>::resultReadyAt, this, &DeckFolderPreview::thumbnailReady);
-    thumbs_.setFuture(QtConcurrent::mapped(thumbPaths_, thumbnail));
+    thumbs_.setFuture(QtConcurrent::mapped(&thumbPool_, thumbPaths_, thumbnail));
 }
 
 DeckFolderPreview::~DeckFolderPreview()

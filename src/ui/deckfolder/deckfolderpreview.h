@@ -7,6 +7,7 @@
 #include <QFutureWatcher>
 #include <QHash>
 #include <QImage>
+#include <QThreadPool>
 
 namespace Ui {
 class DeckFolderPreview;
@@ -49,6 +50,9 @@ private:
     deckfolder::ImportResult result_;
     QStringList thumbPaths_;
     QHash<QString, QImage> thumbnails_;
+    // Thumbnails have a pool of their own: Qt converts and scales images for the screen in slices on
+    // the global pool, and the first paint waited there behind every thumbnail of the folder.
+    QThreadPool thumbPool_;
     QFutureWatcher<QImage> thumbs_;
     bool importing_ = false;
     bool cancelRequested_ = false;
