@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>DeckLibrary</name>
+    <message numerus="yes">
+        <source>Do you want to delete the Deck &quot;%1&quot; with its %n Card?</source>
+        <translation>
+            <numerusform>Do you want to delete the Deck &quot;%1&quot; with its %n Card?</numerusform>
+            <numerusform>Do you want to delete the Deck &quot;%1&quot; with its %n Card?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you want to delete the Deck &quot;%1&quot; with its %n Cards?</source>
+        <translation>
+            <numerusform>Do you want to delete the Deck &quot;%1&quot; with its %n Cards?</numerusform>
+            <numerusform>Do you want to delete the Deck &quot;%1&quot; with its %n Cards?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>JournalStatistics</name>
     <message numerus="yes">
         <source>&lt;b&gt;%n&lt;/b&gt; reading(s),</source>
@@ -53,6 +70,23 @@
         <translation>
             <numerusform>%n reading of &quot;%1&quot; was refused:</numerusform>
             <numerusform>%n readings of &quot;%1&quot; were refused:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SpreadLibrary</name>
+    <message numerus="yes">
+        <source>Do you want to delete the Spread &quot;%1&quot; with its %n card position?</source>
+        <translation>
+            <numerusform>Do you want to delete the Spread &quot;%1&quot; with its %n card position?</numerusform>
+            <numerusform>Do you want to delete the Spread &quot;%1&quot; with its %n card position?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you want to delete the Spread &quot;%1&quot; with its %n card positions?</source>
+        <translation>
+            <numerusform>Do you want to delete the Spread &quot;%1&quot; with its %n card positions?</numerusform>
+            <numerusform>Do you want to delete the Spread &quot;%1&quot; with its %n card positions?</numerusform>
         </translation>
     </message>
 </context>

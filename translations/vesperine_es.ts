@@ -21,6 +21,25 @@
     </message>
 </context>
 <context>
+    <name>Balance</name>
+    <message>
+        <source>Wands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pentacles</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BuiltinSpreads</name>
     <message>
         <source>This is one of the most common spreads. This is also known as the Grand Cross spread. This spread provides a very detailed reading of the past and present situation and the external influences. There are four cards in a row along the side with a cross in the centre. This is a somewhat complex spread and needs expertise.</source>
@@ -227,6 +246,85 @@
     </message>
     <message>
         <source>The deck&apos;s back could not be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CardOfDay</name>
+    <message>
+        <source>Card of the Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One card drawn for the day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the day holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One card for the day, kept in the reading journal. Draw it here, or record the card you drew from a deck of real cards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Deck:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow r&amp;eversed cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow reversed cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dra&amp;w a Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw a Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Or record the card you drew</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Card:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It lay re&amp;versed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It lay reversed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Record This Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record This Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No card can be drawn from this deck.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card of the day could not be kept in the reading journal.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -445,6 +543,18 @@
         <source>&amp;Fit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cards that keep coming up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;hare as Picture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps coming up:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -514,6 +624,22 @@
     </message>
     <message>
         <source>vesperine: use either --import-deck-folder FOLDER [--name NAME] or --export-deck-folder NAME FOLDER.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vesperine: nothing has been imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spread: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the spreads of a JSON FILE shared by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vesperine: use --import-spread FILE on its own.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -590,6 +716,178 @@
     </message>
     <message>
         <source>Stopping ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new deck does not have %1 cards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deck&apos;s other artworks could not be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the pictures could be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deck cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Deck Cannot Be Exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exists already and is not an empty folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing can be written in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read as a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is too large (%1 x %2 pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pictures of tarot cards were found in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leads outside the folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has a picture already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has a picture named exactly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has a larger picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deck.toml names %1 outside the folder or missing: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another back was taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deck.toml leads outside the folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no card has this place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 shows its artwork &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is left out of this deck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names/%1 leads outside the folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fits more than one card: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no card of this name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a TOML file (line %2: %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Deck Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Deck Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deck has been exported as a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is located at </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no picture)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (taken off its card)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 cards have a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a back: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Deck could not be created.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1141,6 +1439,45 @@
     </message>
 </context>
 <context>
+    <name>FollowUpEditor</name>
+    <message>
+        <source>Add Follow-up Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Follow-up Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of the note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;What came of the reading:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow-up note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three weeks later: it happened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FrameWindow</name>
     <message>
         <source>Select Card to Enter Description</source>
@@ -1232,6 +1569,543 @@
         <source>The reading journal &quot;%1&quot; was written by a newer version of Vesperine. It is left as it is, and this version neither shows nor keeps readings in it.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>AutoCast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cast at random by the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>taken by hand from the backs shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recorded from a reading done with a real deck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Came true</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Did not come true</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open (not yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading journal could not be read. It was set aside as &quot;%1&quot; and a new journal was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading journal &quot;%1&quot; could not be opened, so this reading is not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JournalBackup</name>
+    <message>
+        <source>position %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is longer than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not &quot;open&quot;, &quot;cameTrue&quot; or &quot;didNotComeTrue&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>they are not a list of texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>they are not a list of notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>follow-up %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>follow-up %1 date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a date (yyyy-mm-dd)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>follow-up %1 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is neither true nor false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a number from %1 on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not four numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>they are not a list of positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>they are missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is longer than the %1 characters the question box takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there are %1 of them, and a spread has at most %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than the %1 positions a spread has at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another position has number %1 too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the card lies outside the %1 x %2 pixels the largest spread covers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading journal could not be written, so nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This reading journal export holds a text longer than any reading has, so nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This reading journal export is damaged, so nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is not a reading journal export, so nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is larger than a reading journal export can be (%1 MB), so nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This journal export was made by a newer version of Vesperine, so nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This reading journal export holds more than %1 readings, so nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than any reading can be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be read, so nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is not a reading journal export with pictures, so nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This export holds more than %1 pictures, so nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This export holds &quot;%1&quot;, which no reading journal export has, so nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; is not in the export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; is not a PNG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JournalCards</name>
+    <message>
+        <source>(reversed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JournalEntryWindow</name>
+    <message>
+        <source>Cards as they lay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Querent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whom the reading was for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags, with commas between them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Querent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ta&amp;gs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Outcome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What came of this reading?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Follow-up notes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow-up notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;hare as Picture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (custom)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reversed cards allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Card of the Day&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keeps coming up:&lt;/b&gt; %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The notes could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What came of the reading could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The follow-up notes could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the follow-up note of %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this reading from the journal? It cannot be brought back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading could not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JournalModel</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JournalStatistics</name>
+    <message>
+        <source> - Journal Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards that keep coming up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards Drawn Most Often</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards by Suit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards by Arcana and Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards at a position - &amp;Spread:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Position:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards at This Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%n&lt;/b&gt; reading(s),</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%n&lt;/b&gt; card(s) drawn;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; reversed (%2%), &lt;b&gt;%3&lt;/b&gt; upright.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cards that keep coming up:&lt;/b&gt; none more often than chance explains, in the last %1 readings or the last %2 days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cards that keep coming up&lt;/b&gt; (flagged when chance alone brings a card up that often less than once in a hundred):&lt;br&gt;%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>JournalWindow</name>
@@ -1260,16 +2134,219 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 reading of &quot;%1&quot; was refused:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 readings of &quot;%2&quot; were refused:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>... and %1 more.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(any)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Reading Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words in questions, notes and card names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Querent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;eck:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;pread:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ard:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Querent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ta&amp;g:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar of readings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;ll Dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the readings of every day again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calenda&amp;r:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readings found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stat&amp;istics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I&amp;mport...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reading(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 readings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No readings this month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readings on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this reading from the journal? It cannot be brought back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading could not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading journal.zip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journal export with pictures (*.zip);;Journal export (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal export could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reading(s) were exported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journal export (*.zip *.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reading(s) were added;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were already in the journal.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reading(s) of &quot;%1&quot; were refused:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1589,6 +2666,18 @@
         <source>The PDF file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Share as Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReadingExport</name>
@@ -1785,6 +2874,25 @@
     </message>
 </context>
 <context>
+    <name>Recurring</name>
+    <message>
+        <source>by chance 1 in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>by chance less than 1 in a billion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: in %2 of the %3 readings of the last %4 days (%5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: in %2 of the last %3 readings (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Share your readings, decks and spreads with fellow readers through </source>
@@ -1866,6 +2974,84 @@
         <source>upright</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cards: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read for: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcome: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow-up Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SharePicture</name>
+    <message>
+        <source>(no card)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, reversed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SharedDeckChooser</name>
+    <message>
+        <source>Import Deck Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decks other programs share on this computer. Choose one, or another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared decks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the chosen deck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other &amp;Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SpreadCanvas</name>
@@ -1875,6 +3061,153 @@
     </message>
     <message>
         <source>Card %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpreadJson</name>
+    <message>
+        <source>Spread %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spread %1 (“%2”)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, position %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is longer than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds a NUL character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: must be an object with the position’s members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the title and the meaning together are longer than %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be a whole number from 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: must be an object with the spread’s members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is missing or empty; every spread needs a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is the name of a built-in spread; please rename it in the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be a list of positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is empty; a spread needs at least one position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds %1 positions; a Spread can contain at most %2 Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is also the number of position %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no spreads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds %1 spreads; at most %2 can be imported at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be the text “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is “%1”; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only shared spreads can be imported here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vesperine reads version 1.0 of shared spreads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be a list of spreads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This JSON file holds no spreads Vesperine knows: a list of spreads, a share file of kind “spreads”, or one spread with its “positions”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is larger than a spread file can be (%1 MB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file nests its values more than %1 levels deep, which no spread needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is not valid JSON (the fault lies at byte %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spread “%1” could not be added: please check that the spreads folder and the catalogue can be written to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing has been imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Spreads Imported Successfully: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2201,6 +3534,34 @@
         <source>Please Reinstall Software</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Card of the day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card of the &amp;Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card of the Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw one card for today, or record the one you drew, and keep it in the journal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One card a day, drawn here or recorded from your own deck, kept in the journal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s card: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, reversed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Store</name>
@@ -2241,107 +3602,6 @@
     </message>
 </context>
 <context>
-    <name>journal</name>
-    <message>
-        <source>position %1 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is not a reading</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is missing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is not a date and time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>they are missing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>position %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is not a position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is not a number from 1 on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is longer than %1 characters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is longer than the %1 characters the question box takes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>there are %1 of them, and a spread has at most %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is larger than the %1 positions a spread has at most</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>another position has number %1 too</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the card lies outside the %1 x %2 pixels the largest spread covers</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>journal::BackupImport</name>
-    <message>
-        <source>This reading journal export holds a text longer than any reading has, so nothing was imported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This file is larger than a reading journal export can be (%1 MB), so nothing was imported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This reading journal export holds more than %1 readings, so nothing was imported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is larger than any reading can be</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file could not be read, so nothing was imported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>journal::Refusal</name>
-    <message>
-        <source>Reading %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reading %1 (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>main</name>
     <message>
         <source>vesperine: there is no language &quot;%1&quot;; the program speaks English. Languages: %2.</source>
@@ -2361,6 +3621,25 @@
     </message>
     <message>
         <source>Tarot readings, deck and spread design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reading</name>
+    <message>
+        <source>Balance of the Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major Arcana: %1 (%2), Minor Arcana: %3 (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suits: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reversed: %1 of %2 (%3)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
