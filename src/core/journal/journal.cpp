@@ -755,6 +755,7 @@ QList<Summary> Journal::list(const Filter &filter, int offset, int limit, Sort s
     QString order;
     switch (sort.key) {
     case SortKey::Date: break;
+    case SortKey::Cast: order = QStringLiteral("e.cast_way"); break;
     case SortKey::Spread: order = QStringLiteral("e.spread COLLATE NOCASE"); break;
     case SortKey::Deck: order = QStringLiteral("e.deck COLLATE NOCASE"); break;
     case SortKey::Question: order = QStringLiteral("e.question COLLATE NOCASE"); break;

@@ -115,7 +115,8 @@ struct Filter {
 };
 
 // The order of the list: by one of its columns, readings alike in it by date, newest first.
-enum class SortKey { Date, Spread, Deck, Question, FirstCards };
+// In the order of the journal list's columns.
+enum class SortKey { Date, Cast, Spread, Deck, Question, FirstCards };
 struct Sort {
     SortKey key = SortKey::Date;
     bool descending = true;
