@@ -5,2347 +5,2348 @@
     <name>AboutBox</name>
     <message>
         <source>Vesperine is an advanced personalized tarot design share and reading software. This includes option to design custom-made tarot decks / spreads and share it with other people who have interest in divination tools. This is a great learning tool for both amateurs as well as experts. Also, the software generates tarot readings for users interested in receiving one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesperine est un logiciel de tarot avancé et personnalisé, pour concevoir, partager et tirer les cartes. Il permet de concevoir vos propres jeux et tirages de tarot et de les partager avec d&apos;autres personnes qui s&apos;intéressent aux arts divinatoires. C&apos;est un excellent outil d&apos;apprentissage, pour les débutants comme pour les experts. Le logiciel propose aussi des tirages de tarot à qui souhaite en recevoir un.</translation>
     </message>
     <message>
         <source>Click here to visit </source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour visiter </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;Click here to visit %2&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;%1&quot;&gt;Cliquez ici pour visiter %2&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>Balance</name>
     <message>
         <source>Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Bâtons</translation>
     </message>
     <message>
         <source>Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupes</translation>
     </message>
     <message>
         <source>Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Épées</translation>
     </message>
     <message>
         <source>Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Deniers</translation>
     </message>
 </context>
 <context>
     <name>BuiltinSpreads</name>
     <message>
         <source>This is one of the most common spreads. This is also known as the Grand Cross spread. This spread provides a very detailed reading of the past and present situation and the external influences. There are four cards in a row along the side with a cross in the centre. This is a somewhat complex spread and needs expertise.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est l&apos;un des tirages les plus courants. On l&apos;appelle aussi la Grande Croix. Ce tirage offre une lecture très détaillée de la situation passée et présente ainsi que des influences extérieures. Quatre cartes sont alignées sur le côté, avec une croix au centre. C&apos;est un tirage assez complexe qui demande de l&apos;expérience.</translation>
     </message>
     <message>
         <source>This is one of the mot common spreads. This is also known as the Grand Cross spread. This spread provides a very detailed reading of the past and present situation and the external influences. There are four cards in a row along the side with a cross in the centre. This is a somewhat complex spread and needs expertise.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est l&apos;un des tirages les plus courants. On l&apos;appelle aussi la Grande Croix. Ce tirage offre une lecture très détaillée de la situation passée et présente ainsi que des influences extérieures. Quatre cartes sont alignées sur le côté, avec une croix au centre. C&apos;est un tirage assez complexe qui demande de l&apos;expérience.</translation>
     </message>
     <message>
         <source>This is the simplest spread of all. This is generally used for daily and quick readings. This spread is concise and good for a single issue. This can be highly exact depending on the situation.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est le plus simple de tous les tirages. On l&apos;utilise en général pour les tirages quotidiens et rapides. Ce tirage est concis et convient bien à une question unique. Il peut se révéler très précis selon la situation.</translation>
     </message>
     <message>
         <source>This spread needs certain knowledge before a reading is done. This may be used at times for a yes/no reading or to know which of the two solutions is better. In a yes/no reading the &apos;yes&apos; card and the &apos;no&apos; card are chosen in advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce tirage demande de fixer certaines choses avant la lecture. On peut l&apos;utiliser pour une réponse par oui ou par non, ou pour savoir laquelle de deux solutions est la meilleure. Pour une réponse par oui ou par non, la carte du « oui » et la carte du « non » sont choisies à l&apos;avance.</translation>
     </message>
     <message>
         <source>This spread is good for someone who wants know how his/her life will be in general. If a specific question has been asked, then the cards will be interpreted with respect to the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce tirage convient à qui veut savoir comment sa vie va se dérouler de manière générale. Si une question précise a été posée, les cartes sont interprétées en fonction de cette question.</translation>
     </message>
     <message>
         <source>This layout is based on the Eliphas Levy Wheel. He did not invent this spread but this is based on his tarot wheel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce tirage s&apos;inspire de la roue d&apos;Éliphas Lévi. Il n&apos;a pas inventé ce tirage, mais celui-ci repose sur sa roue du tarot.</translation>
     </message>
     <message>
         <source>All cards in this layout are in a straight horizontal line in a descending order. This spread represents the past, present and future and used for quick readings. This is a very simple and accurate spread which gives a very clear idea about the situation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les cartes de ce tirage sont posées sur une seule ligne horizontale, dans l&apos;ordre décroissant. Ce tirage représente le passé, le présent et l&apos;avenir et sert aux lectures rapides. C&apos;est un tirage très simple et précis qui donne une idée très claire de la situation.</translation>
     </message>
     <message>
         <source>This is a more meditative spread. This gives a clear idea of what is flowing smoothly in the querent&apos;s body and which chakras are blocked or which need more attention. The layout is vertical representing the seven chakras in our body. It is read from bottom to top.  This spread is very useful for readings in which one wants to know more about oneself. Each card is associated with a chakra colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un tirage plus méditatif. Il montre clairement ce qui circule librement dans le corps du consultant et quels chakras sont bloqués ou demandent plus d&apos;attention. Le tirage est vertical et représente les sept chakras de notre corps. Il se lit de bas en haut. Ce tirage est très utile pour les lectures où l&apos;on veut mieux se connaître. Chaque carte est associée à la couleur d&apos;un chakra.</translation>
     </message>
     <message>
         <source>This spread can be used to look into the near future or coming year season by season. It gives a detailed description about what can be expected to happen in the four seasons of the year. A person gets an in depth knowledge of his plans from the conception to the execution stage. This is a spiritual spread.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce tirage permet d&apos;explorer l&apos;avenir proche ou l&apos;année qui vient, saison par saison. Il donne une description détaillée de ce que l&apos;on peut attendre au cours des quatre saisons de l&apos;année. On y acquiert une connaissance approfondie de ses projets, de leur conception à leur réalisation. C&apos;est un tirage spirituel.</translation>
     </message>
 </context>
 <context>
     <name>CardEditor</name>
     <message>
         <source>Deck Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du jeu :</translation>
     </message>
     <message>
         <source>Number of Cards:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de cartes :</translation>
     </message>
     <message>
         <source>Cards of the deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes du jeu</translation>
     </message>
     <message>
         <source>No. of Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb de cartes</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte</translation>
     </message>
     <message>
         <source>Card Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la carte</translation>
     </message>
     <message>
         <source>Enter the name of the card</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom de la carte</translation>
     </message>
     <message>
         <source>Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot-clé</translation>
     </message>
     <message>
         <source>Enter the keywords related to the above card</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les mots-clés de la carte ci-dessus</translation>
     </message>
     <message>
         <source>Normal Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens à l&apos;endroit</translation>
     </message>
     <message>
         <source>Enter the normal meaning related to the above card</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le sens à l&apos;endroit de la carte ci-dessus</translation>
     </message>
     <message>
         <source>Reverse Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens renversé</translation>
     </message>
     <message>
         <source>Enter the reversed meaning related to the above card</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le sens renversé de la carte ci-dessus</translation>
     </message>
     <message>
         <source>Major Arcana</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcanes majeurs</translation>
     </message>
     <message>
         <source>Minor Arcana</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcanes mineurs</translation>
     </message>
     <message>
         <source>AutoSave</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement automatique</translation>
     </message>
     <message>
         <source>Preview / Display of inserted pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu des images insérées</translation>
     </message>
     <message>
         <source>Click Insert Pictures to add new Tarot Card Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Insérer des images pour ajouter de nouvelles images de cartes</translation>
     </message>
     <message>
         <source>&amp;Insert Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer des images</translation>
     </message>
     <message>
         <source>Deck B&amp;ack...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dos du jeu...</translation>
     </message>
     <message>
         <source>Deck Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos du jeu</translation>
     </message>
     <message>
         <source>Choose the picture on the back of every card of this deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l&apos;image au dos de toutes les cartes de ce jeu</translation>
     </message>
     <message>
         <source>&amp;Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le &amp;projet</translation>
     </message>
     <message>
         <source>Save this Project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer ce projet.</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Delete Inserted picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;image insérée.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;sharing&quot;&gt;Click here for more details.&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;sharing&quot;&gt;Cliquez ici pour en savoir plus.&lt;/a&gt;</translation>
     </message>
     <message>
         <source>How to share deck and spread designs with other people</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment partager vos jeux et tirages avec d&apos;autres personnes</translation>
     </message>
     <message>
         <source>More details on sharing deck and spread designs</source>
-        <translation type="unfinished"></translation>
+        <translation>En savoir plus sur le partage des jeux et des tirages</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retour</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Card %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte %1</translation>
     </message>
     <message>
         <source>The picture of this card could not be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image de cette carte n&apos;a pas pu être affichée.</translation>
     </message>
     <message>
         <source>You have already selected this card</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà sélectionné cette carte</translation>
     </message>
     <message>
         <source>Card Saved Successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte enregistrée</translation>
     </message>
     <message>
         <source>Are you sure you want to Delete this Card?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cette carte ?</translation>
     </message>
     <message>
         <source>The picture could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être lue.</translation>
     </message>
     <message>
         <source>The deck&apos;s back has been set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dos du jeu a été défini.</translation>
     </message>
     <message>
         <source>The deck&apos;s back could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dos du jeu n&apos;a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
     <name>CardOfDay</name>
     <message>
         <source>Card of the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte du jour</translation>
     </message>
     <message>
         <source>One card drawn for the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une carte tirée pour la journée.</translation>
     </message>
     <message>
         <source>What the day holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que réserve la journée.</translation>
     </message>
     <message>
         <source>One card for the day, kept in the reading journal. Draw it here, or record the card you drew from a deck of real cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une carte pour la journée, conservée dans le journal des lectures. Tirez-la ici, ou notez la carte que vous avez tirée d&apos;un vrai jeu de cartes.</translation>
     </message>
     <message>
         <source>Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu</translation>
     </message>
     <message>
         <source>&amp;Deck:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jeu :</translation>
     </message>
     <message>
         <source>Allow r&amp;eversed cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser les cartes &amp;renversées</translation>
     </message>
     <message>
         <source>Allow reversed cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser les cartes renversées</translation>
     </message>
     <message>
         <source>Dra&amp;w a Card</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tirer une carte</translation>
     </message>
     <message>
         <source>Draw a Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirer une carte</translation>
     </message>
     <message>
         <source>Or record the card you drew</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou notez la carte que vous avez tirée</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte</translation>
     </message>
     <message>
         <source>&amp;Card:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carte :</translation>
     </message>
     <message>
         <source>It lay re&amp;versed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie ren&amp;versée</translation>
     </message>
     <message>
         <source>It lay reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie renversée</translation>
     </message>
     <message>
         <source>&amp;Record This Card</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Noter cette carte</translation>
     </message>
     <message>
         <source>Record This Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter cette carte</translation>
     </message>
     <message>
         <source>No card can be drawn from this deck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune carte ne peut être tirée de ce jeu.</translation>
     </message>
     <message>
         <source>The card of the day could not be kept in the reading journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte du jour n&apos;a pas pu être conservée dans le journal des lectures.</translation>
     </message>
 </context>
 <context>
     <name>CardPictures</name>
     <message>
         <source>Card %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte %1</translation>
     </message>
 </context>
 <context>
     <name>CardRecorder</name>
     <message>
         <source>Record the cards of a reading done with a real deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter les cartes d&apos;une lecture faite avec un vrai jeu</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>&amp;Card lying here (type to find it):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carte posée ici (tapez pour la trouver) :</translation>
     </message>
     <message>
         <source>Find a card</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver une carte</translation>
     </message>
     <message>
         <source>Cards of the deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes du jeu</translation>
     </message>
     <message>
         <source>It lies &amp;reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle est &amp;renversée</translation>
     </message>
     <message>
         <source>It lies reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle est renversée</translation>
     </message>
     <message>
         <source>Cards recorded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes notées :</translation>
     </message>
     <message>
         <source>Cards recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes notées</translation>
     </message>
     <message>
         <source>&amp;Next Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position &amp;suivante</translation>
     </message>
     <message>
         <source>Next Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position suivante</translation>
     </message>
     <message>
         <source>&amp;Undo Last</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler la dernière</translation>
     </message>
     <message>
         <source>Undo Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la dernière</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retour</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Position %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Position %1 sur %2</translation>
     </message>
     <message>
         <source>&amp;Show Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher la lecture</translation>
     </message>
     <message>
         <source>Please pick the card that lies in this position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir la carte posée à cette position.</translation>
     </message>
 </context>
 <context>
     <name>CardView</name>
     <message>
         <source>Card picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de la carte</translation>
     </message>
     <message>
         <source>Position number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de la position</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Meaning of the position</source>
-        <translation type="unfinished"></translation>
+        <translation>Signification de la position</translation>
     </message>
     <message>
         <source>Card name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la carte</translation>
     </message>
     <message>
         <source>Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot-clé</translation>
     </message>
     <message>
         <source>Upright or reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;endroit ou renversée</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédente</translation>
     </message>
     <message>
         <source>Previous card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte précédente</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivante</translation>
     </message>
     <message>
         <source>Next card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte suivante</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Card %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte %1 sur %2</translation>
     </message>
     <message>
         <source>Keyword: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mot-clé : </translation>
     </message>
     <message>
         <source>Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Renversée</translation>
     </message>
     <message>
         <source>Upright</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;endroit</translation>
     </message>
     <message>
         <source>Card %1: %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte %1 : %2%3</translation>
     </message>
     <message>
         <source>, reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>, renversée</translation>
     </message>
 </context>
 <context>
     <name>CardWindow</name>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>&amp;Srtart Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recommencer</translation>
     </message>
     <message>
         <source>&amp;Cast Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tirer à nouveau</translation>
     </message>
     <message>
         <source>Save Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le compte rendu...</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer...</translation>
     </message>
     <message>
         <source>Export as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF...</translation>
     </message>
     <message>
         <source>Reading &amp;Journal...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Journal des lectures...</translation>
     </message>
     <message>
         <source>Exi&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;avant</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
         <source>&amp;Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juster</translation>
     </message>
     <message>
         <source>Cards that keep coming up</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes qui reviennent souvent</translation>
     </message>
     <message>
         <source>S&amp;hare as Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partager en image...</translation>
     </message>
     <message>
         <source>Keeps coming up:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reviennent souvent :</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement : </translation>
     </message>
     <message>
         <source>vesperine: the deck could not be made: </source>
-        <translation type="unfinished"></translation>
+        <translation>vesperine : le jeu n&apos;a pas pu être créé : </translation>
     </message>
     <message>
         <source>left out: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>écarté : %1 (%2)</translation>
     </message>
     <message>
         <source>Deck: </source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu : </translation>
     </message>
     <message>
         <source>File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier : </translation>
     </message>
     <message>
         <source>Cards with a picture: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes avec une image : %1 sur %2</translation>
     </message>
     <message>
         <source>Back: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dos : </translation>
     </message>
     <message>
         <source>vesperine: there is no deck named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>vesperine : il n&apos;y a aucun jeu nommé %1.</translation>
     </message>
     <message>
         <source>Folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier : </translation>
     </message>
     <message>
         <source>Pictures: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Images : %1</translation>
     </message>
     <message>
         <source>Use DIR as the data folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser DIR comme dossier de données.</translation>
     </message>
     <message>
         <source>Make a deck from the pictures in FOLDER.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un jeu à partir des images de FOLDER.</translation>
     </message>
     <message>
         <source>Name of the imported deck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du jeu importé.</translation>
     </message>
     <message>
         <source>Write the deck NAME as a deck folder (FOLDER follows).</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire le jeu NAME sous forme de dossier de jeu (FOLDER suit).</translation>
     </message>
     <message>
         <source>Speak LANG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parler la langue LANG.</translation>
     </message>
     <message>
         <source>Where --export-deck-folder writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Où --export-deck-folder écrit.</translation>
     </message>
     <message>
         <source>vesperine: use either --import-deck-folder FOLDER [--name NAME] or --export-deck-folder NAME FOLDER.</source>
-        <translation type="unfinished"></translation>
+        <translation>vesperine : utilisez soit --import-deck-folder FOLDER [--name NAME], soit --export-deck-folder NAME FOLDER.</translation>
     </message>
     <message>
         <source>vesperine: nothing has been imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>vesperine : rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Spread: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirage : %1 (%2)</translation>
     </message>
     <message>
         <source>Add the spreads of a JSON FILE shared by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les tirages du fichier JSON FILE partagé par un autre programme.</translation>
     </message>
     <message>
         <source>vesperine: use --import-spread FILE on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>vesperine : utilisez --import-spread FILE seul.</translation>
     </message>
 </context>
 <context>
     <name>DataFolderLock</name>
     <message>
         <source>Vesperine is already running with the data folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesperine est déjà en cours d&apos;exécution avec le dossier de données %1.</translation>
     </message>
     <message>
         <source>Only one copy can use a data folder at a time: please switch to the Vesperine window that is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seule instance à la fois peut utiliser un dossier de données : veuillez passer à la fenêtre de Vesperine déjà ouverte.</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans le dossier de données %1.</translation>
     </message>
     <message>
         <source>Please check that it exists and that you may change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier qu&apos;il existe et que vous avez le droit de le modifier.</translation>
     </message>
     <message>
         <source>Vesperine cannot open the lock file %1 (its owner is %2), so it cannot tell whether another copy is using the data folder %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesperine ne peut pas ouvrir le fichier de verrou %1 (son propriétaire est %2) et ne peut donc pas savoir si une autre instance utilise le dossier de données %3.</translation>
     </message>
     <message>
         <source>If no other Vesperine is running, remove that file, for example with this command in a terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si aucune autre instance de Vesperine n&apos;est en cours d&apos;exécution, supprimez ce fichier, par exemple avec cette commande dans un terminal :</translation>
     </message>
     <message>
         <source>The data folder %1 belongs to the account %2, so Vesperine cannot write to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de données %1 appartient au compte %2 : Vesperine ne peut donc pas y écrire.</translation>
     </message>
     <message>
         <source>Give it back to your account, for example with this command in a terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendez-le à votre compte, par exemple avec cette commande dans un terminal :</translation>
     </message>
 </context>
 <context>
     <name>DeckFolder</name>
     <message>
         <source>The reading of the folder was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture du dossier a été interrompue.</translation>
     </message>
     <message>
         <source>The folder holds more than %L1 files and folders; only %L1 of them were read, so pictures of some cards may have been missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier contient plus de %L1 fichiers et dossiers ; seuls %L1 d&apos;entre eux ont été lus, si bien que les images de certaines cartes ont pu être manquées.</translation>
     </message>
     <message>
         <source>Only %L1 pictures were looked at; %L2 more were not, and cannot be given to a card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules %L1 images ont été examinées ; %L2 autres ne l&apos;ont pas été et ne peuvent être attribuées à aucune carte.</translation>
     </message>
     <message>
         <source>%L1 texts longer than %L2 characters or holding a NUL character were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 textes de plus de %L2 caractères ou contenant un caractère NUL ont été écartés.</translation>
     </message>
     <message>
         <source>was not looked at: the folder holds too many pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas été examiné : le dossier contient trop d&apos;images</translation>
     </message>
     <message>
         <source>%1 %2.</source>
         <comment>a file name, then why it is not read</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2.</translation>
     </message>
     <message>
         <source>%1 nests its tables or keys more than %2 levels deep.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 imbrique ses tables ou ses clés sur plus de %2 niveaux.</translation>
     </message>
     <message>
         <source>Reading %1
 %L2 files looked at</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de %1
+%L2 fichiers examinés</translation>
     </message>
     <message>
         <source>Stopping ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt en cours ...</translation>
     </message>
     <message>
         <source>The new deck does not have %1 cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau jeu n&apos;a pas %1 cartes.</translation>
     </message>
     <message>
         <source>The deck&apos;s other artworks could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les autres illustrations du jeu n&apos;ont pas pu être enregistrées.</translation>
     </message>
     <message>
         <source>The import was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importation a été annulée.</translation>
     </message>
     <message>
         <source>None of the pictures could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune des images n&apos;a pu être lue.</translation>
     </message>
     <message>
         <source>The deck cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu ne peut pas être lu.</translation>
     </message>
     <message>
         <source>Default Deck Cannot Be Exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu par défaut ne peut pas être exporté</translation>
     </message>
     <message>
         <source>%1 exists already and is not an empty folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà et n&apos;est pas un dossier vide.</translation>
     </message>
     <message>
         <source>%1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être créé.</translation>
     </message>
     <message>
         <source>Nothing can be written in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1.</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>cannot be read as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être lu comme une image</translation>
     </message>
     <message>
         <source>is too large (%1 x %2 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>est trop grand (%1 x %2 pixels)</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un dossier.</translation>
     </message>
     <message>
         <source>is not a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas une image</translation>
     </message>
     <message>
         <source>No pictures of tarot cards were found in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image de carte de tarot n&apos;a été trouvée dans %1.</translation>
     </message>
     <message>
         <source>leads outside the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>mène hors du dossier</translation>
     </message>
     <message>
         <source>%1 has a picture already</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a déjà une image</translation>
     </message>
     <message>
         <source>%1 has a picture named exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a une image qui porte exactement son nom</translation>
     </message>
     <message>
         <source>%1 has a larger picture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a une image plus grande</translation>
     </message>
     <message>
         <source>deck.toml names %1 outside the folder or missing: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>deck.toml désigne %1 hors du dossier ou absent : %2</translation>
     </message>
     <message>
         <source>another back was taken</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre dos a été retenu</translation>
     </message>
     <message>
         <source>deck.toml leads outside the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>deck.toml mène hors du dossier.</translation>
     </message>
     <message>
         <source>the back</source>
-        <translation type="unfinished"></translation>
+        <translation>le dos</translation>
     </message>
     <message>
         <source>no card has this place</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune carte n&apos;a cette place</translation>
     </message>
     <message>
         <source>%1 shows its artwork &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 montre son illustration « %2 »</translation>
     </message>
     <message>
         <source>%1 is left out of this deck</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;appartient pas à ce jeu</translation>
     </message>
     <message>
         <source>names/%1 leads outside the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>names/%1 mène hors du dossier.</translation>
     </message>
     <message>
         <source>fits more than one card: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>correspond à plusieurs cartes : %1</translation>
     </message>
     <message>
         <source>no card of this name</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune carte de ce nom</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être lu.</translation>
     </message>
     <message>
         <source>%1 is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop volumineux.</translation>
     </message>
     <message>
         <source>%1 is not a TOML file (line %2: %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier TOML (ligne %2 : %3).</translation>
     </message>
     <message>
         <source>Import Deck Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un dossier de jeu</translation>
     </message>
     <message>
         <source>Export Deck Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en dossier de jeu</translation>
     </message>
     <message>
         <source>The deck has been exported as a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu a été exporté sous forme de dossier.</translation>
     </message>
     <message>
         <source>It is located at </source>
-        <translation type="unfinished"></translation>
+        <translation>Il se trouve dans </translation>
     </message>
     <message>
         <source>(no picture)</source>
-        <translation type="unfinished"></translation>
+        <translation>(pas d&apos;image)</translation>
     </message>
     <message>
         <source>%1 (taken off its card)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (retirée de sa carte)</translation>
     </message>
     <message>
         <source>%1 of %2 cards have a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cartes sur %2 ont une image</translation>
     </message>
     <message>
         <source>no back</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de dos</translation>
     </message>
     <message>
         <source>a back: </source>
-        <translation type="unfinished"></translation>
+        <translation>un dos : </translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>The Deck could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu n&apos;a pas pu être créé.</translation>
     </message>
 </context>
 <context>
     <name>DeckFolderPreview</name>
     <message>
         <source>Import Deck Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un dossier de jeu</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier :</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Deck &amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom du jeu :</translation>
     </message>
     <message>
         <source>Deck Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du jeu</translation>
     </message>
     <message>
         <source>Found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvé :</translation>
     </message>
     <message>
         <source>What was found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui a été trouvé</translation>
     </message>
     <message>
         <source>&amp;Cards and their pictures:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cartes et leurs images :</translation>
     </message>
     <message>
         <source>Cards and their pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes et leurs images</translation>
     </message>
     <message>
         <source>&amp;Picture for the selected card:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ima&amp;ge de la carte choisie :</translation>
     </message>
     <message>
         <source>Picture for the selected card</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de la carte choisie</translation>
     </message>
     <message>
         <source>Back:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos :</translation>
     </message>
     <message>
         <source>Back picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image du dos</translation>
     </message>
     <message>
         <source>Cards &amp;without a picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes &amp;sans image :</translation>
     </message>
     <message>
         <source>Cards without a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes sans image</translation>
     </message>
     <message>
         <source>&amp;Files left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichiers écartés :</translation>
     </message>
     <message>
         <source>Files left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers écartés</translation>
     </message>
     <message>
         <source>Import progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de l&apos;importation</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>DeckLibrary</name>
     <message>
         <source>Decks</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeux</translation>
     </message>
     <message>
         <source>Delete a selected deck from list of decks</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer de la liste le jeu sélectionné</translation>
     </message>
     <message>
         <source>&amp;Delete Deck From List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer le jeu de la liste</translation>
     </message>
     <message>
         <source>Click Create New Deck in order to start creating your own deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Créer un nouveau jeu pour commencer à créer votre propre jeu</translation>
     </message>
     <message>
         <source>Create A New Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau jeu</translation>
     </message>
     <message>
         <source>* Deck Name</source>
-        <translation type="unfinished"></translation>
+        <translation>* Nom du jeu</translation>
     </message>
     <message>
         <source>Enter The Name of the Deck in order to start creating your own Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom du jeu pour commencer à créer votre propre jeu</translation>
     </message>
     <message>
         <source>* Number Of Cards In Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>* Nombre de cartes du jeu</translation>
     </message>
     <message>
         <source>Enter the total number of cards in your personal deck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nombre total de cartes de votre jeu personnel.</translation>
     </message>
     <message>
         <source>Designed By</source>
-        <translation type="unfinished"></translation>
+        <translation>Conçu par</translation>
     </message>
     <message>
         <source>Enter the name of your Deck designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom du créateur du jeu.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Enter password to protect your personal deck from being modified by others you may give or share the deck with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un mot de passe pour empêcher les personnes à qui vous donnez ou partagez le jeu de le modifier.</translation>
     </message>
     <message>
         <source>&amp;Create New Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Créer un nouveau jeu</translation>
     </message>
     <message>
         <source>&amp;Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>Click NEXT to start the detailed deck design page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur SUIVANT pour ouvrir la page de conception détaillée du jeu.</translation>
     </message>
     <message>
         <source>E&amp;xport Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter le jeu</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer</translation>
     </message>
     <message>
         <source>Import Deck &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un &amp;dossier de jeu</translation>
     </message>
     <message>
         <source>Import Deck Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un dossier de jeu</translation>
     </message>
     <message>
         <source>Export Deck F&amp;older</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en d&amp;ossier de jeu</translation>
     </message>
     <message>
         <source>Export Deck Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en dossier de jeu</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retour</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>Exi&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>E&amp;xport</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter</translation>
     </message>
     <message>
         <source>Back to &amp;Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à l&apos;&amp;accueil</translation>
     </message>
     <message>
         <source>This Deck does not exsist any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce jeu n&apos;existe plus.</translation>
     </message>
     <message>
         <source>Do you want to delete it from deck list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous le supprimer de la liste des jeux ?</translation>
     </message>
     <message>
         <source>Please Enter The Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le mot de passe</translation>
     </message>
     <message>
         <source>Please Specify The Deck Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez indiquer le nom du jeu</translation>
     </message>
     <message>
         <source>Please Mention The Number of Cards In Your Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez indiquer le nombre de cartes de votre jeu</translation>
     </message>
     <message>
         <source>A Deck must contain at least 1 Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu doit contenir au moins 1 carte</translation>
     </message>
     <message>
         <source>A Deck can contain at most %1 Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu peut contenir au plus %1 cartes</translation>
     </message>
     <message>
         <source>The Deck could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu n&apos;a pas pu être créé.</translation>
     </message>
     <message>
         <source>Deck Created Successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu créé</translation>
     </message>
     <message>
         <source>Please Select a Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner un jeu</translation>
     </message>
     <message>
         <source>Modifying the Deck to %1 Cards removes its last %2 Cards with their texts and %3 stored Pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer le jeu à %1 cartes supprime ses %2 dernières cartes avec leurs textes et %3 images enregistrées.</translation>
     </message>
     <message>
         <source>Do you want to modify the Deck?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous modifier le jeu ?</translation>
     </message>
     <message>
         <source>A Deck can be modified to hold 1 to %1 Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu peut être modifié pour contenir de 1 à %1 cartes</translation>
     </message>
     <message>
         <source>The Deck has not been modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu n&apos;a pas été modifié</translation>
     </message>
     <message>
         <source>The Deck could not be modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu n&apos;a pas pu être modifié</translation>
     </message>
     <message>
         <source>Deck Information Modified Successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations du jeu modifiées</translation>
     </message>
     <message numerus="yes">
         <source>Do you want to delete the Deck &quot;%1&quot; with its %n Card?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Voulez-vous supprimer le jeu « %1 » avec %n carte ?</numerusform>
+            <numerusform>Voulez-vous supprimer le jeu « %1 » avec ses %n cartes ?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Do you want to delete the Deck &quot;%1&quot; with its %n Cards?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Voulez-vous supprimer le jeu « %1 » avec %n carte ?</numerusform>
+            <numerusform>Voulez-vous supprimer le jeu « %1 » avec ses %n cartes ?</numerusform>
         </translation>
     </message>
     <message>
         <source>Deck Deleted Successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu supprimé</translation>
     </message>
     <message>
         <source>There is no existing deck available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun jeu n&apos;est disponible</translation>
     </message>
     <message>
         <source>Please Create a New Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez créer un nouveau jeu</translation>
     </message>
     <message>
         <source>Please select a Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner un jeu</translation>
     </message>
     <message>
         <source>%1: %2 of %3 cards have a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 cartes sur %3 ont une image.</translation>
     </message>
     <message>
         <source>Please select the deck to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner le jeu à exporter.</translation>
     </message>
 </context>
 <context>
     <name>Decks</name>
     <message>
         <source>A Deck must contain 1 to %1 Cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu doit contenir de 1 à %1 cartes.</translation>
     </message>
     <message>
         <source>The password could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>The deck template could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de jeu n&apos;a pas pu être copié.</translation>
     </message>
     <message>
         <source>The deck template is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de jeu est endommagé.</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>The deck list could not be updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des jeux n&apos;a pas pu être mise à jour.</translation>
     </message>
     <message>
         <source>%1 could not be opened for writing: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être ouvert en écriture : %2</translation>
     </message>
 </context>
 <context>
     <name>Exchange</name>
     <message>
         <source>A Deck can contain at most %1 Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu peut contenir au plus %1 cartes</translation>
     </message>
     <message>
         <source>A Spread can contain at most %1 Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tirage peut contenir au plus %1 cartes</translation>
     </message>
     <message>
         <source>A Deck or Spread can have at most %1 header rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu ou un tirage peut avoir au plus %1 lignes d&apos;en-tête</translation>
     </message>
     <message>
         <source>A card picture can be at most %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Une image de carte peut faire au plus %1 Mo</translation>
     </message>
     <message>
         <source>A text can be at most %1 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>Un texte peut compter au plus %1 caractères</translation>
     </message>
     <message>
         <source>Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu</translation>
     </message>
     <message>
         <source>Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirage</translation>
     </message>
     <message>
         <source>You cannot export 1 deck in the same location twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas exporter deux fois le même jeu au même endroit.</translation>
     </message>
     <message>
         <source>You cannot export 1 spread in the same location twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas exporter deux fois le même tirage au même endroit.</translation>
     </message>
     <message>
         <source>Default Deck Cannot Be Exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu par défaut ne peut pas être exporté</translation>
     </message>
     <message>
         <source>File is not selected properly. Please select the right file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas été correctement sélectionné. Veuillez sélectionner le bon fichier.</translation>
     </message>
     <message>
         <source>deck</source>
-        <translation type="unfinished"></translation>
+        <translation>jeu</translation>
     </message>
     <message>
         <source>spread</source>
-        <translation type="unfinished"></translation>
+        <translation>tirage</translation>
     </message>
     <message>
         <source>Your %1 has been exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre %1 a été exporté.</translation>
     </message>
     <message>
         <source>The name of the %1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du %1 est %2</translation>
     </message>
     <message>
         <source>It is located at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il se trouve dans %1</translation>
     </message>
     <message>
         <source>You can go to %1 and start sending your %2 to your friends, family or others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez aller dans %1 et commencer à envoyer votre %2 à vos amis, à votre famille ou à d&apos;autres personnes.</translation>
     </message>
     <message>
         <source>Click here for more help. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour plus d&apos;aide. %1</translation>
     </message>
     <message>
         <source>%1 Imported Successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importé</translation>
     </message>
     <message>
         <source>Please Restart Vesperine Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez redémarrer Vesperine maintenant</translation>
     </message>
     <message>
         <source>Default Deck Cannot Be Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu par défaut ne peut pas être importé</translation>
     </message>
     <message>
         <source>Unknown File Structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure de fichier inconnue.</translation>
     </message>
     <message>
         <source>It seems you have choosen a file which is</source>
-        <translation type="unfinished"></translation>
+        <translation>Il semble que vous ayez choisi un fichier</translation>
     </message>
     <message>
         <source>not supported by Vesperine</source>
-        <translation type="unfinished"></translation>
+        <translation>que Vesperine ne prend pas en charge</translation>
     </message>
     <message>
         <source>This file holds more than Vesperine can take:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier contient plus que ce que Vesperine peut accepter :</translation>
     </message>
     <message>
         <source>Nothing has been imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The file could not be added to your collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être ajouté à votre collection.</translation>
     </message>
     <message>
         <source>a file of that name exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier de ce nom existe déjà</translation>
     </message>
 </context>
 <context>
     <name>ExchangeDialog</name>
     <message>
         <source>Export Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le jeu</translation>
     </message>
     <message>
         <source>Drive:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur :</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier :</translation>
     </message>
     <message>
         <source>Folder to export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de destination</translation>
     </message>
     <message>
         <source>Files in this folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de ce dossier :</translation>
     </message>
     <message>
         <source>Files in this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de ce dossier</translation>
     </message>
     <message>
         <source>Choose the file to export:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le fichier à exporter :</translation>
     </message>
     <message>
         <source>Files to export</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers à exporter</translation>
     </message>
     <message>
         <source>E&amp;xport Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter le jeu</translation>
     </message>
     <message>
         <source>Import Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un jeu</translation>
     </message>
     <message>
         <source>Folder to import from</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier source</translation>
     </message>
     <message>
         <source>Choose the file to import:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le fichier à importer :</translation>
     </message>
     <message>
         <source>Files to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers à importer</translation>
     </message>
     <message>
         <source>&amp;Import Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer le jeu</translation>
     </message>
     <message>
         <source>Export Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le tirage</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Import Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un tirage</translation>
     </message>
 </context>
 <context>
     <name>ExportConfirmation</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>is not an ordinary file (a pipe, socket, device or folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas un fichier ordinaire (tube, socket, périphérique ou dossier)</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
     </message>
 </context>
 <context>
     <name>FollowUpEditor</name>
     <message>
         <source>Add Follow-up Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une note de suivi</translation>
     </message>
     <message>
         <source>Edit Follow-up Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la note de suivi</translation>
     </message>
     <message>
         <source>Date of the note</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de la note</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Date :</translation>
     </message>
     <message>
         <source>&amp;What came of the reading:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ce qu&apos;il est advenu de la lecture :</translation>
     </message>
     <message>
         <source>Follow-up note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de suivi</translation>
     </message>
     <message>
         <source>Three weeks later: it happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois semaines plus tard : c&apos;est arrivé.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>FrameWindow</name>
     <message>
         <source>Select Card to Enter Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la carte à décrire</translation>
     </message>
     <message>
         <source>Position to describe</source>
-        <translation type="unfinished"></translation>
+        <translation>Position à décrire</translation>
     </message>
     <message>
         <source>Select card number to enter the meaning of the card in a particular position. This is used when manual reading are being done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le numéro de la carte pour saisir la signification de la carte à une position donnée. Elle s&apos;affiche lors des lectures faites à la main.</translation>
     </message>
     <message>
         <source>Enter Description of</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la description de</translation>
     </message>
     <message>
         <source>Position meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Signification de la position</translation>
     </message>
     <message>
         <source>Enter the description / meaning of the position of the card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la description / signification de la position de la carte.</translation>
     </message>
     <message>
         <source>Save &amp;Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la &amp;description</translation>
     </message>
     <message>
         <source>Save description / meaning of Position of card in your spread.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la description / signification de la position de la carte dans votre tirage.</translation>
     </message>
     <message>
         <source>&amp;Save Design</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer la disposition</translation>
     </message>
     <message>
         <source>Save the spread layout as designed by you below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la disposition du tirage telle que vous l&apos;avez conçue ci-dessous.</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retour</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Spread Left To Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Étaler de gauche à droite</translation>
     </message>
     <message>
         <source>Reading report</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte rendu de la lecture</translation>
     </message>
     <message>
         <source>Exit (below the reading)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter (sous la lecture)</translation>
     </message>
     <message>
         <source>Start &amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recommencer</translation>
     </message>
 </context>
 <context>
     <name>HelpMenu</name>
     <message>
         <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide en ligne</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visitez-nous en ligne</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une &amp;mise à jour</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos du logiciel</translation>
     </message>
 </context>
 <context>
     <name>Journal</name>
     <message>
         <source>The reading journal &quot;%1&quot; was written by a newer version of Vesperine. It is left as it is, and this version neither shows nor keeps readings in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des lectures « %1 » a été écrit par une version plus récente de Vesperine. Il est laissé tel quel, et cette version n&apos;y affiche ni n&apos;y conserve aucune lecture.</translation>
     </message>
     <message>
         <source>AutoCast</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>cast at random by the program</source>
-        <translation type="unfinished"></translation>
+        <translation>tirées au hasard par le programme</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>À la main</translation>
     </message>
     <message>
         <source>taken by hand from the backs shown</source>
-        <translation type="unfinished"></translation>
+        <translation>prises à la main parmi les dos affichés</translation>
     </message>
     <message>
         <source>Recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Notée</translation>
     </message>
     <message>
         <source>recorded from a reading done with a real deck</source>
-        <translation type="unfinished"></translation>
+        <translation>notées d&apos;après une lecture faite avec un vrai jeu</translation>
     </message>
     <message>
         <source>Came true</source>
-        <translation type="unfinished"></translation>
+        <translation>Réalisée</translation>
     </message>
     <message>
         <source>Did not come true</source>
-        <translation type="unfinished"></translation>
+        <translation>Non réalisée</translation>
     </message>
     <message>
         <source>Open (not yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente (pas encore)</translation>
     </message>
     <message>
         <source>The reading journal could not be read. It was set aside as &quot;%1&quot; and a new journal was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des lectures n&apos;a pas pu être lu. Il a été mis de côté sous le nom « %1 » et un nouveau journal a été commencé.</translation>
     </message>
     <message>
         <source>The reading journal &quot;%1&quot; could not be opened, so this reading is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des lectures « %1 » n&apos;a pas pu être ouvert : cette lecture n&apos;est donc pas conservée.</translation>
     </message>
 </context>
 <context>
     <name>JournalBackup</name>
     <message>
         <source>position %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>position %1 %2</translation>
     </message>
     <message>
         <source>it is longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse %1 caractères</translation>
     </message>
     <message>
         <source>it is not &quot;open&quot;, &quot;cameTrue&quot; or &quot;didNotComeTrue&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est ni « open », ni « cameTrue », ni « didNotComeTrue »</translation>
     </message>
     <message>
         <source>it is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un texte</translation>
     </message>
     <message>
         <source>they are not a list of texts</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une liste de textes</translation>
     </message>
     <message>
         <source>tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>étiquette %1</translation>
     </message>
     <message>
         <source>they are not a list of notes</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une liste de notes</translation>
     </message>
     <message>
         <source>follow-up %1</source>
-        <translation type="unfinished"></translation>
+        <translation>suivi %1</translation>
     </message>
     <message>
         <source>it is not a note</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une note</translation>
     </message>
     <message>
         <source>follow-up %1 date</source>
-        <translation type="unfinished"></translation>
+        <translation>date du suivi %1</translation>
     </message>
     <message>
         <source>it is not a date (yyyy-mm-dd)</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une date (aaaa-mm-jj)</translation>
     </message>
     <message>
         <source>follow-up %1 text</source>
-        <translation type="unfinished"></translation>
+        <translation>texte du suivi %1</translation>
     </message>
     <message>
         <source>it is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>il est absent</translation>
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>il est vide</translation>
     </message>
     <message>
         <source>it is neither true nor false</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est ni true ni false</translation>
     </message>
     <message>
         <source>it is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <source>it is not a number from %1 on</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un nombre à partir de %1</translation>
     </message>
     <message>
         <source>it is larger than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse %1</translation>
     </message>
     <message>
         <source>it is not four numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>ce ne sont pas quatre nombres</translation>
     </message>
     <message>
         <source>it is not a reading</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une lecture</translation>
     </message>
     <message>
         <source>it is not a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une date et une heure</translation>
     </message>
     <message>
         <source>they are not a list of positions</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une liste de positions</translation>
     </message>
     <message>
         <source>they are missing</source>
-        <translation type="unfinished"></translation>
+        <translation>elles sont absentes</translation>
     </message>
     <message>
         <source>position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>position %1</translation>
     </message>
     <message>
         <source>it is not a position</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une position</translation>
     </message>
     <message>
         <source>it is longer than the %1 characters the question box takes</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse les %1 caractères que peut contenir la zone de question</translation>
     </message>
     <message>
         <source>there are %1 of them, and a spread has at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>il y en a %1, et un tirage en compte au plus %2</translation>
     </message>
     <message>
         <source>it is larger than the %1 positions a spread has at most</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse les %1 positions qu&apos;un tirage compte au plus</translation>
     </message>
     <message>
         <source>another position has number %1 too</source>
-        <translation type="unfinished"></translation>
+        <translation>une autre position porte aussi le numéro %1</translation>
     </message>
     <message>
         <source>the card lies outside the %1 x %2 pixels the largest spread covers</source>
-        <translation type="unfinished"></translation>
+        <translation>la carte se trouve hors des %1 x %2 pixels que couvre le plus grand tirage</translation>
     </message>
     <message>
         <source>The reading journal could not be written, so nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des lectures n&apos;a pas pu être écrit : rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture %1</translation>
     </message>
     <message>
         <source>Reading %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture %1 (%2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 : %3</translation>
     </message>
     <message>
         <source>This reading journal export holds a text longer than any reading has, so nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette exportation du journal des lectures contient un texte plus long qu&apos;aucune lecture n&apos;en a : rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>This reading journal export is damaged, so nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette exportation du journal des lectures est endommagée : rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>This file is not a reading journal export, so nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;est pas une exportation du journal des lectures : rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>This file is larger than a reading journal export can be (%1 MB), so nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier dépasse la taille maximale d&apos;une exportation du journal des lectures (%1 Mo) : rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>This journal export was made by a newer version of Vesperine, so nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette exportation du journal a été faite par une version plus récente de Vesperine : rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>This reading journal export holds more than %1 readings, so nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette exportation du journal des lectures contient plus de %1 lectures : rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>it is larger than any reading can be</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse la taille de toute lecture</translation>
     </message>
     <message>
         <source>The file could not be read, so nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être lu : rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>This file is not a reading journal export with pictures, so nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;est pas une exportation du journal des lectures avec images : rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>This export holds more than %1 pictures, so nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette exportation contient plus de %1 images : rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>This export holds &quot;%1&quot;, which no reading journal export has, so nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette exportation contient « %1 », qu&apos;aucune exportation du journal des lectures ne contient : rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>the picture &quot;%1&quot; is not in the export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image « %1 » ne figure pas dans l&apos;exportation</translation>
     </message>
     <message>
         <source>the picture &quot;%1&quot; is not a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image « %1 » n&apos;est pas une image PNG</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
     </message>
 </context>
 <context>
     <name>JournalCards</name>
     <message>
         <source>(reversed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(renversée)</translation>
     </message>
 </context>
 <context>
     <name>JournalEntryWindow</name>
     <message>
         <source>Cards as they lay</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cartes telles qu&apos;elles sont sorties</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte rendu</translation>
     </message>
     <message>
         <source>Reading details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de la lecture</translation>
     </message>
     <message>
         <source>Querent</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultant</translation>
     </message>
     <message>
         <source>Whom the reading was for</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour qui la lecture a été faite</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>Tags, with commas between them</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes, séparées par des virgules</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Issue</translation>
     </message>
     <message>
         <source>&amp;Querent:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Consultant :</translation>
     </message>
     <message>
         <source>Ta&amp;gs:</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;tiquettes :</translation>
     </message>
     <message>
         <source>&amp;Outcome:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Issue :</translation>
     </message>
     <message>
         <source>&amp;Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notes :</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>What came of this reading?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu&apos;est-il advenu de cette lecture ?</translation>
     </message>
     <message>
         <source>Sa&amp;ve Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer les notes</translation>
     </message>
     <message>
         <source>Save Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les notes</translation>
     </message>
     <message>
         <source>&amp;Follow-up notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de &amp;suivi :</translation>
     </message>
     <message>
         <source>Follow-up notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de suivi</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter...</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <source>&amp;Save Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le c&amp;ompte rendu...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primer...</translation>
     </message>
     <message>
         <source>Export as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en P&amp;DF...</translation>
     </message>
     <message>
         <source>S&amp;hare as Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager en ima&amp;ge...</translation>
     </message>
     <message>
         <source>&amp;Delete Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer &amp;la lecture</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirage</translation>
     </message>
     <message>
         <source> (custom)</source>
-        <translation type="unfinished"></translation>
+        <translation> (personnalisé)</translation>
     </message>
     <message>
         <source>Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu</translation>
     </message>
     <message>
         <source>reversed cards allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>cartes renversées autorisées</translation>
     </message>
     <message>
         <source>Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de tirage</translation>
     </message>
     <message>
         <source>&lt;b&gt;Card of the Day&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Carte du jour&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Keeps coming up:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Reviennent souvent :&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>The notes could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes n&apos;ont pas pu être enregistrées.</translation>
     </message>
     <message>
         <source>What came of the reading could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;issue de la lecture n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
         <source>The follow-up notes could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes de suivi n&apos;ont pas pu être enregistrées.</translation>
     </message>
     <message>
         <source>Delete the follow-up note of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la note de suivi du %1 ?</translation>
     </message>
     <message>
         <source>Delete this reading from the journal? It cannot be brought back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette lecture du journal ? Elle ne pourra pas être récupérée.</translation>
     </message>
     <message>
         <source>The reading could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture n&apos;a pas pu être supprimée.</translation>
     </message>
 </context>
 <context>
     <name>JournalModel</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de tirage</translation>
     </message>
     <message>
         <source>Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirage</translation>
     </message>
     <message>
         <source>Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>First Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Premières cartes</translation>
     </message>
 </context>
 <context>
     <name>JournalStatistics</name>
     <message>
         <source> - Journal Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation> - Statistiques du journal</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>Cards that keep coming up</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes qui reviennent souvent</translation>
     </message>
     <message>
         <source>Cards Drawn Most Often</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes les plus tirées</translation>
     </message>
     <message>
         <source>Cards by Suit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes par couleur</translation>
     </message>
     <message>
         <source>Cards by Arcana and Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes par arcanes et par sens</translation>
     </message>
     <message>
         <source>Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirage</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Cards at a position - &amp;Spread:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes à une position - &amp;Tirage :</translation>
     </message>
     <message>
         <source>&amp;Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Position :</translation>
     </message>
     <message>
         <source>Cards at This Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes à cette position</translation>
     </message>
     <message numerus="yes">
         <source>&lt;b&gt;%n&lt;/b&gt; reading(s),</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&lt;b&gt;%n&lt;/b&gt; lecture,</numerusform>
+            <numerusform>&lt;b&gt;%n&lt;/b&gt; lectures,</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&lt;b&gt;%n&lt;/b&gt; card(s) drawn;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&lt;b&gt;%n&lt;/b&gt; carte tirée ;</numerusform>
+            <numerusform>&lt;b&gt;%n&lt;/b&gt; cartes tirées ;</numerusform>
         </translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; reversed (%2%), &lt;b&gt;%3&lt;/b&gt; upright.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; renversées (%2 %), &lt;b&gt;%3&lt;/b&gt; à l&apos;endroit.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Cards that keep coming up:&lt;/b&gt; none more often than chance explains, in the last %1 readings or the last %2 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Cartes qui reviennent souvent :&lt;/b&gt; aucune plus souvent que le hasard ne l&apos;explique, sur les %1 dernières lectures ou les %2 derniers jours.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Cards that keep coming up&lt;/b&gt; (flagged when chance alone brings a card up that often less than once in a hundred):&lt;br&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Cartes qui reviennent souvent&lt;/b&gt; (signalées quand le hasard seul ferait sortir une carte aussi souvent moins d&apos;une fois sur cent) :&lt;br&gt;%1</translation>
     </message>
     <message>
         <source>Upright</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;endroit</translation>
     </message>
     <message>
         <source>Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Renversées</translation>
     </message>
 </context>
 <context>
     <name>JournalWindow</name>
     <message>
         <source>Journal unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal indisponible</translation>
     </message>
     <message>
         <source>The disk is full, so the reading journal cannot be read just now. The readings show again as soon as there is room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est plein : le journal des lectures ne peut pas être lu pour l&apos;instant. Les lectures s&apos;afficheront de nouveau dès qu&apos;il y aura de la place.</translation>
     </message>
     <message>
         <source>The reading journal is busy: another program is using it. The readings show again as soon as it is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des lectures est occupé : un autre programme l&apos;utilise. Les lectures s&apos;afficheront de nouveau dès qu&apos;il sera libre.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Exporting readings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation des lectures...</translation>
     </message>
     <message>
         <source>Importing readings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des lectures...</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>... et %1 de plus.</translation>
     </message>
     <message>
         <source>(any)</source>
-        <translation type="unfinished"></translation>
+        <translation>(tous)</translation>
     </message>
     <message>
         <source> - Reading Journal</source>
-        <translation type="unfinished"></translation>
+        <translation> - Journal des lectures</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Words in questions, notes and card names</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots des questions, des notes et des noms de cartes</translation>
     </message>
     <message>
         <source>Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu</translation>
     </message>
     <message>
         <source>Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirage</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte</translation>
     </message>
     <message>
         <source>From date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début</translation>
     </message>
     <message>
         <source>To date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin</translation>
     </message>
     <message>
         <source>Querent</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultant</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher :</translation>
     </message>
     <message>
         <source>D&amp;eck:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jeu :</translation>
     </message>
     <message>
         <source>S&amp;pread:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tirage :</translation>
     </message>
     <message>
         <source>C&amp;ard:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carte :</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;u :</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Au :</translation>
     </message>
     <message>
         <source>&amp;Querent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;nsultant :</translation>
     </message>
     <message>
         <source>Ta&amp;g:</source>
-        <translation type="unfinished"></translation>
+        <translation>Éti&amp;quette :</translation>
     </message>
     <message>
         <source>Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectures</translation>
     </message>
     <message>
         <source>Calendar of readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier des lectures</translation>
     </message>
     <message>
         <source>A&amp;ll Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les &amp;dates</translation>
     </message>
     <message>
         <source>All Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les dates</translation>
     </message>
     <message>
         <source>Lists the readings of every day again</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche à nouveau les lectures de tous les jours</translation>
     </message>
     <message>
         <source>Calenda&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;lendrier :</translation>
     </message>
     <message>
         <source>Readings found</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectures trouvées</translation>
     </message>
     <message>
         <source>&amp;Open Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir la lecture</translation>
     </message>
     <message>
         <source>&amp;Delete Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer la lecture</translation>
     </message>
     <message>
         <source>Stat&amp;istics</source>
-        <translation type="unfinished"></translation>
+        <translation>Stat&amp;istiques</translation>
     </message>
     <message>
         <source>E&amp;xport...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter...</translation>
     </message>
     <message>
         <source>I&amp;mport...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mporter...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message numerus="yes">
         <source>%n reading(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lecture</numerusform>
+            <numerusform>%n lectures</numerusform>
         </translation>
     </message>
     <message>
         <source>1 reading</source>
-        <translation type="unfinished"></translation>
+        <translation>1 lecture</translation>
     </message>
     <message>
         <source>%1 readings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lectures</translation>
     </message>
     <message>
         <source>No readings this month</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune lecture ce mois-ci</translation>
     </message>
     <message>
         <source>Readings on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectures du %1</translation>
     </message>
     <message>
         <source>Delete this reading from the journal? It cannot be brought back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette lecture du journal ? Elle ne pourra pas être récupérée.</translation>
     </message>
     <message>
         <source>The reading could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture n&apos;a pas pu être supprimée.</translation>
     </message>
     <message>
         <source>Export Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le journal</translation>
     </message>
     <message>
         <source>Reading journal.zip</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des lectures.zip</translation>
     </message>
     <message>
         <source>Journal export with pictures (*.zip);;Journal export (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation du journal avec images (*.zip);;Exportation du journal (*.json)</translation>
     </message>
     <message>
         <source>The journal export could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exportation du journal n&apos;a pas pu être écrite.</translation>
     </message>
     <message numerus="yes">
         <source>%n reading(s) were exported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lecture a été exportée.</numerusform>
+            <numerusform>%n lectures ont été exportées.</numerusform>
         </translation>
     </message>
     <message>
         <source>Import Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un journal</translation>
     </message>
     <message>
         <source>Journal export (*.zip *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation du journal (*.zip *.json);;Tous les fichiers (*)</translation>
     </message>
     <message numerus="yes">
         <source>%n reading(s) were added;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lecture a été ajoutée ;</numerusform>
+            <numerusform>%n lectures ont été ajoutées ;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n were already in the journal.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n était déjà dans le journal.</numerusform>
+            <numerusform>%n étaient déjà dans le journal.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reading(s) of &quot;%1&quot; were refused:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lecture de « %1 » a été refusée :</numerusform>
+            <numerusform>%n lectures de « %1 » ont été refusées :</numerusform>
         </translation>
     </message>
 </context>
@@ -2353,1294 +2354,1295 @@
     <name>Keeper</name>
     <message>
         <source>The disk is full, so this reading is not kept in the reading journal yet. It will be kept as soon as there is room again, while Vesperine stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est plein : cette lecture n&apos;est pas encore conservée dans le journal des lectures. Elle le sera dès qu&apos;il y aura de nouveau de la place, tant que Vesperine reste ouvert.</translation>
     </message>
     <message>
         <source>The reading journal is busy, so this reading is not kept in it yet. It will be kept as soon as the journal is free again, while Vesperine stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des lectures est occupé : cette lecture n&apos;y est pas encore conservée. Elle le sera dès que le journal sera de nouveau libre, tant que Vesperine reste ouvert.</translation>
     </message>
     <message>
         <source>This reading could not be kept in the reading journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette lecture n&apos;a pas pu être conservée dans le journal des lectures.</translation>
     </message>
 </context>
 <context>
     <name>LanguageChooser</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>&amp;Language of the program:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue du programme :</translation>
     </message>
     <message>
         <source>Language of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du programme</translation>
     </message>
     <message>
         <source>The program speaks the chosen language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme utilisera la langue choisie dès son prochain démarrage.</translation>
     </message>
     <message>
         <source>Vesperine speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesperine sera en %1 dès son prochain démarrage.</translation>
     </message>
     <message>
         <source>The language could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue n&apos;a pas pu être enregistrée dans %1.</translation>
     </message>
 </context>
 <context>
     <name>LayoutDesigner</name>
     <message>
         <source>Card %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte %1</translation>
     </message>
     <message>
         <source>Enter Description of </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la description de </translation>
     </message>
     <message>
         <source>Would You Like To Enter Card Description ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous saisir la description de la carte ?</translation>
     </message>
     <message>
         <source>Please Select A Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner une carte</translation>
     </message>
     <message>
         <source>Card Description(s) Saved Successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Description(s) de carte enregistrée(s)</translation>
     </message>
     <message>
         <source>Spread Successfully Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirage enregistré</translation>
     </message>
     <message>
         <source>Save Changes ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications ?</translation>
     </message>
 </context>
 <context>
     <name>Links</name>
     <message>
         <source>the Vesperine help pages</source>
-        <translation type="unfinished"></translation>
+        <translation>les pages d&apos;aide de Vesperine</translation>
     </message>
 </context>
 <context>
     <name>ManualCast</name>
     <message>
         <source>Take one card for each position</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenez une carte pour chaque position</translation>
     </message>
     <message>
         <source>Custom spread do not have snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tirages personnalisés n&apos;ont pas d&apos;aperçu</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Every position has its card. One more click on a card (or Return) shows the reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque position a sa carte. Un clic de plus sur une carte (ou Entrée) affiche la lecture.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retour</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>back %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dos %1 sur %2</translation>
     </message>
     <message>
         <source>Card backs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos des cartes</translation>
     </message>
     <message>
         <source>Card %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Carte %1
+</translation>
     </message>
 </context>
 <context>
     <name>MsgBox</name>
     <message>
         <source>The Deck file could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du jeu n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>The Deck file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du jeu n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>The Spread file could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du tirage n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>The Spread file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du tirage n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>Please check that it still exists and can be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier qu&apos;il existe toujours et qu&apos;il est accessible en écriture.</translation>
     </message>
     <message>
         <source>Its file is removed and cannot be brought back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son fichier est supprimé et ne pourra pas être récupéré.</translation>
     </message>
 </context>
 <context>
     <name>Paths</name>
     <message>
         <source>the installed data folder %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier de données installé %1 est introuvable</translation>
     </message>
     <message>
         <source>could not create the data folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le dossier de données %1</translation>
     </message>
 </context>
 <context>
     <name>PictureLoader</name>
     <message>
         <source>Add the pictures for the cards that have none yet. They are given to those cards in card order, in the order they are listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez les images des cartes qui n&apos;en ont pas encore. Elles sont attribuées à ces cartes dans l&apos;ordre des cartes, dans l&apos;ordre où elles sont listées ici.</translation>
     </message>
     <message>
         <source>Pictures to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Images à ajouter</translation>
     </message>
     <message>
         <source>Card No</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de carte</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>&amp;Add Pictures...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter des images...</translation>
     </message>
     <message>
         <source>Choose one or more JPEG or PNG pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une ou plusieurs images JPEG ou PNG</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Goes To</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuée à</translation>
     </message>
     <message>
         <source>Cards without a picture: %1    Pictures that can still be added: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes sans image : %1    Images pouvant encore être ajoutées : %2</translation>
     </message>
     <message>
         <source>Insert Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer des images</translation>
     </message>
     <message>
         <source> Pictures already added</source>
-        <translation type="unfinished"></translation>
+        <translation> Images déjà ajoutées</translation>
     </message>
     <message>
         <source>You cannot add any more pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez plus ajouter d&apos;images</translation>
     </message>
     <message>
         <source>This Picture has already added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette image a déjà été ajoutée.</translation>
     </message>
     <message>
         <source>Please select another picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir une autre image</translation>
     </message>
     <message>
         <source>Picture has been deleted. Please add another picture</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image a été supprimée. Veuillez ajouter une autre image</translation>
     </message>
     <message>
         <source>The Pictures could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images n&apos;ont pas pu être enregistrées.</translation>
     </message>
     <message>
         <source>These Pictures could not be used and were not saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces images n&apos;ont pas pu être utilisées et n&apos;ont pas été enregistrées :</translation>
     </message>
     <message>
         <source>Please Select Picture(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner une ou plusieurs images</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>Pictures (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (%1)</translation>
     </message>
     <message>
         <source>;;WebP pictures (*.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>;;Images WebP (*.webp)</translation>
     </message>
 </context>
 <context>
     <name>Reading</name>
     <message>
         <source>Major Arcana</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcanes majeurs</translation>
     </message>
     <message>
         <source>Minor Arcana</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcanes mineurs</translation>
     </message>
     <message>
         <source>Whole deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu complet</translation>
     </message>
     <message>
         <source>Card %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte %1</translation>
     </message>
 </context>
 <context>
     <name>ReadingActions</name>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source> could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation> n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Please check that the folder exists and can be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier que le dossier existe et qu&apos;il est accessible en écriture.</translation>
     </message>
     <message>
         <source>Save Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le compte rendu</translation>
     </message>
     <message>
         <source>The report</source>
-        <translation type="unfinished"></translation>
+        <translation>Le compte rendu</translation>
     </message>
     <message>
         <source>The reading could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture n&apos;a pas pu être imprimée.</translation>
     </message>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier PDF</translation>
     </message>
     <message>
         <source>Share as Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager en image</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <source>The picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image</translation>
     </message>
 </context>
 <context>
     <name>ReadingExport</name>
     <message>
         <source>Web page (*.html *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Page web (*.html *.htm)</translation>
     </message>
     <message>
         <source>Plain text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte brut (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>ReadingSetup</name>
     <message>
         <source>Reading choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de la lecture</translation>
     </message>
     <message>
         <source>Select Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un jeu</translation>
     </message>
     <message>
         <source>Select A Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un jeu</translation>
     </message>
     <message>
         <source>Select A deck from the list of below available decks for your reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un jeu dans la liste ci-dessous pour votre lecture.</translation>
     </message>
     <message>
         <source>Select a Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un tirage</translation>
     </message>
     <message>
         <source>Select A Pre-designed Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un tirage prédéfini</translation>
     </message>
     <message>
         <source>Select a pre-designed spread. These are tradinational spreads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un tirage prédéfini. Ce sont des tirages traditionnels.</translation>
     </message>
     <message>
         <source>Pre-designed spreads</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirages prédéfinis</translation>
     </message>
     <message>
         <source>Spreads</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirages</translation>
     </message>
     <message>
         <source>Or Select A Custom Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou choisir un tirage personnalisé</translation>
     </message>
     <message>
         <source>Select a custom spread. This could be a non-tradinational spread done by your friend or family or a 3rd person which you have imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un tirage personnalisé. Il peut s&apos;agir d&apos;un tirage non traditionnel créé par un ami, un proche ou une autre personne, que vous avez importé.</translation>
     </message>
     <message>
         <source>Select One Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une option</translation>
     </message>
     <message>
         <source>Major Arcana</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcanes majeurs</translation>
     </message>
     <message>
         <source>Minor Arcana</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcanes mineurs</translation>
     </message>
     <message>
         <source>By seleting none the reading will be done using cards from both major and minor arcana</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous n&apos;en cochez aucun, la lecture utilise les cartes des arcanes majeurs et mineurs</translation>
     </message>
     <message>
         <source>Allow Reverse Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser les cartes renversées</translation>
     </message>
     <message>
         <source>&amp;Question</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Question</translation>
     </message>
     <message>
         <source>Optional: what the reading is about</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif : le sujet de la lecture</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Spread Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description du tirage</translation>
     </message>
     <message>
         <source>Spread description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description du tirage</translation>
     </message>
     <message>
         <source>Custom Spread do not have snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tirages personnalisés n&apos;ont pas d&apos;aperçu</translation>
     </message>
     <message>
         <source>Spread Selected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirage choisi :</translation>
     </message>
     <message>
         <source>Cards in Spread:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes du tirage :</translation>
     </message>
     <message>
         <source>Cards in spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes du tirage</translation>
     </message>
     <message>
         <source>Deck Selected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu choisi :</translation>
     </message>
     <message>
         <source>Cards in Deck:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes du jeu :</translation>
     </message>
     <message>
         <source>Cards in deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes du jeu</translation>
     </message>
     <message>
         <source>&amp;AutoCast Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tirage automatique</translation>
     </message>
     <message>
         <source>&amp;Manually Cast Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirer les cartes à la &amp;main</translation>
     </message>
     <message>
         <source>&amp;Record Real Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Noter de vraies cartes</translation>
     </message>
     <message>
         <source>Record a reading done with a real deck: pick each card and say whether it lies reversed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter une lecture faite avec un vrai jeu : choisissez chaque carte et indiquez si elle est renversée.</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retour</translation>
     </message>
     <message>
         <source>Exi&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Back to &amp;Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à l&apos;&amp;accueil</translation>
     </message>
     <message>
         <source>Spread is not avialble for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce tirage n&apos;est pas disponible pour la lecture</translation>
     </message>
     <message>
         <source>Deck is not available for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce jeu n&apos;est pas disponible pour la lecture</translation>
     </message>
     <message>
         <source>Please select Spread and/or Deck properly</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir correctement le tirage et/ou le jeu</translation>
     </message>
     <message>
         <source>Number of Cards In Spread Must At Least Equal To </source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de cartes du tirage doit au moins être égal au </translation>
     </message>
     <message>
         <source>Number of Cards In Spread Must At Least Be Equal To </source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de cartes du tirage doit au moins être égal au </translation>
     </message>
     <message>
         <source>Number of Cards In The Selected Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre de cartes du jeu choisi</translation>
     </message>
     <message>
         <source>Cards with Major Arcana not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune carte des arcanes majeurs n&apos;est disponible</translation>
     </message>
     <message>
         <source>Cards with Minor Arcana not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune carte des arcanes mineurs n&apos;est disponible</translation>
     </message>
     <message>
         <source>The picture of this card could not be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image de cette carte n&apos;a pas pu être affichée.</translation>
     </message>
 </context>
 <context>
     <name>Recurring</name>
     <message>
         <source>by chance 1 in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>par hasard : 1 fois sur %1</translation>
     </message>
     <message>
         <source>by chance less than 1 in a billion</source>
-        <translation type="unfinished"></translation>
+        <translation>par hasard : moins d&apos;une fois sur un milliard</translation>
     </message>
     <message>
         <source>%1: in %2 of the %3 readings of the last %4 days (%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : dans %2 des %3 lectures des %4 derniers jours (%5)</translation>
     </message>
     <message>
         <source>%1: in %2 of the last %3 readings (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : dans %2 des %3 dernières lectures (%4)</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Share your readings, decks and spreads with fellow readers through </source>
-        <translation type="unfinished"></translation>
+        <translation>Partagez vos lectures, vos jeux et vos tirages avec d&apos;autres tarologues sur </translation>
     </message>
     <message>
         <source>, where every question about the cards finds company.</source>
-        <translation type="unfinished"></translation>
+        <translation>, où chaque question sur les cartes trouve de la compagnie.</translation>
     </message>
     <message>
         <source>Visit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendez-vous sur</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>dès maintenant</translation>
     </message>
     <message>
         <source>Spread Type - </source>
-        <translation type="unfinished"></translation>
+        <translation>Type de tirage - </translation>
     </message>
     <message>
         <source>Cast on: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiré le : </translation>
     </message>
     <message>
         <source>Deck: </source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu : </translation>
     </message>
     <message>
         <source>Question: </source>
-        <translation type="unfinished"></translation>
+        <translation>Question : </translation>
     </message>
     <message>
         <source>Card </source>
-        <translation type="unfinished"></translation>
+        <translation>Carte </translation>
     </message>
     <message>
         <source> - Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation> - Renversée</translation>
     </message>
     <message>
         <source>Card Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la carte</translation>
     </message>
     <message>
         <source>Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot-clé</translation>
     </message>
     <message>
         <source>Reverse Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Signification renversée</translation>
     </message>
     <message>
         <source>Normal Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Signification à l&apos;endroit</translation>
     </message>
     <message>
         <source>Thank You for using Vesperine. Come spend some time with us online at </source>
-        <translation type="unfinished"></translation>
+        <translation>Merci d&apos;utiliser Vesperine. Venez passer un moment avec nous en ligne sur </translation>
     </message>
     <message>
         <source>The best online discussion forum for every esoteric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le meilleur forum de discussion en ligne pour tout ce qui touche à l&apos;ésotérisme.</translation>
     </message>
     <message>
         <source>Card %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte %1</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2, %3</translation>
     </message>
     <message>
         <source>reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>renversée</translation>
     </message>
     <message>
         <source>upright</source>
-        <translation type="unfinished"></translation>
+        <translation>à l&apos;endroit</translation>
     </message>
     <message>
         <source>Cards: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes : </translation>
     </message>
     <message>
         <source>Read for: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture pour : </translation>
     </message>
     <message>
         <source>Tags: </source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes : </translation>
     </message>
     <message>
         <source>Outcome: </source>
-        <translation type="unfinished"></translation>
+        <translation>Issue : </translation>
     </message>
     <message>
         <source>Follow-up Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de suivi</translation>
     </message>
 </context>
 <context>
     <name>SharePicture</name>
     <message>
         <source>(no card)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune carte)</translation>
     </message>
     <message>
         <source>%1, reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, renversée</translation>
     </message>
 </context>
 <context>
     <name>SharedDeckChooser</name>
     <message>
         <source>Import Deck Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un dossier de jeu</translation>
     </message>
     <message>
         <source>Decks other programs share on this computer. Choose one, or another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeux que d&apos;autres programmes partagent sur cet ordinateur. Choisissez-en un, ou un autre dossier.</translation>
     </message>
     <message>
         <source>Shared decks</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeux partagés</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>Open the chosen deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le jeu choisi</translation>
     </message>
     <message>
         <source>Other &amp;Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre &amp;dossier...</translation>
     </message>
     <message>
         <source>Choose another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un autre dossier</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>SpreadCanvas</name>
     <message>
         <source>Vesperine v1.80</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesperine v1.80</translation>
     </message>
     <message>
         <source>Card %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte %1</translation>
     </message>
 </context>
 <context>
     <name>SpreadJson</name>
     <message>
         <source>Spread %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirage %1</translation>
     </message>
     <message>
         <source>Spread %1 (“%2”)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirage %1 (« %2 »)</translation>
     </message>
     <message>
         <source>Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position %1</translation>
     </message>
     <message>
         <source>%1, position %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, position %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 : %3</translation>
     </message>
     <message>
         <source>must be a text</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être un texte</translation>
     </message>
     <message>
         <source>is longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>dépasse %1 caractères</translation>
     </message>
     <message>
         <source>holds a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>contient un caractère NUL</translation>
     </message>
     <message>
         <source>must be a number</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être un nombre</translation>
     </message>
     <message>
         <source>%1: must be an object with the position’s members</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : doit être un objet avec les membres d&apos;une position</translation>
     </message>
     <message>
         <source>%1: the title and the meaning together are longer than %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le titre et la signification dépassent ensemble %2 caractères</translation>
     </message>
     <message>
         <source>must be a whole number from 1</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être un nombre entier à partir de 1</translation>
     </message>
     <message>
         <source>%1: must be an object with the spread’s members</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : doit être un objet avec les membres d&apos;un tirage</translation>
     </message>
     <message>
         <source>is missing or empty; every spread needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>est absent ou vide ; chaque tirage doit avoir un nom</translation>
     </message>
     <message>
         <source>is the name of a built-in spread; please rename it in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>est le nom d&apos;un tirage intégré ; veuillez le renommer dans le fichier</translation>
     </message>
     <message>
         <source>must be a list of positions</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être une liste de positions</translation>
     </message>
     <message>
         <source>is empty; a spread needs at least one position</source>
-        <translation type="unfinished"></translation>
+        <translation>est vide ; un tirage doit avoir au moins une position</translation>
     </message>
     <message>
         <source>holds %1 positions; a Spread can contain at most %2 Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>contient %1 positions ; un tirage peut contenir au plus %2 cartes</translation>
     </message>
     <message>
         <source>%1 is also the number of position %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est aussi le numéro de la position %2</translation>
     </message>
     <message>
         <source>The file holds no spreads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucun tirage.</translation>
     </message>
     <message>
         <source>The file holds %1 spreads; at most %2 can be imported at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient %1 tirages ; %2 au plus peuvent être importés à la fois.</translation>
     </message>
     <message>
         <source>must be the text “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être le texte « %1 »</translation>
     </message>
     <message>
         <source>is “%1”; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>vaut « %1 » ; %2</translation>
     </message>
     <message>
         <source>only shared spreads can be imported here</source>
-        <translation type="unfinished"></translation>
+        <translation>seuls des tirages partagés peuvent être importés ici</translation>
     </message>
     <message>
         <source>Vesperine reads version 1.0 of shared spreads</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesperine lit la version 1.0 des tirages partagés</translation>
     </message>
     <message>
         <source>must be a list of spreads</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être une liste de tirages</translation>
     </message>
     <message>
         <source>This JSON file holds no spreads Vesperine knows: a list of spreads, a share file of kind “spreads”, or one spread with its “positions”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier JSON ne contient aucun tirage que Vesperine connaisse : une liste de tirages, un fichier de partage de type « spreads », ou un seul tirage avec ses « positions ».</translation>
     </message>
     <message>
         <source>This file is larger than a spread file can be (%1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier dépasse la taille maximale d&apos;un fichier de tirages (%1 Mo).</translation>
     </message>
     <message>
         <source>This file nests its values more than %1 levels deep, which no spread needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier imbrique ses valeurs sur plus de %1 niveaux, ce dont aucun tirage n&apos;a besoin.</translation>
     </message>
     <message>
         <source>This file is not valid JSON (the fault lies at byte %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;est pas du JSON valide (l&apos;erreur se trouve à l&apos;octet %1).</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être lu : %2</translation>
     </message>
     <message>
         <source>The spread “%1” could not be added: please check that the spreads folder and the catalogue can be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tirage « %1 » n&apos;a pas pu être ajouté : veuillez vérifier que le dossier des tirages et le catalogue sont accessibles en écriture.</translation>
     </message>
     <message>
         <source>Nothing has been imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>%1 Spreads Imported Successfully: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tirages importés : %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>SpreadLibrary</name>
     <message>
         <source>Spreads</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirages</translation>
     </message>
     <message>
         <source>Create A New Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau tirage</translation>
     </message>
     <message>
         <source>* Spread Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>* Nom du tirage :</translation>
     </message>
     <message>
         <source>Enter The Name of the Spread in order to start creating your own Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom du tirage pour commencer à créer votre propre tirage</translation>
     </message>
     <message>
         <source>* Your Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>* Votre nom :</translation>
     </message>
     <message>
         <source>Enter the name of your Spread designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom du créateur du tirage.</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Enter password to protect your personal Spread from being modified by others you may give or share the spread with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un mot de passe pour empêcher les personnes à qui vous donnez ou partagez le tirage de le modifier.</translation>
     </message>
     <message>
         <source>* Number of Cards In Spreads:</source>
-        <translation type="unfinished"></translation>
+        <translation>* Nombre de cartes du tirage :</translation>
     </message>
     <message>
         <source>Enter the total number of cards in your personal spread.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nombre total de cartes de votre tirage personnel.</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Enter a brief descripttion about your spread design</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une brève description de votre tirage</translation>
     </message>
     <message>
         <source>&amp;Create New Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Créer un nouveau tirage</translation>
     </message>
     <message>
         <source>Click Create New Spread in order to start creating your own Spread design</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Créer un nouveau tirage pour commencer à concevoir votre propre tirage</translation>
     </message>
     <message>
         <source>&amp;Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>Modify the Spread name, Designer name, Password &amp; number of cards and click modify and save the the information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiez le nom du tirage, le nom du créateur, le mot de passe et le nombre de cartes, puis cliquez sur Modifier pour enregistrer les informations.</translation>
     </message>
     <message>
         <source>&amp;Delete Spread From List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer le tirage de la liste</translation>
     </message>
     <message>
         <source>Delete a selected spread from list of spreads</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer de la liste le tirage sélectionné</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>Click NEXT to start the detailed spread design page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur SUIVANT pour ouvrir la page de conception détaillée du tirage.</translation>
     </message>
     <message>
         <source>E&amp;xport Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter le tirage</translation>
     </message>
     <message>
         <source>Export, save and share your own created spread design by sending others the spread file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportez, enregistrez et partagez le tirage que vous avez créé en envoyant à d&apos;autres le fichier du tirage.</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retour</translation>
     </message>
     <message>
         <source>Exi&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>E&amp;xport</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter</translation>
     </message>
     <message>
         <source>&amp;Back to Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à l&apos;&amp;accueil</translation>
     </message>
     <message>
         <source>A Pre-designed Spread already has this name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tirage prédéfini porte déjà ce nom.</translation>
     </message>
     <message>
         <source>Please Enter another name for your Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un autre nom pour votre tirage</translation>
     </message>
     <message>
         <source>This Spread does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce tirage n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Do you want to Delete this spread?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous supprimer ce tirage ?</translation>
     </message>
     <message>
         <source>Please Enter The Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le mot de passe</translation>
     </message>
     <message>
         <source>Please Enter the Spread Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le nom du tirage</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir votre nom</translation>
     </message>
     <message>
         <source>Please Enter the Number of Card(s) in the Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le nombre de cartes du tirage</translation>
     </message>
     <message>
         <source>You have to enter at least 1 Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir au moins 1 carte</translation>
     </message>
     <message>
         <source>You can enter at most %1 Cards in a Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez saisir au plus %1 cartes dans un tirage</translation>
     </message>
     <message>
         <source>The Spread could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tirage n&apos;a pas pu être créé.</translation>
     </message>
     <message>
         <source>Please check that the spreads folder can be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier que le dossier des tirages est accessible en écriture.</translation>
     </message>
     <message>
         <source>Spread Create Successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirage créé</translation>
     </message>
     <message>
         <source>Please Select a Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner un tirage</translation>
     </message>
     <message>
         <source>Spread Information Modified Successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations du tirage modifiées</translation>
     </message>
     <message numerus="yes">
         <source>Do you want to delete the Spread &quot;%1&quot; with its %n card position?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Voulez-vous supprimer le tirage « %1 » avec %n position de carte ?</numerusform>
+            <numerusform>Voulez-vous supprimer le tirage « %1 » avec ses %n positions de carte ?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Do you want to delete the Spread &quot;%1&quot; with its %n card positions?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Voulez-vous supprimer le tirage « %1 » avec %n position de carte ?</numerusform>
+            <numerusform>Voulez-vous supprimer le tirage « %1 » avec ses %n positions de carte ?</numerusform>
         </translation>
     </message>
     <message>
         <source>Spread Deleted Successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirage supprimé</translation>
     </message>
     <message>
         <source>Please Create a New Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez créer un nouveau tirage</translation>
     </message>
     <message>
         <source>Or Select an Existing Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou choisissez un tirage existant</translation>
     </message>
     <message>
         <source>This Spread does not suits Spread Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce tirage ne respecte pas la structure d&apos;un tirage</translation>
     </message>
     <message>
         <source>and cannot be open</source>
-        <translation type="unfinished"></translation>
+        <translation>et ne peut pas être ouvert</translation>
     </message>
 </context>
 <context>
     <name>StartScreen</name>
     <message>
         <source>Vesperine</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesperine</translation>
     </message>
     <message>
         <source>Tarot readings, and decks and spreads of your own design.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectures de tarot, et jeux et tirages de votre création.</translation>
     </message>
     <message>
         <source>Tarot Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirage de tarot</translation>
     </message>
     <message>
         <source>Get a Tarot Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir un tirage de tarot</translation>
     </message>
     <message>
         <source>Choose a deck and a spread, then let the cards be cast or take them face down by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un jeu et un tirage, puis laissez les cartes tomber d&apos;elles-mêmes ou prenez-les face cachée à la main.</translation>
     </message>
     <message>
         <source>Design A New Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Concevoir un nouveau jeu</translation>
     </message>
     <message>
         <source>You can create, design &amp;&amp; share your own Deck with others using this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette option vous permet de créer, concevoir &amp;&amp; partager votre propre jeu avec d&apos;autres.</translation>
     </message>
     <message>
         <source>Name every card of a deck of your own, write its meanings and give it a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez chaque carte de votre propre jeu, écrivez ses significations et donnez-lui une image.</translation>
     </message>
     <message>
         <source>Design A New Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Concevoir un nouveau tirage</translation>
     </message>
     <message>
         <source>Lay out the positions of a spread on a table and say what each position means.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposez les positions d&apos;un tirage sur une table et indiquez ce que signifie chacune d&apos;elles.</translation>
     </message>
     <message>
         <source>&amp;Import New Deck / Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer un jeu / un tirage</translation>
     </message>
     <message>
         <source>Click here to import new spread or deck from your harddisk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour importer un nouveau tirage ou un nouveau jeu depuis votre disque dur.</translation>
     </message>
     <message>
         <source>Bring in a deck or spread file that someone has shared with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importez un fichier de jeu ou de tirage que quelqu&apos;un a partagé avec vous.</translation>
     </message>
     <message>
         <source>Reading &amp;Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Journal des lectures</translation>
     </message>
     <message>
         <source>Look back at past readings, write what came of them and see which cards keep coming up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoyez vos lectures passées, notez ce qu&apos;il en est advenu et voyez quelles cartes reviennent souvent.</translation>
     </message>
     <message>
         <source>Reading Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des lectures</translation>
     </message>
     <message>
         <source>Every reading is kept: find it again, add notes, and count the cards that come up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque lecture est conservée : retrouvez-la, ajoutez des notes et comptez les cartes qui sortent.</translation>
     </message>
     <message>
         <source>Decks / Spreads</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeux / tirages</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;more-decks&quot;&gt;Click here to download other Tarot Decks / Spread Design&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;more-decks&quot;&gt;Cliquez ici pour télécharger d&apos;autres jeux de tarot / modèles de tirage&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Communauté</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;home&quot;&gt;Share readings, spreads and questions with other Vesperine users&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;home&quot;&gt;Partagez lectures, tirages et questions avec d&apos;autres utilisateurs de Vesperine&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue...</translation>
     </message>
     <message>
         <source>Choose the language the program speaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la langue du programme.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Exi&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Required files are missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Des fichiers nécessaires sont manquants</translation>
     </message>
     <message>
         <source>Please Reinstall Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez réinstaller le logiciel</translation>
     </message>
     <message>
         <source>Card of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte du jour</translation>
     </message>
     <message>
         <source>Card of the &amp;Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carte du jour</translation>
     </message>
     <message>
         <source>Card of the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte du jour</translation>
     </message>
     <message>
         <source>Draw one card for today, or record the one you drew, and keep it in the journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirez une carte pour aujourd&apos;hui, ou notez celle que vous avez tirée, et conservez-la dans le journal.</translation>
     </message>
     <message>
         <source>One card a day, drawn here or recorded from your own deck, kept in the journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une carte par jour, tirée ici ou notée d&apos;après votre propre jeu, conservée dans le journal.</translation>
     </message>
     <message>
         <source>Today&apos;s card: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte du jour : %1</translation>
     </message>
     <message>
         <source>%1, reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, renversée</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>the database file refused it</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de base de données l&apos;a refusé</translation>
     </message>
     <message>
         <source>the file is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;est pas ouvert</translation>
     </message>
     <message>
         <source>the transaction was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>la transaction a été perdue</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier</translation>
     </message>
     <message>
         <source>the action was abandoned</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;action a été abandonnée</translation>
     </message>
     <message>
         <source>%1 exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà</translation>
     </message>
 </context>
 <context>
     <name>WaitPanel</name>
     <message>
         <source>Please Wait ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter ...</translation>
     </message>
     <message>
         <source>Vesperine is generating the Tarot result....</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesperine prépare le résultat du tirage....</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>vesperine: there is no language &quot;%1&quot;; the program speaks English. Languages: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>vesperine : il n&apos;y a pas de langue « %1 » ; le programme parle anglais. Langues : %2.</translation>
     </message>
     <message>
         <source>Use DIR as the data folder (created from the installed data when missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser DIR comme dossier de données (créé à partir des données installées s&apos;il manque).</translation>
     </message>
     <message>
         <source>Speak LANG (%1) instead of the language chosen in the program or the desktop&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parler LANG (%1) au lieu de la langue choisie dans le programme ou de celle du bureau.</translation>
     </message>
     <message>
         <source>Quit as soon as the start screen has been shown (start-up timing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter dès que l&apos;écran d&apos;accueil a été affiché (mesure du temps de démarrage).</translation>
     </message>
     <message>
         <source>Tarot readings, deck and spread design.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectures de tarot, conception de jeux et de tirages.</translation>
     </message>
 </context>
 <context>
     <name>reading</name>
     <message>
         <source>Balance of the Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre de la lecture</translation>
     </message>
     <message>
         <source>Major Arcana: %1 (%2), Minor Arcana: %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcanes majeurs : %1 (%2), arcanes mineurs : %3 (%4)</translation>
     </message>
     <message>
         <source>Suits: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs : %1</translation>
     </message>
     <message>
         <source>Reversed: %1 of %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Renversées : %1 sur %2 (%3)</translation>
     </message>
 </context>
 </TS>
