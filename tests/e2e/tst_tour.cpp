@@ -520,7 +520,7 @@ private slots:
         // Each card's texts, saved with Save Project.
         for (int i = 0; i < kCards.size(); ++i) {
             const CardText &c = kCards[i];
-            clickItem(cards, QStringLiteral("Card %1").arg(i + 1));
+            clickItem(cards, say("CardEditor", "Card %1").arg(i + 1));
             QVERIFY(control<PictureBox>(editor, "picCard")->hasPicture());
             type(editor, "txtCard", c.name);
             type(editor, "txtKeyword", c.keyword);
@@ -547,7 +547,7 @@ private slots:
             QCOMPARE(face.size(), QSize(kStoredCardWidthPx, kStoredCardHeightPx));
             QVERIFY2(upright(face, c.colour), qPrintable(c.name));
         }
-        clickItem(cards, "Card 2");
+        clickItem(cards, say("CardEditor", "Card %1").arg(2));
         QCOMPARE(control<QLineEdit>(editor, "txtCard")->text(), kCards[1].name);
         shot(editor, "card-editor");
 
