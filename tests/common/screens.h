@@ -18,10 +18,17 @@ Q_DECLARE_METATYPE(ScreenOpener)
 
 // A screen made only with arguments is opened by another screen for one job, and is swept where that
 // job is tested.
-template<class T> void addScreenRow(const char *name)
+template<class T> ScreenOpener screenOpener()
 {
     if constexpr (std::is_default_constructible_v<T>)
-        QTest::newRow(name) << ScreenOpener([] { return static_cast<QWidget *>(forms::get<T>()); });
+        return [] { return static_cast<QWidget *>(forms::get<T>()); };
+    else
+        return {};
+}
+template<class T> void addScreenRow(const char *name)
+{
+    if (ScreenOpener open = screenOpener<T>())
+        QTest::newRow(name) << open;
 }
 
 // Records every message box shown while it lives and answers them: queued answers first, then

@@ -5,6 +5,7 @@
 #include "common/screens.h"
 #include "common/testmain.h"
 
+#include "core/app/language.h"
 #include "core/app/paths.h"
 #include "core/app/units.h"
 #include "core/journal/journal.h"
@@ -80,6 +81,17 @@ const QColor kBand(27, 21, 48); // the foot of every card picture, so a turned c
 // ---- screenshots ------------------------------------------------------------------------------
 
 QString shotsFolder() { return qEnvironmentVariable("VESPERINE_TOUR_SHOTS"); }
+
+// ---- language ---------------------------------------------------------------------------------
+
+// With VESPERINE_TOUR_LANGUAGE naming one, the tour is made in that language and expects the program's
+// texts as that language gives them.
+QString tourLanguage()
+{
+    const QString asked = qEnvironmentVariable("VESPERINE_TOUR_LANGUAGE");
+    return asked.isEmpty() ? QStringLiteral("en") : asked;
+}
+QString say(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
 
 // Grabs the window as the window system shows it, once it is exposed and painted.
 void shot(QWidget *w, const QString &name)
@@ -255,12 +267,12 @@ QString writeCardPicture(const QString &folder, int n, const CardText &c)
 // The report's lines for one position of a custom spread.
 QStringList positionBlock(int n, const CardText &c, bool reversed)
 {
-    return {QStringLiteral("Card %1").arg(n) + (reversed ? QStringLiteral(" - Reversed") : QString()),
-            QStringLiteral("Card Name"),
+    return {say("Report", "Card %1").arg(n) + (reversed ? say("Report", " - Reversed") : QString()),
+            say("Report", "Card Name"),
             c.name,
-            QStringLiteral("Keyword"),
+            say("Report", "Keyword"),
             c.keyword,
-            reversed ? QStringLiteral("Reverse Description") : QStringLiteral("Normal Description"),
+            reversed ? say("Report", "Reverse Description") : say("Report", "Normal Description"),
             reversed ? c.reverse : c.normal,
             QString(31, QLatin1Char('_'))};
 }
@@ -300,6 +312,12 @@ class TestTour : public QObject {
     QString deckFile() const { return paths::deckFile(QStringLiteral("Deck2.vsq")); }
     QString spreadFile() const { return paths::spreadFile(QStringLiteral("Spread1.vsq")); }
     QString shared(const QString &name) const { return QDir(home.filePath("Shared")).absoluteFilePath(name); }
+    // The first lines of the confirmation of an export into the shared folder.
+    QStringList exported(const QString &kind, const QString &file) const
+    {
+        return {say("Exchange", "Your %1 has been exported.").arg(kind), say("Exchange", "The name of the %1 is %2").arg(kind, file),
+                say("Exchange", "It is located at %1").arg(shared(file))};
+    }
 
     // Picks the deck and the spread on the reading setup, with reversed cards allowed.
     ReadingSetup *chooseReading()
@@ -333,7 +351,7 @@ class TestTour : public QObject {
         QCOMPARE(reversed.size(), 3);
 
         const QStringList lines = frame->RTB()->toPlainText().split(QLatin1Char('\n'));
-        const int heading = int(lines.indexOf(QStringLiteral("Spread Type - ") + kSpreadName));
+        const int heading = int(lines.indexOf(say("Report", "Spread Type - ") + kSpreadName));
         QVERIFY2(heading > 0, qPrintable(lines.join('\n')));
         QCOMPARE(lines.value(heading + 1), kSpreadDescription);
         int after = heading;
@@ -354,7 +372,7 @@ class TestTour : public QObject {
             QVERIFY2(at > after, qPrintable(QStringLiteral("position %1: %2").arg(i + 1).arg(card.name)));
             after = at;
         }
-        QVERIFY(lines.last().startsWith(QStringLiteral("The best online discussion forum")));
+        QVERIFY(lines.last().startsWith(say("Report", "The best online discussion forum for every esoteric.")));
     }
 
     // Start Again leaves the reading for the start screen.
@@ -365,10 +383,10 @@ class TestTour : public QObject {
         if (byMenu) {
             auto *entry = control<QAction>(forms::loaded<CardWindow>(), "mnuStart");
             QVERIFY(entry);
-            QCOMPARE(entry->text(), QStringLiteral("&Srtart Again"));
+            QCOMPARE(entry->text(), say("CardWindow", "&Srtart Again"));
             entry->trigger();
         } else {
-            QCOMPARE(control<QPushButton>(frame, "cmdRestart")->text(), QStringLiteral("Start &Again"));
+            QCOMPARE(control<QPushButton>(frame, "cmdRestart")->text(), say("FrameWindow", "Start &Again"));
             press(frame, "cmdRestart");
         }
         flushDeletes();
@@ -396,6 +414,7 @@ private slots:
         previousHome = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(home.path()));
         WaitPanel::setPauseMs(1);
+        QVERIFY(language::apply(tourLanguage()));
         if (!shotsFolder().isEmpty()) {
             QDir shots(shotsFolder());
             for (const QString &old : shots.entryList({"[0-9][0-9]-*.png"}, QDir::Files))
@@ -405,7 +424,7 @@ private slots:
         previousFolder = paths::programFolder();
         mine = home.filePath(".local/share/Vesperine");
         QVERIFY(QDir().mkpath(home.filePath(".local/share")));
-        QVERIFY(paths::ensureDataFolder(mine));
+        QVERIFY(paths::ensureDataFolder(mine, tourLanguage()));
         paths::setProgramFolder(mine);
     }
 
@@ -447,7 +466,7 @@ private slots:
         type(library, "txtDesigner", "Ada Lark");
         shot(library, "deck-library-create");
         press(library, "cmdCreateDeck");
-        QCOMPARE(messages.texts(), QStringList{"Deck Created Successfully"});
+        QCOMPARE(messages.texts(), QStringList{say("DeckLibrary", "Deck Created Successfully")});
         QCOMPARE(catalogue("tblStoreDeck", "deckname").last(), kDeckName + "|Deck2.vsq|1");
         const QVector<QVariantMap> header = rows(deckFile(), "tblDeckNames");
         QCOMPARE(header.size(), 1);
@@ -494,14 +513,14 @@ private slots:
         QVERIFY(loaderSeen);
         flushDeletes();
         QVERIFY(inFront(editor));
-        QCOMPARE(messages.texts(), QStringList{"Deck Created Successfully"});
+        QCOMPARE(messages.texts(), QStringList{say("DeckLibrary", "Deck Created Successfully")});
         for (int i = 0; i < 5; ++i)
             QCOMPARE(cards->topLevelItem(i)->foreground(0).color(), widgets::kSaved);
 
         // Each card's texts, saved with Save Project.
         for (int i = 0; i < kCards.size(); ++i) {
             const CardText &c = kCards[i];
-            clickItem(cards, QStringLiteral("Card %1").arg(i + 1));
+            clickItem(cards, say("CardEditor", "Card %1").arg(i + 1));
             QVERIFY(control<PictureBox>(editor, "picCard")->hasPicture());
             type(editor, "txtCard", c.name);
             type(editor, "txtKeyword", c.keyword);
@@ -511,7 +530,7 @@ private slots:
                               {}, QPoint(6, 6));
             messages.clear();
             press(editor, "cmdDeckSave");
-            QCOMPARE(messages.texts(), QStringList{"Card Saved Successfully"});
+            QCOMPARE(messages.texts(), QStringList{say("CardEditor", "Card Saved Successfully")});
         }
         const QVector<QVariantMap> saved = rows(deckFile(), "tblCards");
         QCOMPARE(saved.size(), 5);
@@ -528,7 +547,7 @@ private slots:
             QCOMPARE(face.size(), QSize(kStoredCardWidthPx, kStoredCardHeightPx));
             QVERIFY2(upright(face, c.colour), qPrintable(c.name));
         }
-        clickItem(cards, "Card 2");
+        clickItem(cards, say("CardEditor", "Card %1").arg(2));
         QCOMPARE(control<QLineEdit>(editor, "txtCard")->text(), kCards[1].name);
         shot(editor, "card-editor");
 
@@ -556,7 +575,7 @@ private slots:
         type(library, "txtDescription", kSpreadDescription);
         shot(library, "spread-library-create");
         press(library, "cmdCreateSpread");
-        QCOMPARE(messages.texts(), QStringList{"Spread Create Successfully"});
+        QCOMPARE(messages.texts(), QStringList{say("SpreadLibrary", "Spread Create Successfully")});
         QCOMPARE(catalogue("tblStoreSpread", "spreadname"), QStringList{kSpreadName + "|Spread1.vsq|1"});
         const QVector<QVariantMap> header = rows(spreadFile(), "tblSpreadMaster");
         QCOMPARE(header.size(), 1);
@@ -577,9 +596,9 @@ private slots:
         drag(canvas->picCard(2), QPoint(0, 72) * SpreadCanvas::kZoom);
         messages.answerNext(MsgAnswer::No);
         drag(canvas->picCard(3), QPoint(8, 0) * SpreadCanvas::kZoom);
-        QCOMPARE(messages.texts(), QStringList(2, "Would You Like To Enter Card Description ?"));
+        QCOMPARE(messages.texts(), QStringList(2, say("LayoutDesigner", "Would You Like To Enter Card Description ?")));
         press(frame, "cmdSave");
-        QCOMPARE(messages.last(), QStringLiteral("Spread Successfully Saved"));
+        QCOMPARE(messages.last(), say("LayoutDesigner", "Spread Successfully Saved"));
         QVector<QVariantMap> places = rows(spreadFile(), "tblSpreadCards");
         QCOMPARE(places.size(), 3);
         for (int n = 1; n <= 3; ++n) {
@@ -594,22 +613,20 @@ private slots:
         messages.answerNext(MsgAnswer::Yes);
         drag(canvas->picCard(1), QPoint(0, 0));
         auto *meaning = control<QPlainTextEdit>(frame, "txtPositionMeaning");
-        QCOMPARE(control<QLabel>(frame, "lblPosition")->text(), QStringLiteral("Enter Description of Card 1"));
+        QCOMPARE(control<QLabel>(frame, "lblPosition")->text(), say("LayoutDesigner", "Enter Description of ") + say("LayoutDesigner", "Card %1").arg(1));
         type(frame, "txtPositionMeaning", kMeanings[0]);
         press(frame, "cmdOK");
         for (int n = 2; n <= 3; ++n) {
-            choose(control<QComboBox>(frame, "cboSpreadDescription"), QStringLiteral("Card %1").arg(n));
-            QCOMPARE(control<QLabel>(frame, "lblPosition")->text(), QStringLiteral("Enter Description of Card %1").arg(n));
+            choose(control<QComboBox>(frame, "cboSpreadDescription"), say("LayoutDesigner", "Card %1").arg(n));
+            QCOMPARE(control<QLabel>(frame, "lblPosition")->text(), say("LayoutDesigner", "Enter Description of ") + say("LayoutDesigner", "Card %1").arg(n));
             QVERIFY(meaning->toPlainText().isEmpty());
             type(frame, "txtPositionMeaning", kMeanings[n - 1]);
             if (n == 3)
                 shot(frame, "spread-designer");
             press(frame, "cmdOK");
         }
-        QCOMPARE(messages.texts(), (QStringList{"Would You Like To Enter Card Description ?",
-                                                "Card Description(s) Saved Successfully",
-                                                "Card Description(s) Saved Successfully",
-                                                "Card Description(s) Saved Successfully"}));
+        QCOMPARE(messages.texts(), QStringList{say("LayoutDesigner", "Would You Like To Enter Card Description ?")}
+                                       + QStringList(3, say("LayoutDesigner", "Card Description(s) Saved Successfully")));
         places = rows(spreadFile(), "tblSpreadCards");
         for (int n = 1; n <= 3; ++n)
             QCOMPARE(places[n - 1]["positionmeaning"].toString(), kMeanings[n - 1]);
@@ -670,7 +687,7 @@ private slots:
         QVERIFY(inFront(manual) && !setup->isVisible());
         QVERIFY(control<QLabel>(manual, "lblManual")->isVisible());
         auto *shown = control<QPlainTextEdit>(manual, "txtDisp");
-        QCOMPARE(shown->toPlainText(), QStringLiteral("Card 1\n") + kMeanings[0]);
+        QCOMPARE(shown->toPlainText(), say("ManualCast", "Card %1\n").arg(1) + kMeanings[0]);
         QList<PictureBox *> backs = manual->findChildren<PictureBox *>("p");
         std::sort(backs.begin(), backs.end(), [](PictureBox *a, PictureBox *b) {
             return a->property("index").toInt() < b->property("index").toInt();
@@ -680,7 +697,7 @@ private slots:
         for (int k = 0; k < 3; ++k) {
             QTest::mouseClick(backs[taken[k]], Qt::LeftButton);
             QVERIFY(backs[taken[k]]->isHidden());
-            QCOMPARE(shown->toPlainText(), QStringLiteral("Card %1\n").arg(k + 1) + kMeanings[k]);
+            QCOMPARE(shown->toPlainText(), say("ManualCast", "Card %1\n").arg(k + 1) + kMeanings[k]);
         }
         shot(manual, "manual-cast");
         QTest::mouseClick(backs[70], Qt::LeftButton);
@@ -764,22 +781,18 @@ private slots:
         auto *decks = forms::loaded<DeckLibrary>();
         QVERIFY(inFront(decks));
         clickItem(control<QTreeWidget>(decks, "lstDeckNames"), kDeckName);
-        exportInto("Deck2.vsq", "Export Deck", "export-deck");
+        exportInto("Deck2.vsq", say("ExchangeDialog", "Export Deck"), "export-deck");
         press(decks, "cmdExport");
-        QCOMPARE(confirmation.split('\n').mid(0, 3),
-                 (QStringList{"Your Deck has been exported.", "The name of the Deck is Deck2.vsq",
-                              "It is located at " + shared("Deck2.vsq")}));
+        QCOMPARE(confirmation.split('\n').mid(0, 3), exported(say("Exchange", "Deck"), "Deck2.vsq"));
         QCOMPARE(bytes(shared("Deck2.vsq")), bytes(deckFile()));
         press(decks, "cmdBack");
 
         press(startScreen(), "cmdSpread");
         auto *spreads = forms::loaded<SpreadLibrary>();
         QVERIFY(inFront(spreads));
-        exportInto("Spread1.vsq", "Export Spread", "export-spread");
+        exportInto("Spread1.vsq", say("ExchangeDialog", "Export Spread"), "export-spread");
         press(spreads, "cmdExport");
-        QCOMPARE(confirmation.split('\n').mid(0, 3),
-                 (QStringList{"Your Spread has been exported.", "The name of the Spread is Spread1.vsq",
-                              "It is located at " + shared("Spread1.vsq")}));
+        QCOMPARE(confirmation.split('\n').mid(0, 3), exported(say("Exchange", "Spread"), "Spread1.vsq"));
         for (const char *table : {"tblSpreadMaster", "tblSpreadCards", "tblType"})
             QCOMPARE(rows(shared("Spread1.vsq"), table), rows(spreadFile(), table));
         press(spreads, "cmdBack");
@@ -796,7 +809,7 @@ private slots:
         const QVector<QVariantMap> places = rows(spreadFile(), "tblSpreadCards");
         // A second collection, as `--data-dir` makes one.
         theirs = home.filePath("Second collection");
-        QVERIFY(paths::ensureDataFolder(theirs));
+        QVERIFY(paths::ensureDataFolder(theirs, tourLanguage()));
         STEP(restart(theirs));
 
         const QStringList decksBefore = catalogue("tblStoreDeck", "deckname");
@@ -813,7 +826,7 @@ private slots:
         modal::setDriver([&](QDialog *d) {
             [&] {
                 QVERIFY(inFront(d));
-                QCOMPARE(d->windowTitle(), QStringLiteral("Import"));
+                QCOMPARE(d->windowTitle(), say("ExchangeDialog", "Import"));
                 auto *files = control<FileList>(d, "File1");
                 clickFile(control<FolderList>(d, "Dir1"), "Shared", true);
                 for (const char *name : {"Deck2.vsq", "Spread1.vsq", "circle.json"}) {
@@ -830,9 +843,11 @@ private slots:
         press(begin, "cmdImport");
         modal::setDriver({});
         QVERIFY(stayedOpen);
-        QCOMPARE(messages.texts(), (QStringList{"Deck Imported Successfully\nPlease Restart Vesperine Now",
-                                                "Spread Imported Successfully\nPlease Restart Vesperine Now",
-                                                "Spread Imported Successfully\nPlease Restart Vesperine Now"}));
+        const auto imported = [](const char *kind) {
+            return say("Exchange", "%1 Imported Successfully").arg(say("Exchange", kind)) + QLatin1Char('\n')
+                   + say("Exchange", "Please Restart Vesperine Now");
+        };
+        QCOMPARE(messages.texts(), (QStringList{imported("Deck"), imported("Spread"), imported("Spread")}));
         QCOMPARE(catalogue("tblStoreDeck", "deckname"), decksBefore + QStringList{kDeckName + "|Deck2.vsq|1"});
         QCOMPARE(catalogue("tblStoreSpread", "spreadname"),
                  (QStringList{kSpreadName + "|Spread1.vsq|1", "Moon Circle|Spread2.vsq|1"}));
