@@ -80,11 +80,13 @@ void layCards(QList<Place> &places, store::Recordset &cards, const QList<int> &r
         p.reversed = reversed.value(i);
         p.card = {};
         p.major = false;
+        p.suit.clear();
         if (!p.found)
             continue;
         p.card = {cards.text(QStringLiteral("card")), cards.text(QStringLiteral("keyword")),
                   cards.text(QStringLiteral("normaldesc")), cards.text(QStringLiteral("reversedesc"))};
         p.major = cards.yes(QStringLiteral("ismajorarcana"));
+        p.suit = p.major ? QString() : journal::suitOf(p.card.card, p.deckRow, cards.RecordCount());
     }
 }
 
@@ -111,7 +113,7 @@ journal::Entry entryOf(const Reading &r)
             jp.keyword = p.card.keyword;
             jp.text = p.text();
             jp.major = p.major;
-            jp.suit = p.major ? QString() : journal::suitOf(p.card.card);
+            jp.suit = p.suit;
         }
         jp.reversed = p.reversed;
         e.positions << jp;
