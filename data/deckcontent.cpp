@@ -1,14 +1,19 @@
 #include "cardfaces.h"
 #include "content.h"
-#include "recordfile.h"
 
+#include "core/app/recordfile.h"
 #include "core/store/picturestore.h"
 #include "core/store/recordset.h"
 
 #include <QDir>
+#include <QHash>
 #include <QSet>
 
 namespace content {
+
+using records::Record;
+using records::matchesEnglish;
+using records::readRecords;
 
 namespace {
 

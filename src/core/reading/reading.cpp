@@ -38,7 +38,7 @@ QList<Place> placesOf(store::Recordset &positions, int count, const builtin::Spr
         p.number = i + 1;
         p.hasRow = !positions.isEOF() && !positions.isBOF();
         p.quarterTurns = (p.hasRow && positions.yes(QStringLiteral("isrotate")) ? 1 : 0)
-            + (builtin && builtin->name == QLatin1String("Celtic Cross") && i == 1 ? 1 : 0);
+            + (builtin && builtin->table == QLatin1String("CelticCross") && i == 1 ? 1 : 0);
         if (p.hasRow) {
             const double scale = builtin ? 1 : readinglimits::kCustomLayoutScale;
             p.twips = QPointF(positions.field(QStringLiteral("Left")).toDouble() * scale,
@@ -125,7 +125,7 @@ QVector<report::Run> reportOf(const journal::Entry &e, const QString &forumAddre
 {
     report::Writer w;
     report::openingBlock(w, forumAddress);
-    report::spreadHeading(w, e.spread, e.spreadDescription);
+    report::spreadHeading(w, builtin::shownName(e.spread, e.builtinSpread), e.spreadDescription);
     // A reading cast at random says nothing more; one whose cards a person chose says so.
     const bool byHand = e.cast == journal::kManual || e.cast == journal::kRecorded;
     report::readingDetails(w, e.when, e.deck, byHand ? journal::castDescription(e.cast) : QString(), e.question);
