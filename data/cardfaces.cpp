@@ -308,7 +308,7 @@ QImage paint(const Face &face)
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     const QColor main = suitColour(face.suit);
     drawFrame(p, main);
-    drawNumeral(p, face.numeral, main);
+    drawNumeral(p, face.rankWord.isEmpty() ? face.numeral : face.rankWord, main);
     drawPanel(p, main);
     drawNamePlate(p, face.name, main);
 

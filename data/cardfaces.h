@@ -15,6 +15,7 @@ using cardstyle::Suit;
 struct Face {
     QString name;    // "Queen of Pentacles"
     QString numeral; // as the card texts give it: "XXI", "Ace", "7", "Queen"
+    QString rankWord; // an ace's or court card's rank in the deck's language ("Königin"); the numeral when empty
     Suit suit = Suit::None;
     int major = -1;  // 0 (The Fool) .. 21 (The World) for the major arcana
     int rank = 0;    // minor arcana: 1 (Ace) .. 10, 11 Page, 12 Knight, 13 Queen, 14 King

@@ -4,6 +4,7 @@
 #include "content.h"
 
 #include "core/app/paths.h"
+#include "core/spreads/builtinspreads.h"
 #include "core/store/recordset.h"
 #include "core/store/schema.h"
 
@@ -147,6 +148,11 @@ bool gatherLanguage(const QString &src, const QString &lang, const QString &to)
     if (!content::checkTranslatedCards(src, translated.path(), &error)
         || !content::checkTranslatedSpreads(src, translated.path(), &error))
         return fail(error);
+    // The spreads' shown names are built into the program, not into the data; a broken file stops here.
+    const QString spreadNames = translated.filePath(QStringLiteral("spreadnames.txt"));
+    if (QFileInfo::exists(spreadNames))
+        if (const builtin::ShownTextsResult names = builtin::readShownTexts(spreadNames); !names.ok())
+            return fail(names.error);
     if (!QDir().mkpath(to) || !copyFolder(english.filePath(QStringLiteral("help")), QDir(to).filePath(QStringLiteral("help"))))
         return false;
     for (const char *name : {"cards.txt", "spreads.txt", "vesperine.ini"}) {

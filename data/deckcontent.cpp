@@ -1,14 +1,19 @@
 #include "cardfaces.h"
 #include "content.h"
-#include "recordfile.h"
 
+#include "core/app/recordfile.h"
 #include "core/store/picturestore.h"
 #include "core/store/recordset.h"
 
 #include <QDir>
+#include <QHash>
 #include <QSet>
 
 namespace content {
+
+using records::Record;
+using records::matchesEnglish;
+using records::readRecords;
 
 namespace {
 
@@ -37,6 +42,29 @@ bool readCard(const Record &r, cardfaces::Face *face, QString *error)
                                         "Queen, King (minor)")
                              .arg(face->numeral));
         return false;
+    }
+    return true;
+}
+
+// An ace or court card heads its face with its rank as the deck's language says it: the first word
+// of its name, which the four suits must agree on ("Königin der Stäbe", "Königin der Kelche", ...).
+bool nameRanks(const QList<Record> &records, QList<cardfaces::Face> &faces, QString *error)
+{
+    QHash<int, QString> words;
+    for (int i = 0; i < faces.size(); ++i) {
+        cardfaces::Face &face = faces[i];
+        if (face.rank != 1 && face.rank <= 10)
+            continue;
+        const QString word = face.name.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+        const QString first = words.value(face.rank, word);
+        if (word != first) {
+            *error = records[i].fault(QStringLiteral("the %1 is \"%2\" here but \"%3\" in another suit; the first word of "
+                                                     "an ace's or court card's name is its rank on the face")
+                                          .arg(face.numeral, word, first));
+            return false;
+        }
+        words.insert(face.rank, word);
+        face.rankWord = word;
     }
     return true;
 }
@@ -79,6 +107,8 @@ bool fillDefaultDeck(store::Connection &deck, const QString &sourceDir, QString 
         names.insert(face.name);
         faces.append(face);
     }
+    if (!nameRanks(records, faces, error))
+        return false;
     if (!cardstyle::fontInstalled(QStringLiteral("DejaVu Serif"), error))
         return false;
 

@@ -1,7 +1,7 @@
 #include "cardstyle.h"
 #include "content.h"
-#include "recordfile.h"
 
+#include "core/app/recordfile.h"
 #include "core/app/units.h"
 #include "core/store/recordset.h"
 #include "core/store/schema.h"
@@ -14,6 +14,10 @@
 #include <QRadialGradient>
 
 namespace content {
+
+using records::Record;
+using records::matchesEnglish;
+using records::readRecords;
 
 using namespace cardstyle;
 

@@ -2,6 +2,7 @@
 #include "common/screens.h"
 #include "common/testmain.h"
 
+#include "core/app/language.h"
 #include "core/app/units.h"
 #include "core/app/version.h"
 #include "core/deckfolder/deckimport.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -293,6 +295,55 @@ version = "1.0"
         QCOMPARE(t["card_backs"]["default"].value_or(std::string()), std::string("back"));
         QVERIFY(QFile::exists(out.filePath("x/card_backs/back.png")));
         QVERIFY(!t["cards"] && !t["excluded_cards"]);
+    }
+
+    // A folder's card names come in the language the program speaks when it has them, else in
+    // English, else in its first language; an export writes them under the language spoken.
+    void namesFollowTheSpokenLanguage_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("fool");
+        const QStringList all{"de", "en", "fr"};
+        QTest::newRow("own language") << all << "de" << "Fool de";
+        QTest::newRow("English when not offered") << all << "es" << "Fool en";
+        QTest::newRow("English spoken") << all << "en" << "Fool en";
+        QTest::newRow("first without English") << QStringList{"fr", "pt"} << "es" << "Fool fr";
+        QTest::newRow("regional file") << QStringList{"en", "pt-BR"} << "pt_BR" << "Fool pt-BR";
+        QTest::newRow("region of the language") << QStringList{"de_AT", "en"} << "de" << "Fool de_AT";
+    }
+
+    void namesFollowTheSpokenLanguage()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, spoken);
+        QFETCH(QString, fool);
+        const auto english = qScopeGuard([] { language::apply(QStringLiteral("en")); });
+        language::apply(spoken);
+        QTemporaryDir dir;
+        openLayout(dir.path());
+        putText(dir.path(), "deck.toml", "[deck]\nname = \"Names\"\n");
+        for (const QString &lang : files)
+            putText(dir.path(), "names/" + lang + ".toml", "[major_arcana]\n00 = \"Fool " + lang.toUtf8() + "\"\n");
+        QCOMPARE(recognise(dir.path()).texts[0].name, fool);
+    }
+
+    void exportNamesTheSpokenLanguage()
+    {
+        TempDataFolder data;
+        QTemporaryDir dir, out;
+        openLayout(dir.path());
+        putText(dir.path(), "deck.toml", "[deck]\nname = \"Namen\"\n");
+        putText(dir.path(), "names/de.toml", "[major_arcana]\n00 = \"Der Narr\"\n");
+        const auto english = qScopeGuard([] { language::apply(QStringLiteral("en")); });
+        language::apply(QStringLiteral("de"));
+        const ImportResult made = importDeck(recognise(dir.path()), QString());
+        QVERIFY2(made.deck.dbName.size() > 0, qPrintable(made.error));
+        const ExportResult ex = exportDeck(made.deck.dbName, out.filePath("x"));
+        QVERIFY2(ex.ok, qPrintable(ex.error));
+        QVERIFY(!QFile::exists(out.filePath("x/names/en.toml")));
+        const toml::table names = toml::parse_file(out.filePath("x/names/de.toml").toStdString());
+        QCOMPARE(names["major_arcana"]["00"].value_or(std::string()), std::string("Der Narr"));
     }
 
     // The decks under the shared folders are offered first; one chosen opens the same preview, and

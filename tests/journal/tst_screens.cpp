@@ -2,6 +2,7 @@
 #include "common/screens.h"
 #include "common/testmain.h"
 
+#include "core/app/language.h"
 #include "core/app/paths.h"
 #include "core/app/readinglimits.h"
 #include "core/links/pages.h"
@@ -37,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -328,6 +330,53 @@ private slots:
         QTest::mouseClick(child<QPushButton>(screen, "cmdDelete"), Qt::LeftButton);
         QCOMPARE(screen->model()->total(), 0);
         QVERIFY(!journal::Journal(journal::defaultPath()).entry(id));
+    }
+
+    // The journal shows a built-in spread by its name in the program's language and finds it by its
+    // English one; a spread of the user's own keeps its name, even one a built-in spread has.
+    void builtInSpreadsAreShownInTheProgramsLanguage()
+    {
+        TempDataFolder data;
+        MessageRecorder messages;
+        ExitCatcher exit;
+        {
+            journal::Journal j(journal::defaultPath());
+            for (const bool builtin : {true, false}) {
+                journal::Entry e;
+                e.when = QDateTime(QDate(2026, 1, builtin ? 2 : 1), QTime(9, 0));
+                e.spread = builtin ? "Celtic Cross" : "One Card";
+                e.builtinSpread = builtin;
+                e.positions << journal::Position{1, "Die Gegenwart", "meaning", "The Fool", "key", "text", true, "", false,
+                                                 false, QRectF(0, 0, 50, 80), {}};
+                QVERIFY(j.add(e));
+            }
+        }
+        const auto english = qScopeGuard([] { language::apply(QStringLiteral("en")); });
+        language::apply(QStringLiteral("de"));
+        JournalWindow *screen = JournalWindow::open(JournalWindow::Opener::StartScreen);
+        QCOMPARE(screen->model()->index(0, JournalModel::Spread).data().toString(), QString("Keltisches Kreuz"));
+        auto *spreads = child<QComboBox>(screen, "cboSpread");
+        spreads->setCurrentIndex(spreads->findText("Keltisches Kreuz"));
+        QCOMPARE(screen->model()->total(), 1);
+
+        QTest::mouseClick(child<QPushButton>(screen, "cmdStatistics"), Qt::LeftButton);
+        auto *stats = forms::loaded<JournalStatistics>();
+        auto *statSpread = child<QComboBox>(stats, "cboStatSpread");
+        statSpread->setCurrentIndex(statSpread->findText("Keltisches Kreuz"));
+        QCOMPARE(child<QComboBox>(stats, "cboStatPosition")->itemText(0), QString("1. Die Gegenwart"));
+        forms::unload(stats);
+
+        spreads->setCurrentIndex(0);
+        child<QTreeView>(screen, "lstEntries")->setCurrentIndex(screen->model()->index(1, 0));
+        QTest::mouseClick(child<QPushButton>(screen, "cmdOpen"), Qt::LeftButton);
+        auto *entry = forms::loaded<JournalEntryWindow>();
+        QVERIFY2(entry->windowTitle().contains(" - One Card - "), qPrintable(entry->windowTitle()));
+        forms::unload(entry);
+        child<QTreeView>(screen, "lstEntries")->setCurrentIndex(screen->model()->index(0, 0));
+        QTest::mouseClick(child<QPushButton>(screen, "cmdOpen"), Qt::LeftButton);
+        entry = forms::loaded<JournalEntryWindow>();
+        QVERIFY2(entry->windowTitle().contains(" - Keltisches Kreuz - "), qPrintable(entry->windowTitle()));
+        QVERIFY(child<QTextBrowser>(entry, "rtbReport")->toPlainText().contains("Keltisches Kreuz"));
     }
 
     // The reader's later notes on a reading: follow-ups added, changed and deleted, what came of it,

@@ -3,7 +3,10 @@
 #include "reading/fixtures.h"
 #include "reading/session.h"
 
+#include "core/app/language.h"
 #include "core/app/paths.h"
+#include "core/journal/journal.h"
+#include "core/reading/keeper.h"
 #include "core/store/catalogue.h"
 #include "core/store/recordset.h"
 #include "shell/startscreen.h"
@@ -21,6 +24,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QTextBrowser>
@@ -380,6 +384,35 @@ private slots:
         QVERIFY(s.messages.shown().isEmpty());
         QCOMPARE(w->drawnCards().size(), 10);
         QVERIFY(forms::loaded<FrameWindow>()->RTB()->toPlainText().contains("Spread Type - Celtic Cross"));
+    }
+
+    // In another language the spreads are listed, described and reported by their names in it; the
+    // reading is kept under the English name, which is how everything else knows the spread.
+    void aTranslatedSpreadIsShownInItsLanguageAndKeptInEnglish()
+    {
+        Session s;
+        const auto english = qScopeGuard([] { language::apply(QStringLiteral("en")); });
+        language::apply(QStringLiteral("de"));
+        auto *w = fixture::openSetup();
+        auto *list = child<QTreeWidget>(w, "lstSpreads");
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Keltisches Kreuz"));
+        QCOMPARE(list->topLevelItem(5)->text(0), QStringLiteral("Die Linienlegung"));
+        list->setFocus();
+        list->setCurrentItem(list->topLevelItem(1));
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(label(w, "lblSpreadName"), QStringLiteral("Keltisches Kreuz"));
+        QCOMPARE(w->spreadName(), QStringLiteral("Celtic Cross"));
+        QVERIFY(child<QPlainTextEdit>(w, "txtSpreadDescription")->toPlainText().startsWith("Dies ist eines"));
+
+        fixture::choose(child<QComboBox>(w, "cboSelectDeck"), 0);
+        click(w, "cmdAutoCast");
+        QVERIFY(s.messages.shown().isEmpty());
+        QVERIFY(forms::loaded<FrameWindow>()->RTB()->toPlainText().contains("Keltisches Kreuz"));
+        QCOMPARE(forms::loaded<CardWindow>()->windowTitle(), QStringLiteral("Keltisches Kreuz"));
+        reading::waitForKeeping();
+        const journal::Journal kept(journal::defaultPath());
+        QCOMPARE(kept.spreads(), QStringList{"Celtic Cross"});
     }
 
     // A header claiming more cards than the file holds: the count shown and checked is what is there.

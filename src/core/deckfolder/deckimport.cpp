@@ -1,5 +1,6 @@
 #include "core/deckfolder/deckimport.h"
 
+#include "core/app/language.h"
 #include "core/app/paths.h"
 #include "core/app/units.h"
 #include "core/decks/cardpictures.h"
@@ -248,7 +249,7 @@ ExportResult exportDeck(const QString &dbName, const QString &folder)
         ok = writeFile(out.filePath(QStringLiteral("card_backs/%1.png").arg(backKey)), pictures::encode(back));
 
     ok = ok && writeFile(out.filePath(QStringLiteral("deck.toml")), tomlBytes(deckToml(header.name, header.designer, written, texts)))
-        && writeFile(out.filePath(QStringLiteral("names/en.toml")), tomlBytes(namesToml(cardNames)));
+        && writeFile(out.filePath(QStringLiteral("names/%1.toml").arg(language::current())), tomlBytes(namesToml(cardNames)));
     if (ok && target.exists())
         ok = QDir().rmdir(folder);
     if (!ok || !QDir().rename(work.path(), folder)) {

@@ -34,8 +34,9 @@ struct ExportResult {
 };
 
 // Writes the deck file `dbName` as an open deck folder at `folder`, which must not exist or be
-// empty: deck.toml, the pictures at their stored size under h<height>/, names/en.toml with the
-// cards' names and texts, and the deck's own back in card_backs/. Written beside the target first
+// empty: deck.toml, the pictures at their stored size under h<height>/, names/<lang>.toml with the
+// cards' names in the program's language (language::current(), names/en.toml in English), and the
+// deck's own back in card_backs/. Written beside the target first
 // and renamed into place, so a failure leaves no half-written folder.
 ExportResult exportDeck(const QString &dbName, const QString &folder);
 

@@ -1,5 +1,6 @@
 #include "core/deckfolder/recognise.h"
 
+#include "core/app/language.h"
 #include "core/deckfolder/tomlfile.h"
 #include "core/store/filemode.h"
 #include "core/store/picturestore.h"
@@ -545,14 +546,21 @@ void Recogniser::artworks(const QVector<VariantFile> &variants)
         }
 }
 
-// names/en.toml when there is one, else the first language in name order.
+// The names in the program's language when the folder has them (names/de.toml, or de_AT.toml when
+// German is spoken), else names/en.toml, else the first language in name order.
 void Recogniser::readNames(const QString &namesDir)
 {
     // Fifos and the like are listed too, so that one there is refused with its reason.
     QStringList files = QDir(namesDir).entryList({QStringLiteral("*.toml")}, QDir::Files | QDir::System, QDir::Name);
     if (files.isEmpty())
         return;
-    if (files.contains(QStringLiteral("en.toml")))
+    const QString spoken = language::current();
+    const auto own = std::find_if(files.cbegin(), files.cend(), [&spoken](const QString &file) {
+        return language::match(QFileInfo(file).completeBaseName()) == spoken;
+    });
+    if (own != files.cend())
+        files.prepend(*own);
+    else if (files.contains(QStringLiteral("en.toml")))
         files.prepend(QStringLiteral("en.toml"));
     const QString relative = QStringLiteral("names/") + files.first();
     const QString path = insideFolder(m_.folder, relative);

@@ -377,6 +377,17 @@ QString suitOf(const QString &cardName)
     return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
 
+QString suitOf(const QString &cardName, int deckRow, int deckCards)
+{
+    constexpr int kStandardCards = 78, kMajors = 22, kRanks = 14;
+    static const char *const kSuits[] = {"Wands", "Cups", "Swords", "Pentacles"};
+    const QString named = suitOf(cardName);
+    const int minor = deckRow - 1 - kMajors;
+    if (!named.isEmpty() || deckCards != kStandardCards || minor < 0 || minor >= kStandardCards - kMajors)
+        return named;
+    return QString::fromLatin1(kSuits[minor / kRanks]);
+}
+
 QByteArray smallPicture(const QImage &shown)
 {
     if (shown.isNull())

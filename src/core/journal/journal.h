@@ -255,6 +255,9 @@ QString castDescription(const QString &cast);
 
 // The suit named in a card's name ("Two of Cups" -> "Cups"), empty when it names none.
 QString suitOf(const QString &cardName);
+// The suit of a deck's minor card: the one its name gives, else, in a deck of 78 cards (which keeps
+// the standard order whatever language its names are in), the one its 1-based row lies in.
+QString suitOf(const QString &cardName, int deckRow, int deckCards);
 
 // Tags as the journal keeps them: each trimmed with its spaces joined, blanks and repeats (in any case)
 // left out, in the order given.

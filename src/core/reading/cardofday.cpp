@@ -31,7 +31,7 @@ journal::Entry cardOfDayEntry(store::Recordset &cards, const DayCard &card, cons
         p.keyword = cards.text(QStringLiteral("keyword"));
         p.text = cards.text(card.reversed ? QStringLiteral("reversedesc") : QStringLiteral("normaldesc"));
         p.major = cards.yes(QStringLiteral("ismajorarcana"));
-        p.suit = p.major ? QString() : journal::suitOf(p.card);
+        p.suit = p.major ? QString() : journal::suitOf(p.card, card.row, cards.RecordCount());
         QImage face = pictures::decode(cards.bytes(QStringLiteral("Picture")));
         if (!face.isNull()) {
             const QSizeF logical = QSizeF(face.size()) / face.devicePixelRatio();

@@ -38,7 +38,7 @@ QList<Place> placesOf(store::Recordset &positions, int count, const builtin::Spr
         p.number = i + 1;
         p.hasRow = !positions.isEOF() && !positions.isBOF();
         p.quarterTurns = (p.hasRow && positions.yes(QStringLiteral("isrotate")) ? 1 : 0)
-            + (builtin && builtin->name == QLatin1String("Celtic Cross") && i == 1 ? 1 : 0);
+            + (builtin && builtin->table == QLatin1String("CelticCross") && i == 1 ? 1 : 0);
         if (p.hasRow) {
             const double scale = builtin ? 1 : readinglimits::kCustomLayoutScale;
             p.twips = QPointF(positions.field(QStringLiteral("Left")).toDouble() * scale,
@@ -80,11 +80,13 @@ void layCards(QList<Place> &places, store::Recordset &cards, const QList<int> &r
         p.reversed = reversed.value(i);
         p.card = {};
         p.major = false;
+        p.suit.clear();
         if (!p.found)
             continue;
         p.card = {cards.text(QStringLiteral("card")), cards.text(QStringLiteral("keyword")),
                   cards.text(QStringLiteral("normaldesc")), cards.text(QStringLiteral("reversedesc"))};
         p.major = cards.yes(QStringLiteral("ismajorarcana"));
+        p.suit = p.major ? QString() : journal::suitOf(p.card.card, p.deckRow, cards.RecordCount());
     }
 }
 
@@ -111,7 +113,7 @@ journal::Entry entryOf(const Reading &r)
             jp.keyword = p.card.keyword;
             jp.text = p.text();
             jp.major = p.major;
-            jp.suit = p.major ? QString() : journal::suitOf(p.card.card);
+            jp.suit = p.suit;
         }
         jp.reversed = p.reversed;
         e.positions << jp;
@@ -123,7 +125,7 @@ QVector<report::Run> reportOf(const journal::Entry &e, const QString &forumAddre
 {
     report::Writer w;
     report::openingBlock(w, forumAddress);
-    report::spreadHeading(w, e.spread, e.spreadDescription);
+    report::spreadHeading(w, builtin::shownName(e.spread, e.builtinSpread), e.spreadDescription);
     // A reading cast at random says nothing more; one whose cards a person chose says so.
     const bool byHand = e.cast == journal::kManual || e.cast == journal::kRecorded;
     report::readingDetails(w, e.when, e.deck, byHand ? journal::castDescription(e.cast) : QString(), e.question);

@@ -33,6 +33,7 @@ struct Place {
     bool found = false;   // the deck has the card drawn for it (a broken file may not)
     int deckRow = 0;      // the card's 1-based row in the deck's tblCards
     bool major = false;
+    QString suit;         // Wands, Cups, ... for a minor card (journal::suitOf); empty otherwise
     report::Card card;    // empty fields when not found
     bool reversed = false;
     // The card's text as the reading gives it: upright or reversed.

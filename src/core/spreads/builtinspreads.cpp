@@ -1,9 +1,14 @@
 #include "core/spreads/builtinspreads.h"
 
+#include "core/app/language.h"
 #include "core/app/paths.h"
+#include "core/app/recordfile.h"
 #include "core/store/schema.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+
+#include <map>
 
 namespace builtin {
 
@@ -61,24 +66,41 @@ const Text kTexts[] = {
      nullptr},
 };
 
+std::vector<Spread> spreadsIn(const QString &language)
+{
+    // A language's own file gives its names and descriptions; the program's translation gives the
+    // descriptions of any spread the file leaves out, and English the rest.
+    const QString file = shownTextsFile(language);
+    const QHash<QString, ShownText> own =
+        language != QLatin1String("en") && QFileInfo::exists(file) ? readShownTexts(file).byTable : QHash<QString, ShownText>();
+    std::vector<Spread> out;
+    const auto &tables = store::builtinSpreadTables();
+    for (size_t i = 0; i < tables.size() && i < std::size(kTexts); ++i) {
+        const Text &t = kTexts[i];
+        const QString table = QString::fromLatin1(tables[i].table);
+        const QString name = QString::fromUtf8(t.name);
+        QString setup = QCoreApplication::translate("BuiltinSpreads", t.setup);
+        QString report = t.report ? QCoreApplication::translate("BuiltinSpreads", t.report) : setup;
+        const auto shown = own.constFind(table);
+        if (shown != own.cend())
+            setup = report = shown->description;
+        out.push_back({int(i) + 1, name, shown != own.cend() ? shown->name : name, table, tables[i].cards,
+                       QString::fromLatin1(t.snapshot), setup, report});
+    }
+    return out;
+}
+
 } // namespace
 
 const std::vector<Spread> &spreads()
 {
-    static const std::vector<Spread> all = [] {
-        std::vector<Spread> out;
-        const auto &tables = store::builtinSpreadTables();
-        for (size_t i = 0; i < tables.size() && i < std::size(kTexts); ++i) {
-            const Text &t = kTexts[i];
-            // The descriptions are the program's words; the names stay as they are stored in files.
-            const QString setup = QCoreApplication::translate("BuiltinSpreads", t.setup);
-            out.push_back({int(i) + 1, QString::fromUtf8(t.name), QString::fromLatin1(tables[i].table),
-                           tables[i].cards, QString::fromLatin1(t.snapshot), setup,
-                           t.report ? QCoreApplication::translate("BuiltinSpreads", t.report) : setup});
-        }
-        return out;
-    }();
-    return all;
+    // Asked for on the screens' thread only.
+    static std::map<QString, std::vector<Spread>> byLanguage;
+    const QString language = language::current();
+    auto it = byLanguage.find(language);
+    if (it == byLanguage.end())
+        it = byLanguage.emplace(language, spreadsIn(language)).first;
+    return it->second;
 }
 
 const Spread *byName(const QString &spreadName)
@@ -89,6 +111,39 @@ const Spread *byName(const QString &spreadName)
             return &s;
     return nullptr;
 }
+
+QString shownName(const QString &spreadName, bool builtinSpread)
+{
+    const Spread *spread = builtinSpread ? byName(spreadName) : nullptr;
+    return spread ? spread->shownName : spreadName;
+}
+
+ShownTextsResult readShownTexts(const QString &path)
+{
+    const QString table = QStringLiteral("table"), name = QStringLiteral("name"), description = QStringLiteral("description");
+    QList<records::Record> list;
+    ShownTextsResult out;
+    if (!records::readRecords(path, {table, name, description}, &list, &out.error))
+        return out;
+    QStringList tables;
+    for (const store::BuiltinTable &b : store::builtinSpreadTables())
+        tables << QString::fromLatin1(b.table);
+    for (const records::Record &r : list) {
+        QString code;
+        if (!r.oneOf(table, tables, &code, &out.error))
+            break;
+        if (out.byTable.contains(code)) {
+            out.error = r.fault(QStringLiteral("the table %1 is named twice").arg(code));
+            break;
+        }
+        out.byTable.insert(code, {r.value(name), r.value(description)});
+    }
+    if (!out.ok())
+        out.byTable.clear();
+    return out;
+}
+
+QString shownTextsFile(const QString &language) { return QStringLiteral(":/l10n/%1/spreadnames.txt").arg(language); }
 
 QString snapshotPath(const Spread &spread) { return paths::programPath(QStringLiteral("pics"), spread.snapshot); }
 

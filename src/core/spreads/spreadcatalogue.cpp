@@ -19,7 +19,7 @@ bool isBuiltinName(const QString &name)
 {
     const QString typed = name.trimmed();
     for (const builtin::Spread &s : builtin::spreads())
-        if (typed.compare(s.name, Qt::CaseInsensitive) == 0)
+        if (typed.compare(s.name, Qt::CaseInsensitive) == 0 || typed.compare(s.shownName, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }

@@ -20,8 +20,8 @@ namespace spreads {
 
 using readinglimits::kMaxPositions;
 
-// A built-in spread's name, trimmed and in any case: a spread of the user's own may not take one, so
-// the two never look alike in a list or a report.
+// A built-in spread's name (in English or as the program's language shows it), trimmed and in any
+// case: a spread of the user's own may not take one, so the two never look alike in a list or a report.
 bool isBuiltinName(const QString &name);
 
 // Opens one table of a file for the length of a handler; false when the file or table is not there.

@@ -7,6 +7,7 @@
 #include "core/links/pages.h"
 #include "core/reading/reading.h"
 #include "core/reading/sharepicture.h"
+#include "core/spreads/builtinspreads.h"
 #include "ui/common/forms.h"
 #include "ui/common/modal.h"
 #include "ui/common/msgbox.h"
@@ -128,7 +129,7 @@ void JournalEntryWindow::showEntry(journal::Journal *journal, qint64 id)
     journal_ = journal;
     const auto e = journal ? journal->entry(id) : std::nullopt;
     entry_ = e ? *e : journal::Entry();
-    setWindowTitle(app::caption() + QStringLiteral(" - ") + entry_.spread + QStringLiteral(" - ")
+    setWindowTitle(app::caption() + QStringLiteral(" - ") + shownSpread() + QStringLiteral(" - ")
                    + language::dateTime(entry_.when));
     cards_->setPositions(entry_.positions);
     showReport();
@@ -138,7 +139,7 @@ void JournalEntryWindow::showEntry(journal::Journal *journal, qint64 id)
             details << QStringLiteral("<b>%1:</b> %2").arg(label, value.toHtmlEscaped());
     };
     add(tr("Question"), entry_.question);
-    add(tr("Spread"), entry_.spread + (entry_.builtinSpread ? QString() : tr(" (custom)")));
+    add(tr("Spread"), shownSpread() + (entry_.builtinSpread ? QString() : tr(" (custom)")));
     add(tr("Deck"), entry_.deck);
     QStringList how{entry_.cast, entry_.arcana};
     if (entry_.reverseAllowed)
@@ -299,20 +300,22 @@ void JournalEntryWindow::cmdRemoveFollowUp_Click()
 
 void JournalEntryWindow::cmdSaveReport_Click()
 {
-    readingactions::saveReport(this, entry_.spread, *rtbReport_->document(), cardsPicture());
+    readingactions::saveReport(this, shownSpread(), *rtbReport_->document(), cardsPicture());
 }
 
 void JournalEntryWindow::cmdPrint_Click() { readingactions::print(this, *rtbReport_->document(), cardsPicture()); }
 
 void JournalEntryWindow::cmdExportPdf_Click()
 {
-    readingactions::exportPdf(this, entry_.spread, *rtbReport_->document(), cardsPicture());
+    readingactions::exportPdf(this, shownSpread(), *rtbReport_->document(), cardsPicture());
 }
+
+QString JournalEntryWindow::shownSpread() const { return builtin::shownName(entry_.spread, entry_.builtinSpread); }
 
 QImage JournalEntryWindow::sharedPicture() const
 {
     reading::ShareText text;
-    text.title = entry_.spread;
+    text.title = shownSpread();
     text.subtitle = reading::shareSubtitle(entry_.when, entry_.deck);
     for (const journal::Position &p : entry_.positions)
         text.cards << reading::shareCardLine(p.number, p.title, p.card, p.reversed);
@@ -320,7 +323,7 @@ QImage JournalEntryWindow::sharedPicture() const
                                  palette().color(QPalette::WindowText));
 }
 
-void JournalEntryWindow::cmdSharePicture_Click() { readingactions::sharePicture(this, entry_.spread, sharedPicture()); }
+void JournalEntryWindow::cmdSharePicture_Click() { readingactions::sharePicture(this, shownSpread(), sharedPicture()); }
 
 void JournalEntryWindow::cmdDelete_Click()
 {

@@ -27,6 +27,8 @@ public:
     QImage cardsPicture() const;
     // The reading as a picture to share: its title, the cards and what lies where.
     QImage sharedPicture() const;
+    // The spread's name as the reader sees it (a built-in spread's in the program's language).
+    QString shownSpread() const;
 
 signals:
     // The reading shown was deleted from the journal.

@@ -2,6 +2,7 @@
 
 #include "core/app/programicon.h"
 #include "core/app/version.h"
+#include "core/spreads/builtinspreads.h"
 #include "ui/common/widgets.h"
 
 #include <QBarCategoryAxis>
@@ -171,7 +172,9 @@ void JournalStatistics::showFor(journal::Journal *journal, const journal::Filter
     const QSignalBlocker block(cboStatSpread_);
     const QString shown = cboStatSpread_->currentText();
     cboStatSpread_->clear();
-    cboStatSpread_->addItems(journal ? journal->spreads() : QStringList());
+    // A built-in spread's name is shown in the program's language and stands for its English one.
+    for (const QString &spread : journal ? journal->spreads() : QStringList())
+        cboStatSpread_->addItem(builtin::shownName(spread, true), spread);
     cboStatSpread_->setCurrentIndex(std::max(0, cboStatSpread_->findText(shown)));
     cboStatSpread_Click();
 }
@@ -181,7 +184,7 @@ void JournalStatistics::cboStatSpread_Click()
     const QSignalBlocker block(cboStatPosition_);
     cboStatPosition_->clear();
     if (journal_)
-        for (const auto &[number, title] : journal_->positionsOf(cboStatSpread_->currentText()))
+        for (const auto &[number, title] : journal_->positionsOf(cboStatSpread_->currentData().toString()))
             cboStatPosition_->addItem(QStringLiteral("%1. %2").arg(number).arg(title), number);
     cboStatPosition_->setCurrentIndex(cboStatPosition_->count() > 0 ? 0 : -1);
     cboStatPosition_Click();
@@ -190,7 +193,7 @@ void JournalStatistics::cboStatSpread_Click()
 void JournalStatistics::cboStatPosition_Click()
 {
     atPosition_ = journal_ && cboStatPosition_->currentIndex() >= 0
-                      ? journal_->cardsAt(filter_, cboStatSpread_->currentText(), cboStatPosition_->currentData().toInt())
+                      ? journal_->cardsAt(filter_, cboStatSpread_->currentData().toString(), cboStatPosition_->currentData().toInt())
                       : journal::Counts();
     setCounts(chtPosition_, atPosition_);
 }

@@ -6,6 +6,7 @@
 #include "core/app/programicon.h"
 #include "core/app/version.h"
 #include "core/reading/keeper.h"
+#include "core/spreads/builtinspreads.h"
 #include "ui/common/forms.h"
 #include "ui/common/modal.h"
 #include "ui/common/msgbox.h"
@@ -55,7 +56,11 @@ constexpr int kRetryMs = 2000;
 // How long the calendar waits for the filters to settle before it marks the month again.
 constexpr int kMarkAfterMs = 150;
 
-QString choice(const QComboBox *box) { return box->currentIndex() > 0 ? box->currentText() : QString(); }
+// The value an entry stands for, which a spread's shown name may not be.
+QString choice(const QComboBox *box) { return box->currentIndex() > 0 ? box->currentData().toString() : QString(); }
+// The list and the filter know spreads only by name: a built-in spread's name is shown in the
+// program's language.
+QString shownSpread(const QString &name) { return builtin::shownName(name, true); }
 QDate dateOf(const QDateEdit *edit) { return edit->date() == edit->minimumDate() ? QDate() : edit->date(); }
 } // namespace
 
@@ -101,7 +106,7 @@ QVariant JournalModel::data(const QModelIndex &index, int role) const
     switch (index.column()) {
     case Date: return language::dateTime(s.when);
     case Cast: return journal::castName(s.cast);
-    case Spread: return s.spread;
+    case Spread: return shownSpread(s.spread);
     case Deck: return s.deck;
     case Question: return s.question;
     case Cards: return s.firstCards;
@@ -358,16 +363,17 @@ void JournalWindow::fillFilters()
         setTrouble(trouble);
         return;
     }
-    const auto refill = [](QComboBox *box, const QStringList &values) {
+    const auto refill = [](QComboBox *box, const QStringList &values, QString (*show)(const QString &) = nullptr) {
         const QSignalBlocker block(box);
         const QString shown = box->currentText();
         box->clear();
         box->addItem(any());
-        box->addItems(values);
+        for (const QString &value : values)
+            box->addItem(show ? show(value) : value, value);
         box->setCurrentIndex(std::max(0, box->findText(shown)));
     };
     refill(cboDeck_, decks);
-    refill(cboSpread_, spreads);
+    refill(cboSpread_, spreads, shownSpread);
     refill(cboCard_, cards);
     refill(cboTag_, tags);
     refill(cboQuerent_, querents);

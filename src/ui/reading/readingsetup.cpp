@@ -126,7 +126,7 @@ void ReadingSetup::formLoad()
     {
         const QSignalBlocker block(ui->lstSpreads);
         for (const builtin::Spread &s : builtin::spreads())
-            widgets::addEntry(ui->lstSpreads, s.name, s.entry - 1);
+            widgets::addEntry(ui->lstSpreads, s.shownName, s.entry - 1);
     }
     // The eight entries show without scrolling and without empty rows below them.
     QTreeWidget *list = ui->lstSpreads;
@@ -216,6 +216,7 @@ void ReadingSetup::chooseBuiltin(const builtin::Spread &spread)
     ui->lblCustomSpread->hide();
     ui->picSpread->show();
     setSpreadName(spread.name);
+    ui->lblSpreadName->setText(spread.shownName);
     setSpreadCards(spread.cards);
     showSnapshot(spread);
     ui->txtSpreadDescription->setPlainText(spread.setupDescription);
@@ -747,7 +748,7 @@ void ReadingSetup::TarotDisplay()
         }
 
     display->setReadingDetails(reading.when, reading.deck);
-    showInFrame(frame, display, reading.spread, madeAhead);
+    showInFrame(frame, display, builtin::shownName(reading.spread, reading.builtinSpread), madeAhead);
     writeReport(frame, reading);
     if (decoding) {
         // The frame paints while the last pictures decode; input waits until the reading is shown.

@@ -79,6 +79,30 @@ private slots:
         QCOMPARE(majors, 22);
     }
 
+    // An ace or court card heads its face with its rank in the deck's language, a number card with
+    // its number; below that band the faces of every language are the same.
+    void facesHeadTheirRankInTheDecksLanguage()
+    {
+        const QRect band(0, 10, kStoredCardWidthPx, 54), panel(22, 64, kStoredCardWidthPx - 44, 330);
+        const auto face = [](const QString &file, int row) {
+            Connection cn;
+            Recordset cards;
+            openTable(cn, cards, file, QStringLiteral("tblCards"));
+            QImage img;
+            if (cards.Move(row - 1))
+                LoadPictureFromDB(img, cards, QStringLiteral("Picture"));
+            return img.convertToFormat(QImage::Format_RGB32);
+        };
+        // Ace of Wands, Seven of Wands, Knight of Cups, Queen of Swords, King of Pentacles.
+        for (const int row : {23, 29, 48, 63, 78}) {
+            const QImage english = face(QStringLiteral("decks/Deck1.vsq"), row);
+            const QImage german = face(QStringLiteral("l10n/de/decks/Deck1.vsq"), row);
+            QVERIFY(!english.isNull() && !german.isNull());
+            QCOMPARE(german.copy(panel), english.copy(panel));
+            QCOMPARE(german.copy(band) == english.copy(band), row == 29);
+        }
+    }
+
     void catalogueOffersTheDefaultDeckAndTheCelticCross()
     {
         Connection deck, cat;
@@ -264,6 +288,9 @@ private slots:
             << "holds 79 records, the English cards.txt holds 78";
         QTest::newRow("translation renumbers a card")
             << "l10n/de/cards.txt" << "numeral: XXI" << "numeral: XX" << "numeral is \"XX\" where the English record says \"XXI\"";
+        QTest::newRow("translation names a rank two ways")
+            << "l10n/de/cards.txt" << "card: Queen of Swords" << "card: Regina of Swords"
+            << "the Queen is \"Regina\" here but \"Queen\" in another suit";
         QTest::newRow("translation moves a position")
             << "l10n/fr/spreads.txt" << "top: 6135" << "top: 6136" << "top is \"6136\" where the English record says \"6135\"";
     }

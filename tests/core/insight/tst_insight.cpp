@@ -4,7 +4,10 @@
 #include "core/journal/journal.h"
 #include "core/journal/recurring.h"
 #include "core/reading/balance.h"
+#include "core/reading/cardofday.h"
+#include "core/reading/reading.h"
 #include "core/reading/report.h"
+#include "core/store/recordset.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -163,6 +166,32 @@ private slots:
         report::Writer none;
         reading::balanceBlock(none, reading::balanceOf({position(1, "", false, {}, false)}));
         QVERIFY(none.runs().isEmpty());
+    }
+
+    // A translated deck names its suits in its own words: the suits still count, taken from the
+    // standard order of its 78 cards. A smaller deck's cards without an English suit name have none.
+    void balanceOfATranslatedDeck()
+    {
+        store::Connection cn;
+        store::Recordset cards;
+        store::OpenConnection(cn, pristineFolder() + "/l10n/de/decks/Deck1.vsq");
+        QVERIFY(store::OpenRecordset(cards, cn, "Select * from tblCards"));
+        QCOMPARE(cards.RecordCount(), 78);
+        // Der Narr, Ass der Stäbe, Zwei der Kelche, Königin der Schwerter, König der Münzen.
+        const QList<int> rows{1, 23, 38, 63, 78};
+        QList<reading::Place> places(rows.size());
+        reading::layCards(places, cards, rows, QList<bool>(rows.size(), false));
+        QCOMPARE(places[1].card.card, QStringLiteral("Ass der Stäbe"));
+        reading::Reading r;
+        r.places = places;
+        const reading::Balance b = reading::balanceOf(reading::entryOf(r).positions);
+        QCOMPARE(b.majors, 1);
+        QCOMPARE(b.suits, (QList<QPair<QString, int>>{{"Wands", 1}, {"Cups", 1}, {"Swords", 1}, {"Pentacles", 1}}));
+
+        QCOMPARE(reading::cardOfDayEntry(cards, {40, false, false, false}, "Klassisch", 78, kNow).positions[0].suit,
+                 QStringLiteral("Cups"));
+        QCOMPARE(journal::suitOf("Zwei der Kelche", 38, 5), QString());
+        QCOMPARE(journal::suitOf("Two of Coins", 38, 78), QStringLiteral("Coins"));
     }
 
     void journalKeepsPoolAndCardOfDay()

@@ -2,11 +2,18 @@
 #include "common/support.h"
 #include "common/testmain.h"
 
+#include "core/app/language.h"
 #include "core/app/paths.h"
+#include "core/journal/journal.h"
 #include "core/reading/casting.h"
+#include "core/reading/reading.h"
+#include "core/reading/report.h"
 #include "core/spreads/builtinspreads.h"
 
+#include <QFile>
+#include <QScopeGuard>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 using casting::Arcana;
@@ -61,6 +68,75 @@ private slots:
             }
         }
         QVERIFY(builtin::byName("Seven Card Chakra Layout")->setupDescription.contains("bottom to top.  This spread"));
+    }
+
+    // In another language the spreads show its names and descriptions and keep their English names,
+    // by which catalogues, the journal and a reading know them; the report is headed with the shown
+    // name, and the Celtic Cross still turns its second card.
+    void translatedSpreadsKeepTheirEnglishNames()
+    {
+        TempDataFolder data;
+        const builtin::Spread *english = builtin::byName("Celtic Cross");
+        const auto back = qScopeGuard([] { language::apply(QStringLiteral("en")); });
+        language::apply(QStringLiteral("de"));
+        const builtin::Spread *german = builtin::byName("Celtic Cross");
+        QVERIFY(german && german != english);
+        QCOMPARE(german->shownName, QStringLiteral("Keltisches Kreuz"));
+        QCOMPARE(builtin::spreads()[6].shownName, QStringLiteral("Chakra-Legung mit sieben Karten"));
+        QVERIFY(german->setupDescription.startsWith("Dies ist eines der bekanntesten Legesysteme"));
+        QCOMPARE(german->reportDescription, german->setupDescription);
+        QCOMPARE(english->shownName, QStringLiteral("Celtic Cross"));
+        QCOMPARE(builtin::shownName("Celtic Cross", true), QStringLiteral("Keltisches Kreuz"));
+        QCOMPARE(builtin::shownName("Celtic Cross", false), QStringLiteral("Celtic Cross"));
+        QCOMPARE(builtin::shownName("My Own", true), QStringLiteral("My Own"));
+        QVERIFY(!builtin::byName("Keltisches Kreuz"));
+
+        reading::Choice choice;
+        choice.builtin = german;
+        choice.positions = german->cards;
+        reading::Reading r;
+        r.spread = german->name;
+        r.description = german->reportDescription;
+        r.places = reading::placesOf(choice);
+        QCOMPARE(r.places.value(1).quarterTurns, 1);
+        const QString text = report::plainText(reading::reportOf(r, QString()));
+        QVERIFY2(text.contains("Keltisches Kreuz") && !text.contains("Celtic Cross"), qPrintable(text));
+        QCOMPARE(reading::entryOf(r).spread, QStringLiteral("Celtic Cross"));
+    }
+
+    void shownTextsFilesAreChecked_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("unknown table") << QByteArray("table: Celtic\nname: a\ndescription: b\n") << "table must be one of";
+        QTest::newRow("table twice") << QByteArray("table: OneCard\nname: a\ndescription: b\n\ntable: OneCard\nname: c\ndescription: d\n")
+                                     << "record 2 (line 5): the table OneCard is named twice";
+        QTest::newRow("key missing") << QByteArray("table: OneCard\nname: a\n") << "missing key \"description\"";
+    }
+
+    void shownTextsFilesAreChecked()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        QFile f(dir.filePath("spreadnames.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(text) == text.size());
+        f.close();
+        const builtin::ShownTextsResult read = builtin::readShownTexts(f.fileName());
+        QVERIFY2(read.error.contains(error), qPrintable(read.error));
+        QVERIFY(read.byTable.isEmpty());
+    }
+
+    // Every language the program offers names each built-in spread in the file built into it.
+    void everyLanguageNamesEverySpread()
+    {
+        for (const language::Language &l : language::available()) {
+            if (l.code == QLatin1String("en"))
+                continue;
+            const builtin::ShownTextsResult read = builtin::readShownTexts(builtin::shownTextsFile(l.code));
+            QVERIFY2(read.ok(), qPrintable(l.code + ": " + read.error));
+            QCOMPARE(read.byTable.size(), 8);
+        }
     }
 };
 

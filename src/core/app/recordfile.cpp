@@ -1,11 +1,11 @@
-#include "recordfile.h"
+#include "core/app/recordfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
-namespace content {
+namespace records {
 
 QString Record::value(const QString &key) const
 {
@@ -163,4 +163,4 @@ bool matchesEnglish(const QString &englishDir, const QString &translatedDir, con
     return true;
 }
 
-} // namespace content
+} // namespace records

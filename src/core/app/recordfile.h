@@ -5,10 +5,11 @@
 #include <QString>
 #include <QStringList>
 
-// The text sources of the installed data are files of records: `key: value` lines, records
-// separated by blank lines, `#` starting a comment line. Everything a record says is checked here or
-// by its reader, so a broken file stops the build with the file, the record and the fault named.
-namespace content {
+// The text sources of the installed data, and the texts of the languages built into the program, are
+// files of records: `key: value` lines, records separated by blank lines, `#` starting a comment line.
+// Everything a record says is checked here or by its reader, so a broken file stops the build with the
+// file, the record and the fault named.
+namespace records {
 
 struct Record {
     QString file;
@@ -36,4 +37,4 @@ bool readRecords(const QString &path, const QStringList &keys, QList<Record> *ou
 bool matchesEnglish(const QString &englishDir, const QString &translatedDir, const QString &name,
                     const QStringList &keys, const QStringList &fixed, QString *error);
 
-} // namespace content
+} // namespace records
