@@ -38,6 +38,22 @@
         <source>Pentacles</source>
         <translation>Münzen</translation>
     </message>
+    <message>
+        <source>Balance of the Reading</source>
+        <translation>Balance der Deutung</translation>
+    </message>
+    <message>
+        <source>Major Arcana: %1 (%2), Minor Arcana: %3 (%4)</source>
+        <translation>Große Arkana: %1 (%2), Kleine Arkana: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Suits: %1</source>
+        <translation>Farben: %1</translation>
+    </message>
+    <message>
+        <source>Reversed: %1 of %2 (%3)</source>
+        <translation>Umgekehrt: %1 von %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>BuiltinSpreads</name>
@@ -554,6 +570,10 @@
     <message>
         <source>Keeps coming up:</source>
         <translation>Immer wieder gezogen:</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished">&amp;Datei</translation>
     </message>
 </context>
 <context>
@@ -1562,6 +1582,10 @@
     <message>
         <source>&amp;About Software</source>
         <translation>&amp;Über das Programm</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3624,25 +3648,6 @@
     <message>
         <source>Tarot readings, deck and spread design.</source>
         <translation>Tarot-Deutungen, Entwurf von Decks und Legesystemen.</translation>
-    </message>
-</context>
-<context>
-    <name>reading</name>
-    <message>
-        <source>Balance of the Reading</source>
-        <translation>Balance der Deutung</translation>
-    </message>
-    <message>
-        <source>Major Arcana: %1 (%2), Minor Arcana: %3 (%4)</source>
-        <translation>Große Arkana: %1 (%2), Kleine Arkana: %3 (%4)</translation>
-    </message>
-    <message>
-        <source>Suits: %1</source>
-        <translation>Farben: %1</translation>
-    </message>
-    <message>
-        <source>Reversed: %1 of %2 (%3)</source>
-        <translation>Umgekehrt: %1 von %2 (%3)</translation>
     </message>
 </context>
 </TS>

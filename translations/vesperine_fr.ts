@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;Click here to visit %2&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;%1&quot;&gt;Cliquez ici pour visiter %2&lt;/a&gt;</translation>
+        <translation>&lt;a href=&quot;%1&quot;&gt;Cliquez ici pour visiter&#xa0;%2&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -38,6 +38,22 @@
         <source>Pentacles</source>
         <translation>Deniers</translation>
     </message>
+    <message>
+        <source>Balance of the Reading</source>
+        <translation>Équilibre de la lecture</translation>
+    </message>
+    <message>
+        <source>Major Arcana: %1 (%2), Minor Arcana: %3 (%4)</source>
+        <translation>Arcanes majeurs&#xa0;:&#xa0;%1 (%2), arcanes mineurs&#xa0;:&#xa0;%3 (%4)</translation>
+    </message>
+    <message>
+        <source>Suits: %1</source>
+        <translation>Couleurs&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>Reversed: %1 of %2 (%3)</source>
+        <translation>Renversées&#xa0;:&#xa0;%1 sur&#xa0;%2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>BuiltinSpreads</name>
@@ -55,7 +71,7 @@
     </message>
     <message>
         <source>This spread needs certain knowledge before a reading is done. This may be used at times for a yes/no reading or to know which of the two solutions is better. In a yes/no reading the &apos;yes&apos; card and the &apos;no&apos; card are chosen in advance.</source>
-        <translation>Ce tirage demande de fixer certaines choses avant la lecture. On peut l&apos;utiliser pour une réponse par oui ou par non, ou pour savoir laquelle de deux solutions est la meilleure. Pour une réponse par oui ou par non, la carte du « oui » et la carte du « non » sont choisies à l&apos;avance.</translation>
+        <translation>Ce tirage demande de fixer certaines choses avant la lecture. On peut l&apos;utiliser pour une réponse par oui ou par non, ou pour savoir laquelle de deux solutions est la meilleure. Pour une réponse par oui ou par non, la carte du «&#xa0;oui&#xa0;» et la carte du «&#xa0;non&#xa0;» sont choisies à l&apos;avance.</translation>
     </message>
     <message>
         <source>This spread is good for someone who wants know how his/her life will be in general. If a specific question has been asked, then the cards will be interpreted with respect to the question.</source>
@@ -82,11 +98,11 @@
     <name>CardEditor</name>
     <message>
         <source>Deck Name:</source>
-        <translation>Nom du jeu :</translation>
+        <translation>Nom du jeu&#xa0;:</translation>
     </message>
     <message>
         <source>Number of Cards:</source>
-        <translation>Nombre de cartes :</translation>
+        <translation>Nombre de cartes&#xa0;:</translation>
     </message>
     <message>
         <source>Cards of the deck</source>
@@ -218,7 +234,7 @@
     </message>
     <message>
         <source>Card %1</source>
-        <translation>Carte %1</translation>
+        <translation>Carte&#xa0;%1</translation>
     </message>
     <message>
         <source>The picture of this card could not be shown.</source>
@@ -234,7 +250,7 @@
     </message>
     <message>
         <source>Are you sure you want to Delete this Card?</source>
-        <translation>Voulez-vous vraiment supprimer cette carte ?</translation>
+        <translation>Voulez-vous vraiment supprimer cette carte&#xa0;?</translation>
     </message>
     <message>
         <source>The picture could not be read.</source>
@@ -273,7 +289,7 @@
     </message>
     <message>
         <source>&amp;Deck:</source>
-        <translation>&amp;Jeu :</translation>
+        <translation>&amp;Jeu&#xa0;:</translation>
     </message>
     <message>
         <source>Allow r&amp;eversed cards</source>
@@ -301,7 +317,7 @@
     </message>
     <message>
         <source>&amp;Card:</source>
-        <translation>&amp;Carte :</translation>
+        <translation>&amp;Carte&#xa0;:</translation>
     </message>
     <message>
         <source>It lay re&amp;versed</source>
@@ -332,7 +348,7 @@
     <name>CardPictures</name>
     <message>
         <source>Card %1</source>
-        <translation>Carte %1</translation>
+        <translation>Carte&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -347,7 +363,7 @@
     </message>
     <message>
         <source>&amp;Card lying here (type to find it):</source>
-        <translation>&amp;Carte posée ici (tapez pour la trouver) :</translation>
+        <translation>&amp;Carte posée ici (tapez pour la trouver)&#xa0;:</translation>
     </message>
     <message>
         <source>Find a card</source>
@@ -367,7 +383,7 @@
     </message>
     <message>
         <source>Cards recorded:</source>
-        <translation>Cartes notées :</translation>
+        <translation>Cartes notées&#xa0;:</translation>
     </message>
     <message>
         <source>Cards recorded</source>
@@ -399,7 +415,7 @@
     </message>
     <message>
         <source>Position %1 of %2</source>
-        <translation>Position %1 sur %2</translation>
+        <translation>Position&#xa0;%1 sur&#xa0;%2</translation>
     </message>
     <message>
         <source>&amp;Show Reading</source>
@@ -470,11 +486,11 @@
     </message>
     <message>
         <source>Card %1 of %2</source>
-        <translation>Carte %1 sur %2</translation>
+        <translation>Carte&#xa0;%1 sur&#xa0;%2</translation>
     </message>
     <message>
         <source>Keyword: </source>
-        <translation>Mot-clé : </translation>
+        <translation>Mot-clé&#xa0;: </translation>
     </message>
     <message>
         <source>Reversed</source>
@@ -486,7 +502,7 @@
     </message>
     <message>
         <source>Card %1: %2%3</source>
-        <translation>Carte %1 : %2%3</translation>
+        <translation>Carte&#xa0;%1&#xa0;:&#xa0;%2%3</translation>
     </message>
     <message>
         <source>, reversed</source>
@@ -553,50 +569,54 @@
     </message>
     <message>
         <source>Keeps coming up:</source>
-        <translation>Reviennent souvent :</translation>
+        <translation>Reviennent souvent&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished">&amp;Fichier</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>warning: </source>
-        <translation>avertissement : </translation>
+        <translation>avertissement&#xa0;: </translation>
     </message>
     <message>
         <source>vesperine: the deck could not be made: </source>
-        <translation>vesperine : le jeu n&apos;a pas pu être créé : </translation>
+        <translation>vesperine&#xa0;: le jeu n&apos;a pas pu être créé&#xa0;: </translation>
     </message>
     <message>
         <source>left out: %1 (%2)</source>
-        <translation>écarté : %1 (%2)</translation>
+        <translation>écarté&#xa0;:&#xa0;%1 (%2)</translation>
     </message>
     <message>
         <source>Deck: </source>
-        <translation>Jeu : </translation>
+        <translation>Jeu&#xa0;: </translation>
     </message>
     <message>
         <source>File: </source>
-        <translation>Fichier : </translation>
+        <translation>Fichier&#xa0;: </translation>
     </message>
     <message>
         <source>Cards with a picture: %1 of %2</source>
-        <translation>Cartes avec une image : %1 sur %2</translation>
+        <translation>Cartes avec une image&#xa0;:&#xa0;%1 sur&#xa0;%2</translation>
     </message>
     <message>
         <source>Back: </source>
-        <translation>Dos : </translation>
+        <translation>Dos&#xa0;: </translation>
     </message>
     <message>
         <source>vesperine: there is no deck named %1.</source>
-        <translation>vesperine : il n&apos;y a aucun jeu nommé %1.</translation>
+        <translation>vesperine&#xa0;: il n&apos;y a aucun jeu nommé&#xa0;%1.</translation>
     </message>
     <message>
         <source>Folder: </source>
-        <translation>Dossier : </translation>
+        <translation>Dossier&#xa0;: </translation>
     </message>
     <message>
         <source>Pictures: %1</source>
-        <translation>Images : %1</translation>
+        <translation>Images&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>Use DIR as the data folder.</source>
@@ -624,15 +644,15 @@
     </message>
     <message>
         <source>vesperine: use either --import-deck-folder FOLDER [--name NAME] or --export-deck-folder NAME FOLDER.</source>
-        <translation>vesperine : utilisez soit --import-deck-folder FOLDER [--name NAME], soit --export-deck-folder NAME FOLDER.</translation>
+        <translation>vesperine&#xa0;: utilisez soit --import-deck-folder FOLDER [--name NAME], soit --export-deck-folder NAME FOLDER.</translation>
     </message>
     <message>
         <source>vesperine: nothing has been imported.</source>
-        <translation>vesperine : rien n&apos;a été importé.</translation>
+        <translation>vesperine&#xa0;: rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Spread: %1 (%2)</source>
-        <translation>Tirage : %1 (%2)</translation>
+        <translation>Tirage&#xa0;:&#xa0;%1 (%2)</translation>
     </message>
     <message>
         <source>Add the spreads of a JSON FILE shared by another program.</source>
@@ -640,22 +660,22 @@
     </message>
     <message>
         <source>vesperine: use --import-spread FILE on its own.</source>
-        <translation>vesperine : utilisez --import-spread FILE seul.</translation>
+        <translation>vesperine&#xa0;: utilisez --import-spread FILE seul.</translation>
     </message>
 </context>
 <context>
     <name>DataFolderLock</name>
     <message>
         <source>Vesperine is already running with the data folder %1.</source>
-        <translation>Vesperine est déjà en cours d&apos;exécution avec le dossier de données %1.</translation>
+        <translation>Vesperine est déjà en cours d&apos;exécution avec le dossier de données&#xa0;%1.</translation>
     </message>
     <message>
         <source>Only one copy can use a data folder at a time: please switch to the Vesperine window that is open.</source>
-        <translation>Une seule instance à la fois peut utiliser un dossier de données : veuillez passer à la fenêtre de Vesperine déjà ouverte.</translation>
+        <translation>Une seule instance à la fois peut utiliser un dossier de données&#xa0;: veuillez passer à la fenêtre de Vesperine déjà ouverte.</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be written to.</source>
-        <translation>Impossible d&apos;écrire dans le dossier de données %1.</translation>
+        <translation>Impossible d&apos;écrire dans le dossier de données&#xa0;%1.</translation>
     </message>
     <message>
         <source>Please check that it exists and that you may change it.</source>
@@ -663,19 +683,19 @@
     </message>
     <message>
         <source>Vesperine cannot open the lock file %1 (its owner is %2), so it cannot tell whether another copy is using the data folder %3.</source>
-        <translation>Vesperine ne peut pas ouvrir le fichier de verrou %1 (son propriétaire est %2) et ne peut donc pas savoir si une autre instance utilise le dossier de données %3.</translation>
+        <translation>Vesperine ne peut pas ouvrir le fichier de verrou&#xa0;%1 (son propriétaire est&#xa0;%2) et ne peut donc pas savoir si une autre instance utilise le dossier de données&#xa0;%3.</translation>
     </message>
     <message>
         <source>If no other Vesperine is running, remove that file, for example with this command in a terminal:</source>
-        <translation>Si aucune autre instance de Vesperine n&apos;est en cours d&apos;exécution, supprimez ce fichier, par exemple avec cette commande dans un terminal :</translation>
+        <translation>Si aucune autre instance de Vesperine n&apos;est en cours d&apos;exécution, supprimez ce fichier, par exemple avec cette commande dans un terminal&#xa0;:</translation>
     </message>
     <message>
         <source>The data folder %1 belongs to the account %2, so Vesperine cannot write to it.</source>
-        <translation>Le dossier de données %1 appartient au compte %2 : Vesperine ne peut donc pas y écrire.</translation>
+        <translation>Le dossier de données&#xa0;%1 appartient au compte&#xa0;%2&#xa0;: Vesperine ne peut donc pas y écrire.</translation>
     </message>
     <message>
         <source>Give it back to your account, for example with this command in a terminal:</source>
-        <translation>Rendez-le à votre compte, par exemple avec cette commande dans un terminal :</translation>
+        <translation>Rendez-le à votre compte, par exemple avec cette commande dans un terminal&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -686,33 +706,33 @@
     </message>
     <message>
         <source>The folder holds more than %L1 files and folders; only %L1 of them were read, so pictures of some cards may have been missed.</source>
-        <translation>Le dossier contient plus de %L1 fichiers et dossiers ; seuls %L1 d&apos;entre eux ont été lus, si bien que les images de certaines cartes ont pu être manquées.</translation>
+        <translation>Le dossier contient plus de&#xa0;%L1 fichiers et dossiers&#xa0;; seuls&#xa0;%L1 d&apos;entre eux ont été lus, si bien que les images de certaines cartes ont pu être manquées.</translation>
     </message>
     <message>
         <source>Only %L1 pictures were looked at; %L2 more were not, and cannot be given to a card.</source>
-        <translation>Seules %L1 images ont été examinées ; %L2 autres ne l&apos;ont pas été et ne peuvent être attribuées à aucune carte.</translation>
+        <translation>Seules&#xa0;%L1 images ont été examinées&#xa0;;&#xa0;%L2 autres ne l&apos;ont pas été et ne peuvent être attribuées à aucune carte.</translation>
     </message>
     <message>
         <source>%L1 texts longer than %L2 characters or holding a NUL character were left out.</source>
-        <translation>%L1 textes de plus de %L2 caractères ou contenant un caractère NUL ont été écartés.</translation>
+        <translation>%L1 textes de plus de&#xa0;%L2 caractères ou contenant un caractère NUL ont été écartés.</translation>
     </message>
     <message>
         <source>was not looked at: the folder holds too many pictures</source>
-        <translation>n&apos;a pas été examiné : le dossier contient trop d&apos;images</translation>
+        <translation>n&apos;a pas été examiné&#xa0;: le dossier contient trop d&apos;images</translation>
     </message>
     <message>
         <source>%1 %2.</source>
         <comment>a file name, then why it is not read</comment>
-        <translation>%1 %2.</translation>
+        <translation>%1&#xa0;%2.</translation>
     </message>
     <message>
         <source>%1 nests its tables or keys more than %2 levels deep.</source>
-        <translation>%1 imbrique ses tables ou ses clés sur plus de %2 niveaux.</translation>
+        <translation>%1 imbrique ses tables ou ses clés sur plus de&#xa0;%2 niveaux.</translation>
     </message>
     <message>
         <source>Reading %1
 %L2 files looked at</source>
-        <translation>Lecture de %1
+        <translation>Lecture de&#xa0;%1
 %L2 fichiers examinés</translation>
     </message>
     <message>
@@ -721,7 +741,7 @@
     </message>
     <message>
         <source>The new deck does not have %1 cards.</source>
-        <translation>Le nouveau jeu n&apos;a pas %1 cartes.</translation>
+        <translation>Le nouveau jeu n&apos;a pas&#xa0;%1 cartes.</translation>
     </message>
     <message>
         <source>The deck&apos;s other artworks could not be stored.</source>
@@ -753,7 +773,7 @@
     </message>
     <message>
         <source>Nothing can be written in %1.</source>
-        <translation>Impossible d&apos;écrire dans %1.</translation>
+        <translation>Impossible d&apos;écrire dans&#xa0;%1.</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
@@ -765,7 +785,7 @@
     </message>
     <message>
         <source>is too large (%1 x %2 pixels)</source>
-        <translation>est trop grand (%1 x %2 pixels)</translation>
+        <translation>est trop grand (%1 x&#xa0;%2 pixels)</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
@@ -777,7 +797,7 @@
     </message>
     <message>
         <source>No pictures of tarot cards were found in %1.</source>
-        <translation>Aucune image de carte de tarot n&apos;a été trouvée dans %1.</translation>
+        <translation>Aucune image de carte de tarot n&apos;a été trouvée dans&#xa0;%1.</translation>
     </message>
     <message>
         <source>leads outside the folder</source>
@@ -797,7 +817,7 @@
     </message>
     <message>
         <source>deck.toml names %1 outside the folder or missing: %2</source>
-        <translation>deck.toml désigne %1 hors du dossier ou absent : %2</translation>
+        <translation>deck.toml désigne&#xa0;%1 hors du dossier ou absent&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
         <source>another back was taken</source>
@@ -817,7 +837,7 @@
     </message>
     <message>
         <source>%1 shows its artwork &quot;%2&quot;</source>
-        <translation>%1 montre son illustration « %2 »</translation>
+        <translation>%1 montre son illustration «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1 is left out of this deck</source>
@@ -829,7 +849,7 @@
     </message>
     <message>
         <source>fits more than one card: %1</source>
-        <translation>correspond à plusieurs cartes : %1</translation>
+        <translation>correspond à plusieurs cartes&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>no card of this name</source>
@@ -845,7 +865,7 @@
     </message>
     <message>
         <source>%1 is not a TOML file (line %2: %3).</source>
-        <translation>%1 n&apos;est pas un fichier TOML (ligne %2 : %3).</translation>
+        <translation>%1 n&apos;est pas un fichier TOML (ligne&#xa0;%2&#xa0;:&#xa0;%3).</translation>
     </message>
     <message>
         <source>Import Deck Folder</source>
@@ -873,7 +893,7 @@
     </message>
     <message>
         <source>%1 of %2 cards have a picture</source>
-        <translation>%1 cartes sur %2 ont une image</translation>
+        <translation>%1 cartes sur&#xa0;%2 ont une image</translation>
     </message>
     <message>
         <source>no back</source>
@@ -881,7 +901,7 @@
     </message>
     <message>
         <source>a back: </source>
-        <translation>un dos : </translation>
+        <translation>un dos&#xa0;: </translation>
     </message>
     <message>
         <source>; </source>
@@ -900,7 +920,7 @@
     </message>
     <message>
         <source>Folder:</source>
-        <translation>Dossier :</translation>
+        <translation>Dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -908,7 +928,7 @@
     </message>
     <message>
         <source>Deck &amp;Name:</source>
-        <translation>&amp;Nom du jeu :</translation>
+        <translation>&amp;Nom du jeu&#xa0;:</translation>
     </message>
     <message>
         <source>Deck Name</source>
@@ -916,7 +936,7 @@
     </message>
     <message>
         <source>Found:</source>
-        <translation>Trouvé :</translation>
+        <translation>Trouvé&#xa0;:</translation>
     </message>
     <message>
         <source>What was found</source>
@@ -924,7 +944,7 @@
     </message>
     <message>
         <source>&amp;Cards and their pictures:</source>
-        <translation>&amp;Cartes et leurs images :</translation>
+        <translation>&amp;Cartes et leurs images&#xa0;:</translation>
     </message>
     <message>
         <source>Cards and their pictures</source>
@@ -932,7 +952,7 @@
     </message>
     <message>
         <source>&amp;Picture for the selected card:</source>
-        <translation>Ima&amp;ge de la carte choisie :</translation>
+        <translation>Ima&amp;ge de la carte choisie&#xa0;:</translation>
     </message>
     <message>
         <source>Picture for the selected card</source>
@@ -940,7 +960,7 @@
     </message>
     <message>
         <source>Back:</source>
-        <translation>Dos :</translation>
+        <translation>Dos&#xa0;:</translation>
     </message>
     <message>
         <source>Back picture</source>
@@ -948,7 +968,7 @@
     </message>
     <message>
         <source>Cards &amp;without a picture:</source>
-        <translation>Cartes &amp;sans image :</translation>
+        <translation>Cartes &amp;sans image&#xa0;:</translation>
     </message>
     <message>
         <source>Cards without a picture</source>
@@ -956,7 +976,7 @@
     </message>
     <message>
         <source>&amp;Files left out:</source>
-        <translation>&amp;Fichiers écartés :</translation>
+        <translation>&amp;Fichiers écartés&#xa0;:</translation>
     </message>
     <message>
         <source>Files left out</source>
@@ -1103,7 +1123,7 @@
     </message>
     <message>
         <source>Do you want to delete it from deck list?</source>
-        <translation>Voulez-vous le supprimer de la liste des jeux ?</translation>
+        <translation>Voulez-vous le supprimer de la liste des jeux&#xa0;?</translation>
     </message>
     <message>
         <source>Please Enter The Password</source>
@@ -1123,7 +1143,7 @@
     </message>
     <message>
         <source>A Deck can contain at most %1 Cards</source>
-        <translation>Un jeu peut contenir au plus %1 cartes</translation>
+        <translation>Un jeu peut contenir au plus&#xa0;%1 cartes</translation>
     </message>
     <message>
         <source>The Deck could not be created.</source>
@@ -1139,15 +1159,15 @@
     </message>
     <message>
         <source>Modifying the Deck to %1 Cards removes its last %2 Cards with their texts and %3 stored Pictures.</source>
-        <translation>Passer le jeu à %1 cartes supprime ses %2 dernières cartes avec leurs textes et %3 images enregistrées.</translation>
+        <translation>Passer le jeu à&#xa0;%1 cartes supprime ses&#xa0;%2 dernières cartes avec leurs textes et&#xa0;%3 images enregistrées.</translation>
     </message>
     <message>
         <source>Do you want to modify the Deck?</source>
-        <translation>Voulez-vous modifier le jeu ?</translation>
+        <translation>Voulez-vous modifier le jeu&#xa0;?</translation>
     </message>
     <message>
         <source>A Deck can be modified to hold 1 to %1 Cards</source>
-        <translation>Un jeu peut être modifié pour contenir de 1 à %1 cartes</translation>
+        <translation>Un jeu peut être modifié pour contenir de 1 à&#xa0;%1 cartes</translation>
     </message>
     <message>
         <source>The Deck has not been modified</source>
@@ -1164,15 +1184,15 @@
     <message numerus="yes">
         <source>Do you want to delete the Deck &quot;%1&quot; with its %n Card?</source>
         <translation>
-            <numerusform>Voulez-vous supprimer le jeu « %1 » avec %n carte ?</numerusform>
-            <numerusform>Voulez-vous supprimer le jeu « %1 » avec ses %n cartes ?</numerusform>
+            <numerusform>Voulez-vous supprimer le jeu «&#xa0;%1&#xa0;» avec&#xa0;%n carte&#xa0;?</numerusform>
+            <numerusform>Voulez-vous supprimer le jeu «&#xa0;%1&#xa0;» avec ses&#xa0;%n cartes&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Do you want to delete the Deck &quot;%1&quot; with its %n Cards?</source>
         <translation>
-            <numerusform>Voulez-vous supprimer le jeu « %1 » avec %n carte ?</numerusform>
-            <numerusform>Voulez-vous supprimer le jeu « %1 » avec ses %n cartes ?</numerusform>
+            <numerusform>Voulez-vous supprimer le jeu «&#xa0;%1&#xa0;» avec&#xa0;%n carte&#xa0;?</numerusform>
+            <numerusform>Voulez-vous supprimer le jeu «&#xa0;%1&#xa0;» avec ses&#xa0;%n cartes&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -1193,7 +1213,7 @@
     </message>
     <message>
         <source>%1: %2 of %3 cards have a picture.</source>
-        <translation>%1 : %2 cartes sur %3 ont une image.</translation>
+        <translation>%1&#xa0;:&#xa0;%2 cartes sur&#xa0;%3 ont une image.</translation>
     </message>
     <message>
         <source>Please select the deck to export.</source>
@@ -1204,7 +1224,7 @@
     <name>Decks</name>
     <message>
         <source>A Deck must contain 1 to %1 Cards.</source>
-        <translation>Un jeu doit contenir de 1 à %1 cartes.</translation>
+        <translation>Un jeu doit contenir de 1 à&#xa0;%1 cartes.</translation>
     </message>
     <message>
         <source>The password could not be stored.</source>
@@ -1228,30 +1248,30 @@
     </message>
     <message>
         <source>%1 could not be opened for writing: %2</source>
-        <translation>%1 n&apos;a pas pu être ouvert en écriture : %2</translation>
+        <translation>%1 n&apos;a pas pu être ouvert en écriture&#xa0;:&#xa0;%2</translation>
     </message>
 </context>
 <context>
     <name>Exchange</name>
     <message>
         <source>A Deck can contain at most %1 Cards</source>
-        <translation>Un jeu peut contenir au plus %1 cartes</translation>
+        <translation>Un jeu peut contenir au plus&#xa0;%1 cartes</translation>
     </message>
     <message>
         <source>A Spread can contain at most %1 Cards</source>
-        <translation>Un tirage peut contenir au plus %1 cartes</translation>
+        <translation>Un tirage peut contenir au plus&#xa0;%1 cartes</translation>
     </message>
     <message>
         <source>A Deck or Spread can have at most %1 header rows</source>
-        <translation>Un jeu ou un tirage peut avoir au plus %1 lignes d&apos;en-tête</translation>
+        <translation>Un jeu ou un tirage peut avoir au plus&#xa0;%1 lignes d&apos;en-tête</translation>
     </message>
     <message>
         <source>A card picture can be at most %1 MB</source>
-        <translation>Une image de carte peut faire au plus %1 Mo</translation>
+        <translation>Une image de carte peut faire au plus&#xa0;%1 Mo</translation>
     </message>
     <message>
         <source>A text can be at most %1 characters long</source>
-        <translation>Un texte peut compter au plus %1 caractères</translation>
+        <translation>Un texte peut compter au plus&#xa0;%1 caractères</translation>
     </message>
     <message>
         <source>Deck</source>
@@ -1287,23 +1307,23 @@
     </message>
     <message>
         <source>Your %1 has been exported.</source>
-        <translation>Votre %1 a été exporté.</translation>
+        <translation>Votre&#xa0;%1 a été exporté.</translation>
     </message>
     <message>
         <source>The name of the %1 is %2</source>
-        <translation>Le nom du %1 est %2</translation>
+        <translation>Le nom du&#xa0;%1 est&#xa0;%2</translation>
     </message>
     <message>
         <source>It is located at %1</source>
-        <translation>Il se trouve dans %1</translation>
+        <translation>Il se trouve dans&#xa0;%1</translation>
     </message>
     <message>
         <source>You can go to %1 and start sending your %2 to your friends, family or others.</source>
-        <translation>Vous pouvez aller dans %1 et commencer à envoyer votre %2 à vos amis, à votre famille ou à d&apos;autres personnes.</translation>
+        <translation>Vous pouvez aller dans&#xa0;%1 et commencer à envoyer votre&#xa0;%2 à vos amis, à votre famille ou à d&apos;autres personnes.</translation>
     </message>
     <message>
         <source>Click here for more help. %1</source>
-        <translation>Cliquez ici pour plus d&apos;aide. %1</translation>
+        <translation>Cliquez ici pour plus d&apos;aide.&#xa0;%1</translation>
     </message>
     <message>
         <source>%1 Imported Successfully</source>
@@ -1331,7 +1351,7 @@
     </message>
     <message>
         <source>This file holds more than Vesperine can take:</source>
-        <translation>Ce fichier contient plus que ce que Vesperine peut accepter :</translation>
+        <translation>Ce fichier contient plus que ce que Vesperine peut accepter&#xa0;:</translation>
     </message>
     <message>
         <source>Nothing has been imported.</source>
@@ -1354,11 +1374,11 @@
     </message>
     <message>
         <source>Drive:</source>
-        <translation>Lecteur :</translation>
+        <translation>Lecteur&#xa0;:</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation>Dossier :</translation>
+        <translation>Dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Folder to export to</source>
@@ -1366,7 +1386,7 @@
     </message>
     <message>
         <source>Files in this folder:</source>
-        <translation>Fichiers de ce dossier :</translation>
+        <translation>Fichiers de ce dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Files in this folder</source>
@@ -1374,7 +1394,7 @@
     </message>
     <message>
         <source>Choose the file to export:</source>
-        <translation>Choisissez le fichier à exporter :</translation>
+        <translation>Choisissez le fichier à exporter&#xa0;:</translation>
     </message>
     <message>
         <source>Files to export</source>
@@ -1394,7 +1414,7 @@
     </message>
     <message>
         <source>Choose the file to import:</source>
-        <translation>Choisissez le fichier à importer :</translation>
+        <translation>Choisissez le fichier à importer&#xa0;:</translation>
     </message>
     <message>
         <source>Files to import</source>
@@ -1436,7 +1456,7 @@
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
+        <translation>%1 n&apos;a pas pu être écrit&#xa0;:&#xa0;%2</translation>
     </message>
 </context>
 <context>
@@ -1455,11 +1475,11 @@
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation>&amp;Date :</translation>
+        <translation>&amp;Date&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;What came of the reading:</source>
-        <translation>&amp;Ce qu&apos;il est advenu de la lecture :</translation>
+        <translation>&amp;Ce qu&apos;il est advenu de la lecture&#xa0;:</translation>
     </message>
     <message>
         <source>Follow-up note</source>
@@ -1467,7 +1487,7 @@
     </message>
     <message>
         <source>Three weeks later: it happened.</source>
-        <translation>Trois semaines plus tard : c&apos;est arrivé.</translation>
+        <translation>Trois semaines plus tard&#xa0;: c&apos;est arrivé.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1563,12 +1583,16 @@
         <source>&amp;About Software</source>
         <translation>À &amp;propos du logiciel</translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Journal</name>
     <message>
         <source>The reading journal &quot;%1&quot; was written by a newer version of Vesperine. It is left as it is, and this version neither shows nor keeps readings in it.</source>
-        <translation>Le journal des lectures « %1 » a été écrit par une version plus récente de Vesperine. Il est laissé tel quel, et cette version n&apos;y affiche ni n&apos;y conserve aucune lecture.</translation>
+        <translation>Le journal des lectures «&#xa0;%1&#xa0;» a été écrit par une version plus récente de Vesperine. Il est laissé tel quel, et cette version n&apos;y affiche ni n&apos;y conserve aucune lecture.</translation>
     </message>
     <message>
         <source>AutoCast</source>
@@ -1608,26 +1632,26 @@
     </message>
     <message>
         <source>The reading journal could not be read. It was set aside as &quot;%1&quot; and a new journal was started.</source>
-        <translation>Le journal des lectures n&apos;a pas pu être lu. Il a été mis de côté sous le nom « %1 » et un nouveau journal a été commencé.</translation>
+        <translation>Le journal des lectures n&apos;a pas pu être lu. Il a été mis de côté sous le nom «&#xa0;%1&#xa0;» et un nouveau journal a été commencé.</translation>
     </message>
     <message>
         <source>The reading journal &quot;%1&quot; could not be opened, so this reading is not kept.</source>
-        <translation>Le journal des lectures « %1 » n&apos;a pas pu être ouvert : cette lecture n&apos;est donc pas conservée.</translation>
+        <translation>Le journal des lectures «&#xa0;%1&#xa0;» n&apos;a pas pu être ouvert&#xa0;: cette lecture n&apos;est donc pas conservée.</translation>
     </message>
 </context>
 <context>
     <name>JournalBackup</name>
     <message>
         <source>position %1 %2</source>
-        <translation>position %1 %2</translation>
+        <translation>position&#xa0;%1&#xa0;%2</translation>
     </message>
     <message>
         <source>it is longer than %1 characters</source>
-        <translation>il dépasse %1 caractères</translation>
+        <translation>il dépasse&#xa0;%1 caractères</translation>
     </message>
     <message>
         <source>it is not &quot;open&quot;, &quot;cameTrue&quot; or &quot;didNotComeTrue&quot;</source>
-        <translation>ce n&apos;est ni « open », ni « cameTrue », ni « didNotComeTrue »</translation>
+        <translation>ce n&apos;est ni «&#xa0;open&#xa0;», ni «&#xa0;cameTrue&#xa0;», ni «&#xa0;didNotComeTrue&#xa0;»</translation>
     </message>
     <message>
         <source>it is not a text</source>
@@ -1639,7 +1663,7 @@
     </message>
     <message>
         <source>tag %1</source>
-        <translation>étiquette %1</translation>
+        <translation>étiquette&#xa0;%1</translation>
     </message>
     <message>
         <source>they are not a list of notes</source>
@@ -1647,7 +1671,7 @@
     </message>
     <message>
         <source>follow-up %1</source>
-        <translation>suivi %1</translation>
+        <translation>suivi&#xa0;%1</translation>
     </message>
     <message>
         <source>it is not a note</source>
@@ -1655,7 +1679,7 @@
     </message>
     <message>
         <source>follow-up %1 date</source>
-        <translation>date du suivi %1</translation>
+        <translation>date du suivi&#xa0;%1</translation>
     </message>
     <message>
         <source>it is not a date (yyyy-mm-dd)</source>
@@ -1663,7 +1687,7 @@
     </message>
     <message>
         <source>follow-up %1 text</source>
-        <translation>texte du suivi %1</translation>
+        <translation>texte du suivi&#xa0;%1</translation>
     </message>
     <message>
         <source>it is missing</source>
@@ -1683,11 +1707,11 @@
     </message>
     <message>
         <source>it is not a number from %1 on</source>
-        <translation>ce n&apos;est pas un nombre à partir de %1</translation>
+        <translation>ce n&apos;est pas un nombre à partir de&#xa0;%1</translation>
     </message>
     <message>
         <source>it is larger than %1</source>
-        <translation>il dépasse %1</translation>
+        <translation>il dépasse&#xa0;%1</translation>
     </message>
     <message>
         <source>it is not four numbers</source>
@@ -1711,7 +1735,7 @@
     </message>
     <message>
         <source>position %1</source>
-        <translation>position %1</translation>
+        <translation>position&#xa0;%1</translation>
     </message>
     <message>
         <source>it is not a position</source>
@@ -1719,67 +1743,67 @@
     </message>
     <message>
         <source>it is longer than the %1 characters the question box takes</source>
-        <translation>il dépasse les %1 caractères que peut contenir la zone de question</translation>
+        <translation>il dépasse les&#xa0;%1 caractères que peut contenir la zone de question</translation>
     </message>
     <message>
         <source>there are %1 of them, and a spread has at most %2</source>
-        <translation>il y en a %1, et un tirage en compte au plus %2</translation>
+        <translation>il y en a&#xa0;%1, et un tirage en compte au plus&#xa0;%2</translation>
     </message>
     <message>
         <source>it is larger than the %1 positions a spread has at most</source>
-        <translation>il dépasse les %1 positions qu&apos;un tirage compte au plus</translation>
+        <translation>il dépasse les&#xa0;%1 positions qu&apos;un tirage compte au plus</translation>
     </message>
     <message>
         <source>another position has number %1 too</source>
-        <translation>une autre position porte aussi le numéro %1</translation>
+        <translation>une autre position porte aussi le numéro&#xa0;%1</translation>
     </message>
     <message>
         <source>the card lies outside the %1 x %2 pixels the largest spread covers</source>
-        <translation>la carte se trouve hors des %1 x %2 pixels que couvre le plus grand tirage</translation>
+        <translation>la carte se trouve hors des&#xa0;%1 x&#xa0;%2 pixels que couvre le plus grand tirage</translation>
     </message>
     <message>
         <source>The reading journal could not be written, so nothing was imported.</source>
-        <translation>Le journal des lectures n&apos;a pas pu être écrit : rien n&apos;a été importé.</translation>
+        <translation>Le journal des lectures n&apos;a pas pu être écrit&#xa0;: rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Reading %1</source>
-        <translation>Lecture %1</translation>
+        <translation>Lecture&#xa0;%1</translation>
     </message>
     <message>
         <source>Reading %1 (%2)</source>
-        <translation>Lecture %1 (%2)</translation>
+        <translation>Lecture&#xa0;%1 (%2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation>%1, %2 : %3</translation>
+        <translation>%1,&#xa0;%2&#xa0;:&#xa0;%3</translation>
     </message>
     <message>
         <source>This reading journal export holds a text longer than any reading has, so nothing was imported.</source>
-        <translation>Cette exportation du journal des lectures contient un texte plus long qu&apos;aucune lecture n&apos;en a : rien n&apos;a été importé.</translation>
+        <translation>Cette exportation du journal des lectures contient un texte plus long qu&apos;aucune lecture n&apos;en a&#xa0;: rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>This reading journal export is damaged, so nothing was imported.</source>
-        <translation>Cette exportation du journal des lectures est endommagée : rien n&apos;a été importé.</translation>
+        <translation>Cette exportation du journal des lectures est endommagée&#xa0;: rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>This file is not a reading journal export, so nothing was imported.</source>
-        <translation>Ce fichier n&apos;est pas une exportation du journal des lectures : rien n&apos;a été importé.</translation>
+        <translation>Ce fichier n&apos;est pas une exportation du journal des lectures&#xa0;: rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>This file is larger than a reading journal export can be (%1 MB), so nothing was imported.</source>
-        <translation>Ce fichier dépasse la taille maximale d&apos;une exportation du journal des lectures (%1 Mo) : rien n&apos;a été importé.</translation>
+        <translation>Ce fichier dépasse la taille maximale d&apos;une exportation du journal des lectures (%1 Mo)&#xa0;: rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>This journal export was made by a newer version of Vesperine, so nothing was imported.</source>
-        <translation>Cette exportation du journal a été faite par une version plus récente de Vesperine : rien n&apos;a été importé.</translation>
+        <translation>Cette exportation du journal a été faite par une version plus récente de Vesperine&#xa0;: rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>This reading journal export holds more than %1 readings, so nothing was imported.</source>
-        <translation>Cette exportation du journal des lectures contient plus de %1 lectures : rien n&apos;a été importé.</translation>
+        <translation>Cette exportation du journal des lectures contient plus de&#xa0;%1 lectures&#xa0;: rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>it is larger than any reading can be</source>
@@ -1787,27 +1811,27 @@
     </message>
     <message>
         <source>The file could not be read, so nothing was imported.</source>
-        <translation>Le fichier n&apos;a pas pu être lu : rien n&apos;a été importé.</translation>
+        <translation>Le fichier n&apos;a pas pu être lu&#xa0;: rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>This file is not a reading journal export with pictures, so nothing was imported.</source>
-        <translation>Ce fichier n&apos;est pas une exportation du journal des lectures avec images : rien n&apos;a été importé.</translation>
+        <translation>Ce fichier n&apos;est pas une exportation du journal des lectures avec images&#xa0;: rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>This export holds more than %1 pictures, so nothing was imported.</source>
-        <translation>Cette exportation contient plus de %1 images : rien n&apos;a été importé.</translation>
+        <translation>Cette exportation contient plus de&#xa0;%1 images&#xa0;: rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>This export holds &quot;%1&quot;, which no reading journal export has, so nothing was imported.</source>
-        <translation>Cette exportation contient « %1 », qu&apos;aucune exportation du journal des lectures ne contient : rien n&apos;a été importé.</translation>
+        <translation>Cette exportation contient «&#xa0;%1&#xa0;», qu&apos;aucune exportation du journal des lectures ne contient&#xa0;: rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>the picture &quot;%1&quot; is not in the export</source>
-        <translation>l&apos;image « %1 » ne figure pas dans l&apos;exportation</translation>
+        <translation>l&apos;image «&#xa0;%1&#xa0;» ne figure pas dans l&apos;exportation</translation>
     </message>
     <message>
         <source>the picture &quot;%1&quot; is not a PNG picture</source>
-        <translation>l&apos;image « %1 » n&apos;est pas une image PNG</translation>
+        <translation>l&apos;image «&#xa0;%1&#xa0;» n&apos;est pas une image PNG</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
@@ -1857,19 +1881,19 @@
     </message>
     <message>
         <source>&amp;Querent:</source>
-        <translation>&amp;Consultant :</translation>
+        <translation>&amp;Consultant&#xa0;:</translation>
     </message>
     <message>
         <source>Ta&amp;gs:</source>
-        <translation>É&amp;tiquettes :</translation>
+        <translation>É&amp;tiquettes&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Outcome:</source>
-        <translation>&amp;Issue :</translation>
+        <translation>&amp;Issue&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Notes:</source>
-        <translation>&amp;Notes :</translation>
+        <translation>&amp;Notes&#xa0;:</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -1877,7 +1901,7 @@
     </message>
     <message>
         <source>What came of this reading?</source>
-        <translation>Qu&apos;est-il advenu de cette lecture ?</translation>
+        <translation>Qu&apos;est-il advenu de cette lecture&#xa0;?</translation>
     </message>
     <message>
         <source>Sa&amp;ve Notes</source>
@@ -1889,7 +1913,7 @@
     </message>
     <message>
         <source>&amp;Follow-up notes:</source>
-        <translation>Notes de &amp;suivi :</translation>
+        <translation>Notes de &amp;suivi&#xa0;:</translation>
     </message>
     <message>
         <source>Follow-up notes</source>
@@ -1969,7 +1993,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Keeps coming up:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Reviennent souvent :&lt;/b&gt; %1</translation>
+        <translation>&lt;b&gt;Reviennent souvent&#xa0;:&lt;/b&gt;&#xa0;%1</translation>
     </message>
     <message>
         <source>The notes could not be saved.</source>
@@ -1985,11 +2009,11 @@
     </message>
     <message>
         <source>Delete the follow-up note of %1?</source>
-        <translation>Supprimer la note de suivi du %1 ?</translation>
+        <translation>Supprimer la note de suivi du&#xa0;%1&#xa0;?</translation>
     </message>
     <message>
         <source>Delete this reading from the journal? It cannot be brought back.</source>
-        <translation>Supprimer cette lecture du journal ? Elle ne pourra pas être récupérée.</translation>
+        <translation>Supprimer cette lecture du journal&#xa0;? Elle ne pourra pas être récupérée.</translation>
     </message>
     <message>
         <source>The reading could not be deleted.</source>
@@ -2063,11 +2087,11 @@
     </message>
     <message>
         <source>Cards at a position - &amp;Spread:</source>
-        <translation>Cartes à une position - &amp;Tirage :</translation>
+        <translation>Cartes à une position - &amp;Tirage&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Position:</source>
-        <translation>&amp;Position :</translation>
+        <translation>&amp;Position&#xa0;:</translation>
     </message>
     <message>
         <source>Cards at This Position</source>
@@ -2083,21 +2107,21 @@
     <message numerus="yes">
         <source>&lt;b&gt;%n&lt;/b&gt; card(s) drawn;</source>
         <translation>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; carte tirée ;</numerusform>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; cartes tirées ;</numerusform>
+            <numerusform>&lt;b&gt;%n&lt;/b&gt; carte tirée&#xa0;;</numerusform>
+            <numerusform>&lt;b&gt;%n&lt;/b&gt; cartes tirées&#xa0;;</numerusform>
         </translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; reversed (%2%), &lt;b&gt;%3&lt;/b&gt; upright.</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt; renversées (%2 %), &lt;b&gt;%3&lt;/b&gt; à l&apos;endroit.</translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; renversées (%2&#xa0;%), &lt;b&gt;%3&lt;/b&gt; à l&apos;endroit.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Cards that keep coming up:&lt;/b&gt; none more often than chance explains, in the last %1 readings or the last %2 days.</source>
-        <translation>&lt;b&gt;Cartes qui reviennent souvent :&lt;/b&gt; aucune plus souvent que le hasard ne l&apos;explique, sur les %1 dernières lectures ou les %2 derniers jours.</translation>
+        <translation>&lt;b&gt;Cartes qui reviennent souvent&#xa0;:&lt;/b&gt; aucune plus souvent que le hasard ne l&apos;explique, sur les&#xa0;%1 dernières lectures ou les&#xa0;%2 derniers jours.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Cards that keep coming up&lt;/b&gt; (flagged when chance alone brings a card up that often less than once in a hundred):&lt;br&gt;%1</source>
-        <translation>&lt;b&gt;Cartes qui reviennent souvent&lt;/b&gt; (signalées quand le hasard seul ferait sortir une carte aussi souvent moins d&apos;une fois sur cent) :&lt;br&gt;%1</translation>
+        <translation>&lt;b&gt;Cartes qui reviennent souvent&lt;/b&gt; (signalées quand le hasard seul ferait sortir une carte aussi souvent moins d&apos;une fois sur cent)&#xa0;:&lt;br&gt;%1</translation>
     </message>
     <message>
         <source>Upright</source>
@@ -2116,11 +2140,11 @@
     </message>
     <message>
         <source>The disk is full, so the reading journal cannot be read just now. The readings show again as soon as there is room.</source>
-        <translation>Le disque est plein : le journal des lectures ne peut pas être lu pour l&apos;instant. Les lectures s&apos;afficheront de nouveau dès qu&apos;il y aura de la place.</translation>
+        <translation>Le disque est plein&#xa0;: le journal des lectures ne peut pas être lu pour l&apos;instant. Les lectures s&apos;afficheront de nouveau dès qu&apos;il y aura de la place.</translation>
     </message>
     <message>
         <source>The reading journal is busy: another program is using it. The readings show again as soon as it is free.</source>
-        <translation>Le journal des lectures est occupé : un autre programme l&apos;utilise. Les lectures s&apos;afficheront de nouveau dès qu&apos;il sera libre.</translation>
+        <translation>Le journal des lectures est occupé&#xa0;: un autre programme l&apos;utilise. Les lectures s&apos;afficheront de nouveau dès qu&apos;il sera libre.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2136,7 +2160,7 @@
     </message>
     <message>
         <source>... and %1 more.</source>
-        <translation>... et %1 de plus.</translation>
+        <translation>... et&#xa0;%1 de plus.</translation>
     </message>
     <message>
         <source>(any)</source>
@@ -2184,35 +2208,35 @@
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>D&amp;eck:</source>
-        <translation>&amp;Jeu :</translation>
+        <translation>&amp;Jeu&#xa0;:</translation>
     </message>
     <message>
         <source>S&amp;pread:</source>
-        <translation>&amp;Tirage :</translation>
+        <translation>&amp;Tirage&#xa0;:</translation>
     </message>
     <message>
         <source>C&amp;ard:</source>
-        <translation>&amp;Carte :</translation>
+        <translation>&amp;Carte&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation>D&amp;u :</translation>
+        <translation>D&amp;u&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation>&amp;Au :</translation>
+        <translation>&amp;Au&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Querent:</source>
-        <translation>Co&amp;nsultant :</translation>
+        <translation>Co&amp;nsultant&#xa0;:</translation>
     </message>
     <message>
         <source>Ta&amp;g:</source>
-        <translation>Éti&amp;quette :</translation>
+        <translation>Éti&amp;quette&#xa0;:</translation>
     </message>
     <message>
         <source>Readings</source>
@@ -2236,7 +2260,7 @@
     </message>
     <message>
         <source>Calenda&amp;r:</source>
-        <translation>Ca&amp;lendrier :</translation>
+        <translation>Ca&amp;lendrier&#xa0;:</translation>
     </message>
     <message>
         <source>Readings found</source>
@@ -2287,11 +2311,11 @@
     </message>
     <message>
         <source>Readings on %1</source>
-        <translation>Lectures du %1</translation>
+        <translation>Lectures du&#xa0;%1</translation>
     </message>
     <message>
         <source>Delete this reading from the journal? It cannot be brought back.</source>
-        <translation>Supprimer cette lecture du journal ? Elle ne pourra pas être récupérée.</translation>
+        <translation>Supprimer cette lecture du journal&#xa0;? Elle ne pourra pas être récupérée.</translation>
     </message>
     <message>
         <source>The reading could not be deleted.</source>
@@ -2331,8 +2355,8 @@
     <message numerus="yes">
         <source>%n reading(s) were added;</source>
         <translation>
-            <numerusform>%n lecture a été ajoutée ;</numerusform>
-            <numerusform>%n lectures ont été ajoutées ;</numerusform>
+            <numerusform>%n lecture a été ajoutée&#xa0;;</numerusform>
+            <numerusform>%n lectures ont été ajoutées&#xa0;;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2345,8 +2369,8 @@
     <message numerus="yes">
         <source>%n reading(s) of &quot;%1&quot; were refused:</source>
         <translation>
-            <numerusform>%n lecture de « %1 » a été refusée :</numerusform>
-            <numerusform>%n lectures de « %1 » ont été refusées :</numerusform>
+            <numerusform>%n lecture de «&#xa0;%1&#xa0;» a été refusée&#xa0;:</numerusform>
+            <numerusform>%n lectures de «&#xa0;%1&#xa0;» ont été refusées&#xa0;:</numerusform>
         </translation>
     </message>
 </context>
@@ -2354,11 +2378,11 @@
     <name>Keeper</name>
     <message>
         <source>The disk is full, so this reading is not kept in the reading journal yet. It will be kept as soon as there is room again, while Vesperine stays open.</source>
-        <translation>Le disque est plein : cette lecture n&apos;est pas encore conservée dans le journal des lectures. Elle le sera dès qu&apos;il y aura de nouveau de la place, tant que Vesperine reste ouvert.</translation>
+        <translation>Le disque est plein&#xa0;: cette lecture n&apos;est pas encore conservée dans le journal des lectures. Elle le sera dès qu&apos;il y aura de nouveau de la place, tant que Vesperine reste ouvert.</translation>
     </message>
     <message>
         <source>The reading journal is busy, so this reading is not kept in it yet. It will be kept as soon as the journal is free again, while Vesperine stays open.</source>
-        <translation>Le journal des lectures est occupé : cette lecture n&apos;y est pas encore conservée. Elle le sera dès que le journal sera de nouveau libre, tant que Vesperine reste ouvert.</translation>
+        <translation>Le journal des lectures est occupé&#xa0;: cette lecture n&apos;y est pas encore conservée. Elle le sera dès que le journal sera de nouveau libre, tant que Vesperine reste ouvert.</translation>
     </message>
     <message>
         <source>This reading could not be kept in the reading journal.</source>
@@ -2373,7 +2397,7 @@
     </message>
     <message>
         <source>&amp;Language of the program:</source>
-        <translation>&amp;Langue du programme :</translation>
+        <translation>&amp;Langue du programme&#xa0;:</translation>
     </message>
     <message>
         <source>Language of the program</source>
@@ -2385,18 +2409,18 @@
     </message>
     <message>
         <source>Vesperine speaks %1 from its next start.</source>
-        <translation>Vesperine sera en %1 dès son prochain démarrage.</translation>
+        <translation>Vesperine sera en&#xa0;%1 dès son prochain démarrage.</translation>
     </message>
     <message>
         <source>The language could not be saved in %1.</source>
-        <translation>La langue n&apos;a pas pu être enregistrée dans %1.</translation>
+        <translation>La langue n&apos;a pas pu être enregistrée dans&#xa0;%1.</translation>
     </message>
 </context>
 <context>
     <name>LayoutDesigner</name>
     <message>
         <source>Card %1</source>
-        <translation>Carte %1</translation>
+        <translation>Carte&#xa0;%1</translation>
     </message>
     <message>
         <source>Enter Description of </source>
@@ -2404,7 +2428,7 @@
     </message>
     <message>
         <source>Would You Like To Enter Card Description ?</source>
-        <translation>Voulez-vous saisir la description de la carte ?</translation>
+        <translation>Voulez-vous saisir la description de la carte&#xa0;?</translation>
     </message>
     <message>
         <source>Please Select A Card</source>
@@ -2420,7 +2444,7 @@
     </message>
     <message>
         <source>Save Changes ?</source>
-        <translation>Enregistrer les modifications ?</translation>
+        <translation>Enregistrer les modifications&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2470,7 +2494,7 @@
     </message>
     <message>
         <source>back %1 of %2</source>
-        <translation>dos %1 sur %2</translation>
+        <translation>dos&#xa0;%1 sur&#xa0;%2</translation>
     </message>
     <message>
         <source>Card backs</source>
@@ -2479,7 +2503,7 @@
     <message>
         <source>Card %1
 </source>
-        <translation>Carte %1
+        <translation>Carte&#xa0;%1
 </translation>
     </message>
 </context>
@@ -2514,11 +2538,11 @@
     <name>Paths</name>
     <message>
         <source>the installed data folder %1 is missing</source>
-        <translation>le dossier de données installé %1 est introuvable</translation>
+        <translation>le dossier de données installé&#xa0;%1 est introuvable</translation>
     </message>
     <message>
         <source>could not create the data folder %1</source>
-        <translation>impossible de créer le dossier de données %1</translation>
+        <translation>impossible de créer le dossier de données&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -2561,7 +2585,7 @@
     </message>
     <message>
         <source>Cards without a picture: %1    Pictures that can still be added: %2</source>
-        <translation>Cartes sans image : %1    Images pouvant encore être ajoutées : %2</translation>
+        <translation>Cartes sans image&#xa0;:&#xa0;%1    Images pouvant encore être ajoutées&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
         <source>Insert Pictures</source>
@@ -2593,7 +2617,7 @@
     </message>
     <message>
         <source>These Pictures could not be used and were not saved:</source>
-        <translation>Ces images n&apos;ont pas pu être utilisées et n&apos;ont pas été enregistrées :</translation>
+        <translation>Ces images n&apos;ont pas pu être utilisées et n&apos;ont pas été enregistrées&#xa0;:</translation>
     </message>
     <message>
         <source>Please Select Picture(s)</source>
@@ -2627,7 +2651,7 @@
     </message>
     <message>
         <source>Card %1</source>
-        <translation>Carte %1</translation>
+        <translation>Carte&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -2764,7 +2788,7 @@
     </message>
     <message>
         <source>Optional: what the reading is about</source>
-        <translation>Facultatif : le sujet de la lecture</translation>
+        <translation>Facultatif&#xa0;: le sujet de la lecture</translation>
     </message>
     <message>
         <source>Question</source>
@@ -2784,11 +2808,11 @@
     </message>
     <message>
         <source>Spread Selected:</source>
-        <translation>Tirage choisi :</translation>
+        <translation>Tirage choisi&#xa0;:</translation>
     </message>
     <message>
         <source>Cards in Spread:</source>
-        <translation>Cartes du tirage :</translation>
+        <translation>Cartes du tirage&#xa0;:</translation>
     </message>
     <message>
         <source>Cards in spread</source>
@@ -2796,11 +2820,11 @@
     </message>
     <message>
         <source>Deck Selected:</source>
-        <translation>Jeu choisi :</translation>
+        <translation>Jeu choisi&#xa0;:</translation>
     </message>
     <message>
         <source>Cards in Deck:</source>
-        <translation>Cartes du jeu :</translation>
+        <translation>Cartes du jeu&#xa0;:</translation>
     </message>
     <message>
         <source>Cards in deck</source>
@@ -2820,7 +2844,7 @@
     </message>
     <message>
         <source>Record a reading done with a real deck: pick each card and say whether it lies reversed.</source>
-        <translation>Noter une lecture faite avec un vrai jeu : choisissez chaque carte et indiquez si elle est renversée.</translation>
+        <translation>Noter une lecture faite avec un vrai jeu&#xa0;: choisissez chaque carte et indiquez si elle est renversée.</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -2879,19 +2903,19 @@
     <name>Recurring</name>
     <message>
         <source>by chance 1 in %1</source>
-        <translation>par hasard : 1 fois sur %1</translation>
+        <translation>par hasard&#xa0;: 1 fois sur&#xa0;%1</translation>
     </message>
     <message>
         <source>by chance less than 1 in a billion</source>
-        <translation>par hasard : moins d&apos;une fois sur un milliard</translation>
+        <translation>par hasard&#xa0;: moins d&apos;une fois sur un milliard</translation>
     </message>
     <message>
         <source>%1: in %2 of the %3 readings of the last %4 days (%5)</source>
-        <translation>%1 : dans %2 des %3 lectures des %4 derniers jours (%5)</translation>
+        <translation>%1&#xa0;: dans&#xa0;%2 des&#xa0;%3 lectures des&#xa0;%4 derniers jours (%5)</translation>
     </message>
     <message>
         <source>%1: in %2 of the last %3 readings (%4)</source>
-        <translation>%1 : dans %2 des %3 dernières lectures (%4)</translation>
+        <translation>%1&#xa0;: dans&#xa0;%2 des&#xa0;%3 dernières lectures (%4)</translation>
     </message>
 </context>
 <context>
@@ -2918,15 +2942,15 @@
     </message>
     <message>
         <source>Cast on: </source>
-        <translation>Tiré le : </translation>
+        <translation>Tiré le&#xa0;: </translation>
     </message>
     <message>
         <source>Deck: </source>
-        <translation>Jeu : </translation>
+        <translation>Jeu&#xa0;: </translation>
     </message>
     <message>
         <source>Question: </source>
-        <translation>Question : </translation>
+        <translation>Question&#xa0;: </translation>
     </message>
     <message>
         <source>Card </source>
@@ -2962,11 +2986,11 @@
     </message>
     <message>
         <source>Card %1</source>
-        <translation>Carte %1</translation>
+        <translation>Carte&#xa0;%1</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation>%1 : %2, %3</translation>
+        <translation>%1&#xa0;:&#xa0;%2,&#xa0;%3</translation>
     </message>
     <message>
         <source>reversed</source>
@@ -2978,19 +3002,19 @@
     </message>
     <message>
         <source>Cards: </source>
-        <translation>Cartes : </translation>
+        <translation>Cartes&#xa0;: </translation>
     </message>
     <message>
         <source>Read for: </source>
-        <translation>Lecture pour : </translation>
+        <translation>Lecture pour&#xa0;: </translation>
     </message>
     <message>
         <source>Tags: </source>
-        <translation>Étiquettes : </translation>
+        <translation>Étiquettes&#xa0;: </translation>
     </message>
     <message>
         <source>Outcome: </source>
-        <translation>Issue : </translation>
+        <translation>Issue&#xa0;: </translation>
     </message>
     <message>
         <source>Follow-up Notes</source>
@@ -3063,34 +3087,34 @@
     </message>
     <message>
         <source>Card %1</source>
-        <translation>Carte %1</translation>
+        <translation>Carte&#xa0;%1</translation>
     </message>
 </context>
 <context>
     <name>SpreadJson</name>
     <message>
         <source>Spread %1</source>
-        <translation>Tirage %1</translation>
+        <translation>Tirage&#xa0;%1</translation>
     </message>
     <message>
         <source>Spread %1 (“%2”)</source>
-        <translation>Tirage %1 (« %2 »)</translation>
+        <translation>Tirage&#xa0;%1 («&#xa0;%2&#xa0;»)</translation>
     </message>
     <message>
         <source>Position %1</source>
-        <translation>Position %1</translation>
+        <translation>Position&#xa0;%1</translation>
     </message>
     <message>
         <source>%1, position %2</source>
-        <translation>%1, position %2</translation>
+        <translation>%1, position&#xa0;%2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation>%1, %2 : %3</translation>
+        <translation>%1,&#xa0;%2&#xa0;:&#xa0;%3</translation>
     </message>
     <message>
         <source>must be a text</source>
@@ -3098,7 +3122,7 @@
     </message>
     <message>
         <source>is longer than %1 characters</source>
-        <translation>dépasse %1 caractères</translation>
+        <translation>dépasse&#xa0;%1 caractères</translation>
     </message>
     <message>
         <source>holds a NUL character</source>
@@ -3110,11 +3134,11 @@
     </message>
     <message>
         <source>%1: must be an object with the position’s members</source>
-        <translation>%1 : doit être un objet avec les membres d&apos;une position</translation>
+        <translation>%1&#xa0;: doit être un objet avec les membres d&apos;une position</translation>
     </message>
     <message>
         <source>%1: the title and the meaning together are longer than %2 characters</source>
-        <translation>%1 : le titre et la signification dépassent ensemble %2 caractères</translation>
+        <translation>%1&#xa0;: le titre et la signification dépassent ensemble&#xa0;%2 caractères</translation>
     </message>
     <message>
         <source>must be a whole number from 1</source>
@@ -3122,15 +3146,15 @@
     </message>
     <message>
         <source>%1: must be an object with the spread’s members</source>
-        <translation>%1 : doit être un objet avec les membres d&apos;un tirage</translation>
+        <translation>%1&#xa0;: doit être un objet avec les membres d&apos;un tirage</translation>
     </message>
     <message>
         <source>is missing or empty; every spread needs a name</source>
-        <translation>est absent ou vide ; chaque tirage doit avoir un nom</translation>
+        <translation>est absent ou vide&#xa0;; chaque tirage doit avoir un nom</translation>
     </message>
     <message>
         <source>is the name of a built-in spread; please rename it in the file</source>
-        <translation>est le nom d&apos;un tirage intégré ; veuillez le renommer dans le fichier</translation>
+        <translation>est le nom d&apos;un tirage intégré&#xa0;; veuillez le renommer dans le fichier</translation>
     </message>
     <message>
         <source>must be a list of positions</source>
@@ -3138,15 +3162,15 @@
     </message>
     <message>
         <source>is empty; a spread needs at least one position</source>
-        <translation>est vide ; un tirage doit avoir au moins une position</translation>
+        <translation>est vide&#xa0;; un tirage doit avoir au moins une position</translation>
     </message>
     <message>
         <source>holds %1 positions; a Spread can contain at most %2 Cards</source>
-        <translation>contient %1 positions ; un tirage peut contenir au plus %2 cartes</translation>
+        <translation>contient&#xa0;%1 positions&#xa0;; un tirage peut contenir au plus&#xa0;%2 cartes</translation>
     </message>
     <message>
         <source>%1 is also the number of position %2</source>
-        <translation>%1 est aussi le numéro de la position %2</translation>
+        <translation>%1 est aussi le numéro de la position&#xa0;%2</translation>
     </message>
     <message>
         <source>The file holds no spreads.</source>
@@ -3154,15 +3178,15 @@
     </message>
     <message>
         <source>The file holds %1 spreads; at most %2 can be imported at once.</source>
-        <translation>Le fichier contient %1 tirages ; %2 au plus peuvent être importés à la fois.</translation>
+        <translation>Le fichier contient&#xa0;%1 tirages&#xa0;;&#xa0;%2 au plus peuvent être importés à la fois.</translation>
     </message>
     <message>
         <source>must be the text “%1”</source>
-        <translation>doit être le texte « %1 »</translation>
+        <translation>doit être le texte «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>is “%1”; %2</source>
-        <translation>vaut « %1 » ; %2</translation>
+        <translation>vaut «&#xa0;%1&#xa0;»&#xa0;;&#xa0;%2</translation>
     </message>
     <message>
         <source>only shared spreads can be imported here</source>
@@ -3178,7 +3202,7 @@
     </message>
     <message>
         <source>This JSON file holds no spreads Vesperine knows: a list of spreads, a share file of kind “spreads”, or one spread with its “positions”.</source>
-        <translation>Ce fichier JSON ne contient aucun tirage que Vesperine connaisse : une liste de tirages, un fichier de partage de type « spreads », ou un seul tirage avec ses « positions ».</translation>
+        <translation>Ce fichier JSON ne contient aucun tirage que Vesperine connaisse&#xa0;: une liste de tirages, un fichier de partage de type «&#xa0;spreads&#xa0;», ou un seul tirage avec ses «&#xa0;positions&#xa0;».</translation>
     </message>
     <message>
         <source>This file is larger than a spread file can be (%1 MB).</source>
@@ -3186,19 +3210,19 @@
     </message>
     <message>
         <source>This file nests its values more than %1 levels deep, which no spread needs.</source>
-        <translation>Ce fichier imbrique ses valeurs sur plus de %1 niveaux, ce dont aucun tirage n&apos;a besoin.</translation>
+        <translation>Ce fichier imbrique ses valeurs sur plus de&#xa0;%1 niveaux, ce dont aucun tirage n&apos;a besoin.</translation>
     </message>
     <message>
         <source>This file is not valid JSON (the fault lies at byte %1).</source>
-        <translation>Ce fichier n&apos;est pas du JSON valide (l&apos;erreur se trouve à l&apos;octet %1).</translation>
+        <translation>Ce fichier n&apos;est pas du JSON valide (l&apos;erreur se trouve à l&apos;octet&#xa0;%1).</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation>%1 n&apos;a pas pu être lu : %2</translation>
+        <translation>%1 n&apos;a pas pu être lu&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
         <source>The spread “%1” could not be added: please check that the spreads folder and the catalogue can be written to.</source>
-        <translation>Le tirage « %1 » n&apos;a pas pu être ajouté : veuillez vérifier que le dossier des tirages et le catalogue sont accessibles en écriture.</translation>
+        <translation>Le tirage «&#xa0;%1&#xa0;» n&apos;a pas pu être ajouté&#xa0;: veuillez vérifier que le dossier des tirages et le catalogue sont accessibles en écriture.</translation>
     </message>
     <message>
         <source>Nothing has been imported.</source>
@@ -3206,7 +3230,7 @@
     </message>
     <message>
         <source>%1 Spreads Imported Successfully: %2</source>
-        <translation>%1 tirages importés : %2</translation>
+        <translation>%1 tirages importés&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
         <source>, </source>
@@ -3225,7 +3249,7 @@
     </message>
     <message>
         <source>* Spread Name:</source>
-        <translation>* Nom du tirage :</translation>
+        <translation>* Nom du tirage&#xa0;:</translation>
     </message>
     <message>
         <source>Enter The Name of the Spread in order to start creating your own Spread</source>
@@ -3233,7 +3257,7 @@
     </message>
     <message>
         <source>* Your Name:</source>
-        <translation>* Votre nom :</translation>
+        <translation>* Votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>Enter the name of your Spread designer.</source>
@@ -3241,7 +3265,7 @@
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Enter password to protect your personal Spread from being modified by others you may give or share the spread with.</source>
@@ -3249,7 +3273,7 @@
     </message>
     <message>
         <source>* Number of Cards In Spreads:</source>
-        <translation>* Nombre de cartes du tirage :</translation>
+        <translation>* Nombre de cartes du tirage&#xa0;:</translation>
     </message>
     <message>
         <source>Enter the total number of cards in your personal spread.</source>
@@ -3257,7 +3281,7 @@
     </message>
     <message>
         <source>Description:</source>
-        <translation>Description :</translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <source>Enter a brief descripttion about your spread design</source>
@@ -3345,7 +3369,7 @@
     </message>
     <message>
         <source>Do you want to Delete this spread?</source>
-        <translation>Voulez-vous supprimer ce tirage ?</translation>
+        <translation>Voulez-vous supprimer ce tirage&#xa0;?</translation>
     </message>
     <message>
         <source>Please Enter The Password</source>
@@ -3369,7 +3393,7 @@
     </message>
     <message>
         <source>You can enter at most %1 Cards in a Spread</source>
-        <translation>Vous pouvez saisir au plus %1 cartes dans un tirage</translation>
+        <translation>Vous pouvez saisir au plus&#xa0;%1 cartes dans un tirage</translation>
     </message>
     <message>
         <source>The Spread could not be created.</source>
@@ -3394,15 +3418,15 @@
     <message numerus="yes">
         <source>Do you want to delete the Spread &quot;%1&quot; with its %n card position?</source>
         <translation>
-            <numerusform>Voulez-vous supprimer le tirage « %1 » avec %n position de carte ?</numerusform>
-            <numerusform>Voulez-vous supprimer le tirage « %1 » avec ses %n positions de carte ?</numerusform>
+            <numerusform>Voulez-vous supprimer le tirage «&#xa0;%1&#xa0;» avec&#xa0;%n position de carte&#xa0;?</numerusform>
+            <numerusform>Voulez-vous supprimer le tirage «&#xa0;%1&#xa0;» avec ses&#xa0;%n positions de carte&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Do you want to delete the Spread &quot;%1&quot; with its %n card positions?</source>
         <translation>
-            <numerusform>Voulez-vous supprimer le tirage « %1 » avec %n position de carte ?</numerusform>
-            <numerusform>Voulez-vous supprimer le tirage « %1 » avec ses %n positions de carte ?</numerusform>
+            <numerusform>Voulez-vous supprimer le tirage «&#xa0;%1&#xa0;» avec&#xa0;%n position de carte&#xa0;?</numerusform>
+            <numerusform>Voulez-vous supprimer le tirage «&#xa0;%1&#xa0;» avec ses&#xa0;%n positions de carte&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -3494,7 +3518,7 @@
     </message>
     <message>
         <source>Every reading is kept: find it again, add notes, and count the cards that come up.</source>
-        <translation>Chaque lecture est conservée : retrouvez-la, ajoutez des notes et comptez les cartes qui sortent.</translation>
+        <translation>Chaque lecture est conservée&#xa0;: retrouvez-la, ajoutez des notes et comptez les cartes qui sortent.</translation>
     </message>
     <message>
         <source>Decks / Spreads</source>
@@ -3558,7 +3582,7 @@
     </message>
     <message>
         <source>Today&apos;s card: %1</source>
-        <translation>Carte du jour : %1</translation>
+        <translation>Carte du jour&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>%1, reversed</source>
@@ -3607,7 +3631,7 @@
     <name>main</name>
     <message>
         <source>vesperine: there is no language &quot;%1&quot;; the program speaks English. Languages: %2.</source>
-        <translation>vesperine : il n&apos;y a pas de langue « %1 » ; le programme parle anglais. Langues : %2.</translation>
+        <translation>vesperine&#xa0;: il n&apos;y a pas de langue «&#xa0;%1&#xa0;»&#xa0;; le programme parle anglais. Langues&#xa0;:&#xa0;%2.</translation>
     </message>
     <message>
         <source>Use DIR as the data folder (created from the installed data when missing).</source>
@@ -3624,25 +3648,6 @@
     <message>
         <source>Tarot readings, deck and spread design.</source>
         <translation>Lectures de tarot, conception de jeux et de tirages.</translation>
-    </message>
-</context>
-<context>
-    <name>reading</name>
-    <message>
-        <source>Balance of the Reading</source>
-        <translation>Équilibre de la lecture</translation>
-    </message>
-    <message>
-        <source>Major Arcana: %1 (%2), Minor Arcana: %3 (%4)</source>
-        <translation>Arcanes majeurs : %1 (%2), arcanes mineurs : %3 (%4)</translation>
-    </message>
-    <message>
-        <source>Suits: %1</source>
-        <translation>Couleurs : %1</translation>
-    </message>
-    <message>
-        <source>Reversed: %1 of %2 (%3)</source>
-        <translation>Renversées : %1 sur %2 (%3)</translation>
     </message>
 </context>
 </TS>

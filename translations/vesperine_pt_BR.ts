@@ -38,6 +38,22 @@
         <source>Pentacles</source>
         <translation>Ouros</translation>
     </message>
+    <message>
+        <source>Balance of the Reading</source>
+        <translation>Equilíbrio da leitura</translation>
+    </message>
+    <message>
+        <source>Major Arcana: %1 (%2), Minor Arcana: %3 (%4)</source>
+        <translation>Arcanos maiores: %1 (%2), arcanos menores: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Suits: %1</source>
+        <translation>Naipes: %1</translation>
+    </message>
+    <message>
+        <source>Reversed: %1 of %2 (%3)</source>
+        <translation>Invertidas: %1 de %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>BuiltinSpreads</name>
@@ -554,6 +570,10 @@
     <message>
         <source>Keeps coming up:</source>
         <translation>Cartas que se repetem:</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished">&amp;Arquivo</translation>
     </message>
 </context>
 <context>
@@ -1562,6 +1582,10 @@
     <message>
         <source>&amp;About Software</source>
         <translation>&amp;Sobre o programa</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3624,25 +3648,6 @@
     <message>
         <source>Tarot readings, deck and spread design.</source>
         <translation>Leituras de tarô, criação de baralhos e de tiragens.</translation>
-    </message>
-</context>
-<context>
-    <name>reading</name>
-    <message>
-        <source>Balance of the Reading</source>
-        <translation>Equilíbrio da leitura</translation>
-    </message>
-    <message>
-        <source>Major Arcana: %1 (%2), Minor Arcana: %3 (%4)</source>
-        <translation>Arcanos maiores: %1 (%2), arcanos menores: %3 (%4)</translation>
-    </message>
-    <message>
-        <source>Suits: %1</source>
-        <translation>Naipes: %1</translation>
-    </message>
-    <message>
-        <source>Reversed: %1 of %2 (%3)</source>
-        <translation>Invertidas: %1 de %2 (%3)</translation>
     </message>
 </context>
 </TS>

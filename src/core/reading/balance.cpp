@@ -60,13 +60,12 @@ void balanceBlock(report::Writer &w, const Balance &b)
 {
     if (b.cards == 0)
         return;
-    const auto tr = [](const char *text) { return QCoreApplication::translate("Balance", text); };
     w.align(report::Align::Left);
     w.bold(true);
-    w.insert(report::kLineBreak + tr("Balance of the Reading"));
+    w.insert(report::kLineBreak + QCoreApplication::translate("Balance", "Balance of the Reading"));
     w.bold(false);
     w.insert(report::kLineBreak
-             + tr("Major Arcana: %1 (%2), Minor Arcana: %3 (%4)")
+             + QCoreApplication::translate("Balance", "Major Arcana: %1 (%2), Minor Arcana: %3 (%4)")
                    .arg(b.majors)
                    .arg(share(b.majors, b.cards))
                    .arg(b.minors)
@@ -77,10 +76,10 @@ void balanceBlock(report::Writer &w, const Balance &b)
             suits << QStringLiteral("%1 %2")
                          .arg(kSuits.contains(suit) ? QCoreApplication::translate("Balance", suit.toLatin1().constData()) : suit)
                          .arg(n);
-        w.insert(report::kLineBreak + tr("Suits: %1").arg(suits.join(QStringLiteral(", "))));
+        w.insert(report::kLineBreak + QCoreApplication::translate("Balance", "Suits: %1").arg(suits.join(QStringLiteral(", "))));
     }
     w.insert(report::kLineBreak
-             + tr("Reversed: %1 of %2 (%3)").arg(b.reversed).arg(b.cards).arg(share(b.reversed, b.cards)));
+             + QCoreApplication::translate("Balance", "Reversed: %1 of %2 (%3)").arg(b.reversed).arg(b.cards).arg(share(b.reversed, b.cards)));
     w.insert(report::kLineBreak);
     w.insert(report::kSeparator);
     w.insert(report::kLineBreak);

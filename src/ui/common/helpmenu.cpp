@@ -13,7 +13,7 @@ namespace helpmenu {
 
 QMenu *addHelpMenu(QMenuBar *bar, QWidget *owner, AboutMode mode, const Names &names)
 {
-    QMenu *menu = bar->addMenu(QStringLiteral("&Help"));
+    QMenu *menu = bar->addMenu(QCoreApplication::translate("HelpMenu", "&Help"));
     menu->setObjectName(QStringLiteral("mnuHelp"));
     QAction *a = menu->addAction(QCoreApplication::translate("HelpMenu", "&Online Help"), [] { links::OpenOnlineHelp(); });
     a->setObjectName(QStringLiteral("mnuOnline"));

@@ -130,7 +130,7 @@ CardWindow::CardWindow(QWidget *parent) : QWidget(parent), ui(new Ui::CardWindow
     menubar_ = new QMenuBar(this);
     menubar_->setObjectName(QStringLiteral("menubar"));
     menubar_->hide();
-    QMenu *file = menubar_->addMenu(QStringLiteral("&File"));
+    QMenu *file = menubar_->addMenu(QCoreApplication::translate("CardWindow", "&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     const auto add = [this](QMenu *menu, const char *name, const QString &text, void (CardWindow::*slot)(),
                             const QList<QKeySequence> &keys = {}) {
