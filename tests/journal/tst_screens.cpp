@@ -379,6 +379,34 @@ private slots:
         QVERIFY(child<QTextBrowser>(entry, "rtbReport")->toPlainText().contains("Keltisches Kreuz"));
     }
 
+    // End lists every reading; the pages between are read as they are shown, from the start or counted
+    // back from the end, and each row holds its own reading.
+    void theListGoesToItsEndAndBetween()
+    {
+        TempDataFolder data;
+        journal::Journal j(journal::defaultPath());
+        constexpr int kReadings = 3 * JournalModel::kPage + 50;
+        for (int i = 0; i < kReadings; ++i) {
+            journal::Entry e;
+            e.when = QDateTime(QDate(2026, 1, 1), QTime(9, 0)).addSecs(60 * i);
+            e.question = QString("Question %1").arg(i);
+            QVERIFY(j.add(e));
+        }
+        for (const Qt::SortOrder order : {Qt::DescendingOrder, Qt::AscendingOrder}) {
+            JournalModel model;
+            model.show(&j, {});
+            model.sort(JournalModel::Date, order);
+            QCOMPARE(model.rowCount(), JournalModel::kPage);
+            model.readAll();
+            QCOMPARE(model.rowCount(), kReadings);
+            QVERIFY(!model.hasMore());
+            for (int row : {kReadings - 1, 0, 99, 100, 199, 200, 299, 300, kReadings - 2}) {
+                const int i = order == Qt::DescendingOrder ? kReadings - 1 - row : row;
+                QCOMPARE(model.index(row, JournalModel::Question).data().toString(), QString("Question %1").arg(i));
+            }
+        }
+    }
+
     // The reader's later notes on a reading: follow-ups added, changed and deleted, what came of it,
     // for whom it was and its tags; then found again by them in the journal and on its calendar.
     void followUpsOutcomeTagsAndTheCalendar()

@@ -720,7 +720,7 @@ ImportResult BackupImport::run()
     }
     if (error_.isEmpty() && (!parsed || !tagOk_ || !entriesSeen_))
         error_ = notAnExport();
-    if (error_.isEmpty() && !action.commit())
+    if (error_.isEmpty() && (!journal_.catchUpSearch() || !action.commit()))
         error_ = notWritten();
     if (!error_.isEmpty()) {
         r.error = error_;

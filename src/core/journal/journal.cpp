@@ -107,9 +107,65 @@ const char *const kAddedTables =
     // One card of the day a day: the day, as the user's calendar had it.
     "CREATE TABLE IF NOT EXISTS card_of_day("
     " day TEXT PRIMARY KEY,"
-    " entry_id INTEGER NOT NULL UNIQUE REFERENCES entry(id) ON DELETE CASCADE);";
-const QString kAddedTableNames = QStringLiteral("'entry_detail', 'followup', 'entry_tag', 'entry_pool', 'card_of_day'");
-constexpr int kAddedTableCount = 5;
+    " entry_id INTEGER NOT NULL UNIQUE REFERENCES entry(id) ON DELETE CASCADE);"
+    // The filters' lists and their counts read an index, not every reading.
+    "CREATE INDEX IF NOT EXISTS entry_deck ON entry(deck, spread);"
+    "CREATE INDEX IF NOT EXISTS entry_spread ON entry(spread);"
+    // How often each card came up at each place, kept by the file itself so that statistics read a few
+    // thousand rows however many readings there are, and so that any program writing readings keeps it.
+    // Positions are never changed or deleted but with their reading.
+    "CREATE TABLE IF NOT EXISTS drawn("
+    " deck TEXT NOT NULL,"
+    " spread TEXT NOT NULL,"
+    " number INTEGER NOT NULL,"
+    " title TEXT NOT NULL,"
+    " face_id INTEGER NOT NULL,"
+    " reversed INTEGER NOT NULL,"
+    " n INTEGER NOT NULL,"
+    " PRIMARY KEY(deck, spread, number, title, face_id, reversed)) WITHOUT ROWID;"
+    "CREATE TRIGGER IF NOT EXISTS drawn_add AFTER INSERT ON position BEGIN"
+    " INSERT INTO drawn(deck, spread, number, title, face_id, reversed, n)"
+    " SELECT e.deck, e.spread, NEW.number, NEW.title, NEW.face_id, NEW.reversed, 1 FROM entry e WHERE e.id = NEW.entry_id"
+    " ON CONFLICT DO UPDATE SET n = n + 1;"
+    " END;"
+    "CREATE TRIGGER IF NOT EXISTS drawn_remove BEFORE DELETE ON entry BEGIN"
+    " UPDATE drawn SET n = n - 1 WHERE deck = OLD.deck AND spread = OLD.spread AND (number, title, face_id, reversed) IN"
+    " (SELECT number, title, face_id, reversed FROM position WHERE entry_id = OLD.id);"
+    " DELETE FROM drawn WHERE deck = OLD.deck AND spread = OLD.spread AND n <= 0;"
+    " END;"
+    // Chinese and Japanese text, one character a word (unspacedWords()), so that a word of them is found
+    // anywhere in a run; only readings that have such text have a row.
+    "CREATE VIRTUAL TABLE IF NOT EXISTS entry_unspaced USING fts5(words, tokenize='unicode61 remove_diacritics 2');"
+    // Readings whose search text changed since entry_unspaced was brought up to date: marked by the file
+    // itself, whichever program wrote, and searched the slow way until this program catches up.
+    "CREATE TABLE IF NOT EXISTS search_stale(entry_id INTEGER PRIMARY KEY);"
+    "CREATE TRIGGER IF NOT EXISTS search_stale_entry AFTER INSERT ON entry BEGIN"
+    " INSERT OR IGNORE INTO search_stale VALUES(NEW.id); END;"
+    "CREATE TRIGGER IF NOT EXISTS search_stale_notes AFTER UPDATE OF notes ON entry BEGIN"
+    " INSERT OR IGNORE INTO search_stale VALUES(NEW.id); END;"
+    "CREATE TRIGGER IF NOT EXISTS search_stale_removed AFTER DELETE ON entry BEGIN"
+    " INSERT OR IGNORE INTO search_stale VALUES(OLD.id); END;"
+    "CREATE TRIGGER IF NOT EXISTS search_stale_followup_in AFTER INSERT ON followup BEGIN"
+    " INSERT OR IGNORE INTO search_stale VALUES(NEW.entry_id); END;"
+    "CREATE TRIGGER IF NOT EXISTS search_stale_followup_out AFTER DELETE ON followup BEGIN"
+    " INSERT OR IGNORE INTO search_stale VALUES(OLD.entry_id); END;"
+    "CREATE TRIGGER IF NOT EXISTS search_stale_tag_in AFTER INSERT ON entry_tag BEGIN"
+    " INSERT OR IGNORE INTO search_stale VALUES(NEW.entry_id); END;"
+    "CREATE TRIGGER IF NOT EXISTS search_stale_tag_out AFTER DELETE ON entry_tag BEGIN"
+    " INSERT OR IGNORE INTO search_stale VALUES(OLD.entry_id); END;"
+    "CREATE TRIGGER IF NOT EXISTS search_stale_detail_in AFTER INSERT ON entry_detail BEGIN"
+    " INSERT OR IGNORE INTO search_stale VALUES(NEW.entry_id); END;"
+    "CREATE TRIGGER IF NOT EXISTS search_stale_detail AFTER UPDATE OF querent ON entry_detail BEGIN"
+    " INSERT OR IGNORE INTO search_stale VALUES(NEW.entry_id); END;";
+const QString kAddedTableNames = QStringLiteral(
+    "'entry_detail', 'followup', 'entry_tag', 'entry_pool', 'card_of_day', 'drawn', 'entry_unspaced', 'search_stale'");
+constexpr int kAddedTableCount = 8;
+// Filled once, when the tables that keep them are made for a journal of an earlier version.
+const char *const kFillDrawn =
+    "INSERT INTO drawn(deck, spread, number, title, face_id, reversed, n)"
+    " SELECT e.deck, e.spread, p.number, p.title, p.face_id, p.reversed, count(*)"
+    " FROM position p JOIN entry e ON e.id = p.entry_id GROUP BY 1, 2, 3, 4, 5, 6";
+const char *const kFillStale = "INSERT OR IGNORE INTO search_stale SELECT id FROM entry";
 
 QString keyOf(const QString &name) { return name.toCaseFolded(); }
 
@@ -134,32 +190,81 @@ bool unspaced(const QString &word)
     return word.contains(cjk);
 }
 
+// Text as entry_unspaced keeps it, and a word of such text as it is looked for there: every Chinese or
+// Japanese character a word of its own, so that a phrase of them matches anywhere inside a run.
+QString spacedOut(const QString &text)
+{
+    static const QRegularExpression cjk(QStringLiteral("([\\p{Han}\\p{Hiragana}\\p{Katakana}])"));
+    return QString(text).replace(cjk, QStringLiteral(" \\1 "));
+}
+
 // The WHERE clause and its values for a filter over `entry e`.
 struct Where {
     QString sql;
     QVariantList values;
 };
 
+QStringList searchWords(const QString &search)
+{
+    static const QRegularExpression wordBreak(QStringLiteral("[^\\p{L}\\p{N}]+"));
+    return search.split(wordBreak, Qt::SkipEmptyParts);
+}
+
+// The words of a search as one query of entry_text: each matches as a prefix, so the list narrows while
+// the user types; quoting keeps FTS5's query syntax out of the user's hands.
+QString spacedQuery(const QStringList &words)
+{
+    QStringList terms;
+    for (const QString &word : words)
+        terms << QLatin1Char('"') + word + QStringLiteral("\"*");
+    return terms.join(QLatin1Char(' '));
+}
+
+// Whether the filter asks for no more than words, a deck and a spread.
+bool wordsDeckAndSpreadOnly(const Filter &f)
+{
+    return f.card.isEmpty() && !f.from.isValid() && !f.to.isValid() && f.tag.isEmpty() && f.querent.isEmpty();
+}
+
+// Whether the filter asks for no more than a deck and a spread, which the counts kept in `drawn` answer.
+bool deckAndSpreadOnly(const Filter &f) { return searchWords(f.search).isEmpty() && wordsDeckAndSpreadOnly(f); }
+
+// The conditions on `drawn d` for such a filter.
+Where drawnWhere(const Filter &f)
+{
+    Where w{QStringLiteral("1"), {}};
+    if (!f.deck.isEmpty()) {
+        w.sql += QStringLiteral(" AND d.deck = ?");
+        w.values << f.deck;
+    }
+    if (!f.spread.isEmpty()) {
+        w.sql += QStringLiteral(" AND d.spread = ?");
+        w.values << f.spread;
+    }
+    return w;
+}
+
 Where whereOf(const Filter &f)
 {
     QStringList parts;
     Where w;
-    // Each word matches as a prefix, so the list narrows while the user types; quoting keeps FTS5's
-    // query syntax out of the user's hands.
-    static const QRegularExpression wordBreak(QStringLiteral("[^\\p{L}\\p{N}]+"));
-    QStringList terms;
-    for (const QString &word : f.search.split(wordBreak, Qt::SkipEmptyParts)) {
+    QStringList spaced;
+    for (const QString &word : searchWords(f.search)) {
         if (unspaced(word)) {
-            parts << QStringLiteral("e.id IN (SELECT rowid FROM entry_text"
-                                    " WHERE instr(question || char(10) || notes || char(10) || cards, ?) > 0)");
-            w.values << word;
+            // Readings whose text changed since the index was brought up to date are read as they are.
+            parts << QStringLiteral(
+                "e.id IN (SELECT rowid FROM entry_unspaced WHERE entry_unspaced MATCH ?"
+                " AND rowid NOT IN (SELECT entry_id FROM search_stale)"
+                " UNION ALL SELECT t.rowid FROM search_stale s JOIN entry_text t ON t.rowid = s.entry_id"
+                " WHERE instr(t.question || char(10) || t.notes || char(10) || t.cards, ?) > 0)");
+            w.values << QLatin1Char('"') + spacedOut(word).simplified() + QLatin1Char('"') << word;
         } else {
-            terms << QLatin1Char('"') + word + QStringLiteral("\"*");
+            spaced << word;
         }
     }
-    if (!terms.isEmpty()) {
+    if (!spaced.isEmpty()) {
         parts << QStringLiteral("e.id IN (SELECT rowid FROM entry_text WHERE entry_text MATCH ?)");
-        w.values << terms.join(QLatin1Char(' '));
+        w.values << spacedQuery(spaced);
     }
     if (!f.deck.isEmpty()) {
         parts << QStringLiteral("e.deck = ?");
@@ -502,12 +607,25 @@ Trouble Journal::migrate()
                                  + kAddedTableNames + QStringLiteral(")"));
         if (!added.next())
             return failedWith(added.fault());
-        if (added.integer(0) == kAddedTableCount)
+        if (added.integer(0) == kAddedTableCount) {
+            catchUpSearch();
             return Trouble::None;
+        }
     }
     store::Transaction step(cn_);
-    if (!step.isActive() || !cn_.exec(QString::fromUtf8(kAddedTables)) || !step.commit())
+    if (!step.isActive())
         return failedWith(cn_.takeFault());
+    const auto missing = [this](const char *table) {
+        Statement st(cn_, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?"),
+                     {QString::fromLatin1(table)});
+        return !st.next();
+    };
+    const bool fillDrawn = missing("drawn");
+    const bool fillStale = missing("search_stale");
+    if (!cn_.exec(QString::fromUtf8(kAddedTables)) || (fillDrawn && !cn_.exec(QString::fromUtf8(kFillDrawn)))
+        || (fillStale && !cn_.exec(QString::fromUtf8(kFillStale))) || !step.commit())
+        return failedWith(cn_.takeFault());
+    catchUpSearch();
     return Trouble::None;
 }
 
@@ -547,7 +665,7 @@ qint64 Journal::add(Entry e)
     if (present.next())
         return present.integer(0);
     const qint64 id = insert(e);
-    return id && action.commit() ? id : 0;
+    return id && catchUpSearch() && action.commit() ? id : 0;
 }
 
 qint64 Journal::insert(const Entry &e)
@@ -696,7 +814,7 @@ bool Journal::change(qint64 id, const std::function<bool()> &write)
     if (!action.isActive())
         return false;
     Statement present(cn_, QStringLiteral("SELECT 1 FROM entry WHERE id = ?"), {id});
-    return present.next() && write() && reindexNotes(id) && action.commit();
+    return present.next() && write() && reindexNotes(id) && catchUpSearch() && action.commit();
 }
 
 bool Journal::writeFollowUps(qint64 id, const QList<FollowUp> &followUps)
@@ -744,6 +862,35 @@ bool Journal::reindexNotes(qint64 id)
     return text.run();
 }
 
+bool Journal::catchUpSearch()
+{
+    {
+        Statement any(cn_, QStringLiteral("SELECT 1 FROM search_stale LIMIT 1"));
+        if (!any.next())
+            return any.isValid() && any.errorCode() == 0;
+    }
+    store::Transaction step(cn_);
+    if (!step.isActive())
+        return false;
+    Statement stale(cn_, QStringLiteral("SELECT s.entry_id, t.question || char(10) || t.notes || char(10) || t.cards"
+                                        " FROM search_stale s LEFT JOIN entry_text t ON t.rowid = s.entry_id"));
+    while (stale.next()) {
+        const qint64 id = stale.integer(0);
+        const QString text = stale.text(1);
+        Statement clear(cn_, QStringLiteral("DELETE FROM entry_unspaced WHERE rowid = ?"), {id});
+        if (!clear.run())
+            return false;
+        if (unspaced(text)) {
+            Statement row(cn_, QStringLiteral("INSERT INTO entry_unspaced(rowid, words) VALUES(?,?)"),
+                          {id, spacedOut(text)});
+            if (!row.run())
+                return false;
+        }
+    }
+    Statement done(cn_, QStringLiteral("DELETE FROM search_stale"));
+    return stale.isValid() && stale.errorCode() == 0 && done.run() && step.commit();
+}
+
 bool Journal::remove(qint64 id)
 {
     store::Transaction action(cn_);
@@ -756,13 +903,16 @@ bool Journal::remove(qint64 id)
     // Faces no other reading shows go with it.
     Statement faces(cn_, QStringLiteral("DELETE FROM face WHERE NOT EXISTS"
                                         " (SELECT 1 FROM position p WHERE p.face_id = face.id)"));
-    return text.run() && faces.run() && action.commit();
+    return text.run() && faces.run() && catchUpSearch() && action.commit();
 }
 
-QList<Summary> Journal::list(const Filter &filter, int offset, int limit, Sort sort) const
+QList<Summary> Journal::list(const Filter &filter, int offset, int limit, Sort sort, From end) const
 {
     const Where w = whereOf(filter);
-    const QString direction = sort.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+    // From the end: every part of the order turned round, and what it reads turned back.
+    const bool back = end == From::End;
+    const QString direction = sort.descending != back ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+    const QString ties = back ? QStringLiteral(", e.cast_at ASC, e.id ASC") : QStringLiteral(", e.cast_at DESC, e.id DESC");
     QString order;
     switch (sort.key) {
     case SortKey::Date: break;
@@ -775,20 +925,34 @@ QList<Summary> Journal::list(const Filter &filter, int offset, int limit, Sort s
     // The date (and the id, for readings of the same moment) settles every tie, so pages follow each
     // other whatever the order.
     order = order.isEmpty() ? QStringLiteral("e.cast_at%1, e.id%1").arg(direction)
-                            : order + direction + QStringLiteral(", e.cast_at DESC, e.id DESC");
+                            : order + direction + ties;
+    // Words found in most readings would be sorted all of them by date; walking the dates, newest
+    // first, and taking what the words find stops at the page, and costs little when they find few.
+    const QString from = sort.key == SortKey::Date && !searchWords(filter.search).isEmpty()
+                             ? QStringLiteral(" FROM entry e INDEXED BY entry_when WHERE ")
+                             : QStringLiteral(" FROM entry e WHERE ");
     QList<Summary> out;
     Statement st(cn_,
-                 QStringLiteral("SELECT e.id, e.cast_at, e.spread, e.deck, e.question, e.first_cards, e.cast_way"
-                                " FROM entry e WHERE ")
+                 QStringLiteral("SELECT e.id, e.cast_at, e.spread, e.deck, e.question, e.first_cards, e.cast_way")
+                     + from
                      + w.sql + QStringLiteral(" ORDER BY ") + order + QStringLiteral(" LIMIT ? OFFSET ?"),
                  w.values + QVariantList{limit, offset});
     while (st.next())
         out << Summary{st.integer(0), timeFrom(st.text(1)), st.text(2), st.text(3), st.text(4), st.text(5), st.text(6)};
+    if (back)
+        std::reverse(out.begin(), out.end());
     return out;
 }
 
 int Journal::count(const Filter &filter) const
 {
+    // Words alone are counted in their index, which holds a row for every reading.
+    const QStringList words = searchWords(filter.search);
+    if (!words.isEmpty() && std::none_of(words.cbegin(), words.cend(), unspaced) && wordsDeckAndSpreadOnly(filter)
+        && filter.deck.isEmpty() && filter.spread.isEmpty()) {
+        Statement st(cn_, QStringLiteral("SELECT count(*) FROM entry_text WHERE entry_text MATCH ?"), {spacedQuery(words)});
+        return st.next() ? int(st.integer(0)) : 0;
+    }
     const Where w = whereOf(filter);
     Statement st(cn_, QStringLiteral("SELECT count(*) FROM entry e WHERE ") + w.sql, w.values);
     return st.next() ? int(st.integer(0)) : 0;
@@ -843,17 +1007,22 @@ Statistics Journal::statistics(const Filter &filter, int mostDrawn) const
     Statistics s;
     const Where w = whereOf(filter);
     s.readings = count(filter);
-    // One pass over the positions, counted by the card as it was shown (a few hundred of them), and
-    // summed up here: a journal of any size is read once.
-    const QString among = w.values.isEmpty()
-                              ? QString()
-                              : QStringLiteral(" WHERE p.entry_id IN (SELECT e.id FROM entry e WHERE ") + w.sql
-                                    + QStringLiteral(")");
+    // Counted by the card as it was shown (a few hundred of them), and summed up here: from the counts the
+    // journal keeps when the filter asks for a deck or a spread at most, else in one pass over the
+    // positions of the readings it finds.
+    const Where kept = drawnWhere(filter);
+    const bool fromKept = deckAndSpreadOnly(filter);
+    const QString counts =
+        fromKept ? QStringLiteral("SELECT d.face_id, sum(d.n) AS n, sum(d.n * d.reversed) AS r FROM drawn d WHERE ")
+                       + kept.sql
+                 : QStringLiteral("SELECT p.face_id, count(*) AS n, sum(p.reversed) AS r FROM position p"
+                                  " WHERE p.entry_id IN (SELECT e.id FROM entry e WHERE ")
+                       + w.sql + QStringLiteral(") GROUP BY p.face_id");
     Statement faces(cn_,
-                    QStringLiteral("SELECT f.card, f.suit, f.major, g.n, g.r FROM (SELECT p.face_id, count(*) AS n,"
-                                   " sum(p.reversed) AS r FROM position p")
-                        + among + QStringLiteral(" GROUP BY p.face_id) g JOIN face f ON f.id = g.face_id"),
-                    w.values);
+                    QStringLiteral("SELECT f.card, f.suit, f.major, g.n, g.r FROM (") + counts
+                        + (fromKept ? QStringLiteral(" GROUP BY d.face_id") : QString())
+                        + QStringLiteral(") g JOIN face f ON f.id = g.face_id"),
+                    fromKept ? kept.values : w.values);
     QHash<QString, int> cards, suits;
     int major = 0, minor = 0;
     while (faces.next()) {
@@ -891,9 +1060,7 @@ Statistics Journal::statistics(const Filter &filter, int mostDrawn) const
 QList<QPair<int, QString>> Journal::positionsOf(const QString &spread) const
 {
     QList<QPair<int, QString>> out;
-    Statement st(cn_,
-                 QStringLiteral("SELECT p.number, max(p.title) FROM position p JOIN entry e ON e.id = p.entry_id"
-                                " WHERE e.spread = ? GROUP BY p.number ORDER BY p.number"),
+    Statement st(cn_, QStringLiteral("SELECT number, max(title) FROM drawn WHERE spread = ? GROUP BY number ORDER BY number"),
                  {spread});
     while (st.next())
         out << qMakePair(int(st.integer(0)), st.text(1));
@@ -902,6 +1069,14 @@ QList<QPair<int, QString>> Journal::positionsOf(const QString &spread) const
 
 Counts Journal::cardsAt(const Filter &filter, const QString &spread, int number) const
 {
+    if (deckAndSpreadOnly(filter)) {
+        const Where kept = drawnWhere(filter);
+        Statement st(cn_,
+                     QStringLiteral("SELECT f.card, sum(d.n) FROM drawn d JOIN face f ON f.id = d.face_id WHERE ")
+                         + kept.sql + QStringLiteral(" AND d.spread = ? AND d.number = ? GROUP BY f.card ORDER BY 2 DESC, 1"),
+                     kept.values + QVariantList{spread, number});
+        return counted(st);
+    }
     const Where w = whereOf(filter);
     Statement st(cn_,
                  QStringLiteral("SELECT f.card, count(*) FROM position p JOIN face f ON f.id = p.face_id"

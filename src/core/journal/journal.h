@@ -115,8 +115,7 @@ struct Filter {
 };
 
 // The order of the list: by one of its columns, readings alike in it by date, newest first.
-// In the order of the journal list's columns.
-enum class SortKey { Date, Cast, Spread, Deck, Question, FirstCards };
+enum class SortKey { Date, Spread, Deck, Question, FirstCards, Cast };
 struct Sort {
     SortKey key = SortKey::Date;
     bool descending = true;
@@ -179,8 +178,10 @@ public:
     bool setNotes(qint64 id, const QString &notes, const QString &querent, const QStringList &tags);
     bool remove(qint64 id);
 
-    // Newest first unless `sort` says otherwise.
-    QList<Summary> list(const Filter &filter, int offset, int limit, Sort sort = {}) const;
+    // Newest first unless `sort` says otherwise. From the end, `offset` counts back from the last
+    // reading the filter finds, and the readings come in the same order.
+    enum class From { Start, End };
+    QList<Summary> list(const Filter &filter, int offset, int limit, Sort sort = {}, From from = From::Start) const;
     int count(const Filter &filter) const;
     // The values the filters offer.
     QStringList decks() const;
@@ -224,6 +225,9 @@ private:
     // Runs `write` on entry `id` in one transaction and brings the search text of the entry up to date.
     bool change(qint64 id, const std::function<bool()> &write);
     bool reindexNotes(qint64 id);
+    // Brings the index of Chinese and Japanese words up to date with the readings whose search text
+    // changed, inside the caller's transaction when there is one.
+    bool catchUpSearch();
     // An entry's rows in the tables added for the insight features.
     bool insertAfterSchema(qint64 id, const Entry &entry);
     void readAfterSchema(Entry &entry) const;

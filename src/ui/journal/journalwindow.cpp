@@ -84,18 +84,50 @@ journal::Trouble JournalModel::list(journal::Journal *journal, const journal::Fi
     beginResetModel();
     journal_ = journal;
     filter_ = filter;
-    rows_ = rows;
+    pages_ = {{0, rows}};
+    listed_ = int(rows.size());
     total_ = total;
     stalled_ = false;
     endResetModel();
     return journal::Trouble::None;
 }
 
+const journal::Summary *JournalModel::summary(int row) const
+{
+    if (row < 0 || row >= listed_)
+        return nullptr;
+    const int page = row / kPage;
+    auto it = pages_.find(page);
+    if (it == pages_.end()) {
+        if (stalled_ || !journal_)
+            return nullptr;
+        // A page in the later half is read counted back from the end, which reads fewer readings.
+        const int start = page * kPage;
+        const int count = std::min(kPage, total_ - start);
+        const int fromEnd = total_ - start - count;
+        const QList<journal::Summary> rows =
+            fromEnd < start ? journal_->list(filter_, fromEnd, count, sort_, journal::Journal::From::End)
+                            : journal_->list(filter_, start, count, sort_);
+        if (rows.size() != count)
+            return nullptr;
+        it = pages_.insert(page, rows);
+    }
+    const int at = row - page * kPage;
+    return at < it->size() ? &it->at(at) : nullptr;
+}
+
+qint64 JournalModel::idAt(int row) const
+{
+    const journal::Summary *s = summary(row);
+    return s ? s->id : 0;
+}
+
 QVariant JournalModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_.size())
+    const journal::Summary *row = index.isValid() ? summary(index.row()) : nullptr;
+    if (!row)
         return {};
-    const journal::Summary &s = rows_[index.row()];
+    const journal::Summary &s = *row;
     if (role == Qt::UserRole)
         return s.id;
     // How the cards were chosen, in words, for a screen reader and a pointer resting on it.
@@ -124,31 +156,43 @@ QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int 
 
 void JournalModel::sort(int column, Qt::SortOrder order)
 {
-    sort_ = journal::Sort{journal::SortKey(column), order == Qt::DescendingOrder};
+    static const journal::SortKey keys[] = {journal::SortKey::Date, journal::SortKey::Cast, journal::SortKey::Spread,
+                                            journal::SortKey::Deck, journal::SortKey::Question,
+                                            journal::SortKey::FirstCards};
+    static_assert(std::size(keys) == ColumnCount);
+    if (column < 0 || column >= ColumnCount)
+        return;
+    sort_ = journal::Sort{keys[column], order == Qt::DescendingOrder};
     // The same readings in another order: counted already.
     if (journal_)
         list(journal_, filter_, true);
 }
 
-bool JournalModel::hasMore() const { return !stalled_ && journal_ && rows_.size() < total_; }
+bool JournalModel::hasMore() const { return !stalled_ && journal_ && listed_ < total_; }
 
 void JournalModel::read(int count)
 {
     if (!hasMore() || count <= 0)
         return;
+    // The last row to be listed is read first: a page that cannot be read lists nothing.
+    const int last = std::min(total_, listed_ + count) - 1;
+    const int listed = listed_;
+    listed_ = last + 1;
     journal_->takeTrouble();
-    const QList<journal::Summary> more = journal_->list(filter_, int(rows_.size()), count, sort_);
+    const bool read = summary(last) != nullptr && summary(listed) != nullptr;
+    listed_ = listed;
     if (const journal::Trouble trouble = journal_->takeTrouble(); journal::passes(trouble)) {
         stalled_ = true;
         emit readFailed(trouble);
         return;
     }
-    if (more.isEmpty()) {
-        total_ = int(rows_.size());
+    if (!read) {
+        // Fewer readings than counted: readings were deleted meanwhile.
+        total_ = listed_;
         return;
     }
-    beginInsertRows({}, int(rows_.size()), int(rows_.size() + more.size() - 1));
-    rows_ += more;
+    beginInsertRows({}, listed_, last);
+    listed_ = last + 1;
     endInsertRows();
 }
 

@@ -4,6 +4,7 @@
 #include "ui/common/nav.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QMainWindow>
 
 #include <functional>
@@ -20,7 +21,8 @@ class QTreeView;
 
 // The journal's entries, newest first unless sorted by another column, read a page at a time as the
 // list scrolls. Pages are read when asked for, never by the view's own layout, so that showing what a
-// filter finds reads one page.
+// filter finds reads one page. Going to the end lists every reading but reads only the pages shown,
+// those near the end counted back from it.
 class JournalModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -32,13 +34,13 @@ public:
     // rows shown stay as they were, and the trouble is given.
     journal::Trouble show(journal::Journal *journal, const journal::Filter &filter);
     int total() const { return total_; }
-    qint64 idAt(int row) const { return row >= 0 && row < rows_.size() ? rows_[row].id : 0; }
-    // Whether readings the filter finds are not read yet; reads the next page of them, or all of them.
+    qint64 idAt(int row) const;
+    // Whether readings the filter finds are not listed yet; lists the next page of them, or all of them.
     bool hasMore() const;
     void readMore() { read(kPage); }
-    void readAll() { read(total_ - int(rows_.size())); }
+    void readAll() { read(total_ - listed_); }
 
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : listed_; }
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : ColumnCount; }
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
@@ -51,11 +53,14 @@ signals:
 private:
     journal::Trouble list(journal::Journal *journal, const journal::Filter &filter, bool sameReadings);
     void read(int count);
+    // The reading of a listed row, its page read when it is not yet; nullptr when it cannot be read.
+    const journal::Summary *summary(int row) const;
 
     journal::Journal *journal_ = nullptr;
     journal::Filter filter_;
     journal::Sort sort_;
-    QList<journal::Summary> rows_;
+    mutable QHash<int, QList<journal::Summary>> pages_;
+    int listed_ = 0;
     int total_ = 0;
     bool stalled_ = false;
 };

@@ -212,6 +212,7 @@ private slots:
         QTest::newRow("question, empty first, case aside") << int(SortKey::Question) << false
                                                           << QStringList{"d", "b", "c", "a"};
         QTest::newRow("first cards") << int(SortKey::FirstCards) << false << QStringList{"d", "b", "a", "c"};
+        QTest::newRow("cast, ties newest first") << int(SortKey::Cast) << false << QStringList{"d", "c", "b", "a"};
     }
     void everyColumnSortsWithTiesByDate()
     {
@@ -228,6 +229,11 @@ private slots:
             for (const journal::Summary &s : j.list({}, offset, 3, sort))
                 paged << j.entry(s.id).value_or(journal::Entry()).key;
         QCOMPARE(paged, keys);
+        // Counted back from the end, in the same order.
+        QStringList fromEnd;
+        for (const journal::Summary &s : j.list({}, 1, 2, sort, journal::Journal::From::End))
+            fromEnd << j.entry(s.id).value_or(journal::Entry()).key;
+        QCOMPARE(fromEnd, keys.mid(1, 2));
     }
 
     // Chinese and Japanese words are not spaced, so a word is found inside a longer run of them.
@@ -296,6 +302,106 @@ private slots:
         QCOMPARE(r.cards, 4);
         QCOMPARE(r.reversed, 2);
         QCOMPARE(j.cardsAt(rider, "Three Cards", 1), (journal::Counts{{"The Fool", 1}}));
+    }
+
+    // Statistics of a deck and a spread come from counts the file keeps; they must agree with the same
+    // statistics counted from the readings (a date filter that leaves none out takes that road) after
+    // each way the readings change, by this program or another, and in a journal that had no counts.
+    void keptCountsAgreeWithTheReadings()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("journal.vsq");
+        const auto agree = [&path](int readings) {
+            journal::Journal j(path);
+            QCOMPARE(j.count({}), readings);
+            for (const auto &[deck, spread] : {std::pair{"", ""}, {"Rider", ""}, {"", "Three Cards"}, {"Moon Deck", "One Card"}}) {
+                journal::Filter kept;
+                kept.deck = deck;
+                kept.spread = spread;
+                journal::Filter counted = kept;
+                counted.from = QDate(2000, 1, 1);
+                const journal::Statistics a = j.statistics(kept), b = j.statistics(counted);
+                QCOMPARE(a.readings, b.readings);
+                QCOMPARE(a.cards, b.cards);
+                QCOMPARE(a.reversed, b.reversed);
+                QCOMPARE(a.mostDrawn, b.mostDrawn);
+                QCOMPARE(a.suits, b.suits);
+                QCOMPARE(a.arcana, b.arcana);
+                for (int number : {1, 2, 3})
+                    QCOMPARE(j.cardsAt(kept, "Three Cards", number), j.cardsAt(counted, "Three Cards", number));
+            }
+        };
+        {
+            journal::Journal j(path);
+            fillKnown(j);
+        }
+        agree(4);
+        QCOMPARE(journal::Journal(path).statistics({}).cards, 8);
+        {
+            journal::Journal j(path);
+            QVERIFY(j.remove(j.list({}, 3, 1).first().id)); // "a", three cards
+        }
+        agree(3);
+        QCOMPARE(journal::Journal(path).statistics({}).cards, 5);
+        QCOMPARE(journal::Journal(path).positionsOf("Three Cards"),
+                 (QList<QPair<int, QString>>{{1, "Position 1"}, {2, "Position 2"}, {3, "Position 3"}}));
+        // Another program deletes a reading.
+        QVERIFY(runSql(path, "PRAGMA foreign_keys=ON; DELETE FROM entry WHERE key = 'c'"));
+        agree(2);
+        QVERIFY(journal::Journal(path).positionsOf("Three Cards").isEmpty());
+        {
+            journal::Journal source(dir.filePath("source.vsq"));
+            fillKnown(source);
+            journal::Journal j(path);
+            QCOMPARE(journal::importBackup(j, backupOf(source)).added, 2);
+        }
+        agree(4);
+        // A journal from before the counts.
+        QVERIFY(runSql(path, "DROP TRIGGER drawn_add; DROP TRIGGER drawn_remove; DROP TABLE drawn"));
+        agree(4);
+        QCOMPARE(sqlValue(path, "SELECT sum(n) FROM drawn"), QString("8"));
+    }
+
+    // Chinese and Japanese words come from an index of their own, kept up to date with every change,
+    // including those of a program that does not know it.
+    void unspacedWordsAreFoundWhoeverWroteThem()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("journal.vsq");
+        const auto found = [&path](const char *word) {
+            return keysOf(journal::Journal(path), journal::Filter{QString::fromUtf8(word), {}, {}, {}, {}, {}});
+        };
+        qint64 id = 0;
+        {
+            journal::Journal j(path);
+            id = j.add(reading("work", "2026-01-01T10:00:00", "Rider", "One Card", QString::fromUtf8("仕事"),
+                               {card(1, "The Fool", true, false)}));
+            QVERIFY(id);
+            QVERIFY(j.setTags(id, {QString::fromUtf8("東京")}));
+        }
+        QCOMPARE(found("京"), QStringList{"work"});
+        QCOMPARE(sqlValue(path, "SELECT count(*) FROM search_stale"), QString("0"));
+        // Another program keeps a reading and changes the notes of one (the search text with them) while
+        // this one has the journal open.
+        journal::Journal open(path);
+        QVERIFY(runSql(path, QString::fromUtf8(
+                                 "INSERT INTO entry(id, key, cast_at, question) VALUES(50, 'other', '2026-02-01T10:00:00.000Z', '猫の事');"
+                                 "INSERT INTO entry_text(rowid, question, notes, cards) VALUES(50, '猫の事', '', '');"
+                                 "DELETE FROM entry_tag WHERE entry_id = %1;"
+                                 "UPDATE entry_text SET notes = '' WHERE rowid = %1;")
+                                 .arg(id)));
+        QCOMPARE(keysOf(open, journal::Filter{QString::fromUtf8("事"), {}, {}, {}, {}, {}}), (QStringList{"other", "work"}));
+        QVERIFY(keysOf(open, journal::Filter{QString::fromUtf8("東京"), {}, {}, {}, {}, {}}).isEmpty());
+        QVERIFY(open.setNotes(id, QString::fromUtf8("良い")));
+        QCOMPARE(sqlValue(path, "SELECT count(*) FROM search_stale"), QString("0"));
+        QCOMPARE(found("事"), (QStringList{"other", "work"}));
+        QCOMPARE(found("猫の"), QStringList{"other"});
+        QCOMPARE(found("良"), QStringList{"work"});
+        QVERIFY(found("京").isEmpty());
+        // A journal from before the index.
+        QVERIFY(runSql(path, "DROP TABLE entry_unspaced; DROP TABLE search_stale"));
+        QCOMPARE(found("事"), (QStringList{"other", "work"}));
+        QCOMPARE(sqlValue(path, "SELECT count(*) FROM entry_unspaced"), QString("2"));
     }
 
     void suitComesFromTheName_data()
