@@ -382,12 +382,6 @@ private slots:
             }
         }
         QVERIFY2(inEnglish.isEmpty(), qPrintable(QStringLiteral("left in English: ") + inEnglish.join(QStringLiteral(", "))));
-        // Known to want room they do not get yet: wrapped hints in a grid that does not grow to their
-        // height, and buttons of the designer's panel sized for English. A row that passes fails here.
-        static const QSet<QString> known{"en SpreadLibrary", "de SpreadLibrary", "es SpreadLibrary", "fr SpreadLibrary",
-                                         "pt_BR SpreadLibrary", "de FrameWindow", "fr FrameWindow"};
-        if (known.contains(QString::fromLatin1(QTest::currentDataTag())))
-            QEXPECT_FAIL(QTest::currentDataTag(), "not yet given its room", Continue);
         QVERIFY2(cramped.isEmpty(), qPrintable(QStringLiteral("cut short: ") + cramped.join(QStringLiteral(", "))));
     }
 
