@@ -2098,17 +2098,17 @@
         <translation>Karten an dieser Position</translation>
     </message>
     <message numerus="yes">
-        <source>&lt;b&gt;%n&lt;/b&gt; reading(s),</source>
+        <source>&lt;b&gt;%Ln&lt;/b&gt; reading(s),</source>
         <translation>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; Deutung,</numerusform>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; Deutungen,</numerusform>
+            <numerusform>&lt;b&gt;%Ln&lt;/b&gt; Deutung,</numerusform>
+            <numerusform>&lt;b&gt;%Ln&lt;/b&gt; Deutungen,</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>&lt;b&gt;%n&lt;/b&gt; card(s) drawn;</source>
+        <source>&lt;b&gt;%Ln&lt;/b&gt; card(s) drawn;</source>
         <translation>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; Karte gezogen;</numerusform>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; Karten gezogen;</numerusform>
+            <numerusform>&lt;b&gt;%Ln&lt;/b&gt; Karte gezogen;</numerusform>
+            <numerusform>&lt;b&gt;%Ln&lt;/b&gt; Karten gezogen;</numerusform>
         </translation>
     </message>
     <message>
@@ -2291,10 +2291,10 @@
         <translation>S&amp;chließen</translation>
     </message>
     <message numerus="yes">
-        <source>%n reading(s)</source>
+        <source>%Ln reading(s)</source>
         <translation>
-            <numerusform>%n Deutung</numerusform>
-            <numerusform>%n Deutungen</numerusform>
+            <numerusform>%Ln Deutung</numerusform>
+            <numerusform>%Ln Deutungen</numerusform>
         </translation>
     </message>
     <message>
@@ -2338,10 +2338,10 @@
         <translation>Der Tagebuch-Export konnte nicht geschrieben werden.</translation>
     </message>
     <message numerus="yes">
-        <source>%n reading(s) were exported.</source>
+        <source>%Ln reading(s) were exported.</source>
         <translation>
-            <numerusform>%n Deutung wurde exportiert.</numerusform>
-            <numerusform>%n Deutungen wurden exportiert.</numerusform>
+            <numerusform>%Ln Deutung wurde exportiert.</numerusform>
+            <numerusform>%Ln Deutungen wurden exportiert.</numerusform>
         </translation>
     </message>
     <message>
@@ -2353,24 +2353,24 @@
         <translation>Tagebuch-Export (*.zip *.json);;Alle Dateien (*)</translation>
     </message>
     <message numerus="yes">
-        <source>%n reading(s) were added;</source>
+        <source>%Ln reading(s) were added;</source>
         <translation>
-            <numerusform>%n Deutung wurde hinzugefügt;</numerusform>
-            <numerusform>%n Deutungen wurden hinzugefügt;</numerusform>
+            <numerusform>%Ln Deutung wurde hinzugefügt;</numerusform>
+            <numerusform>%Ln Deutungen wurden hinzugefügt;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n were already in the journal.</source>
+        <source>%Ln were already in the journal.</source>
         <translation>
-            <numerusform>%n war bereits im Tagebuch.</numerusform>
-            <numerusform>%n waren bereits im Tagebuch.</numerusform>
+            <numerusform>%Ln war bereits im Tagebuch.</numerusform>
+            <numerusform>%Ln waren bereits im Tagebuch.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reading(s) of &quot;%1&quot; were refused:</source>
+        <source>%Ln reading(s) of &quot;%1&quot; were refused:</source>
         <translation>
-            <numerusform>%n Deutung aus „%1“ wurde abgelehnt:</numerusform>
-            <numerusform>%n Deutungen aus „%1“ wurden abgelehnt:</numerusform>
+            <numerusform>%Ln Deutung aus „%1“ wurde abgelehnt:</numerusform>
+            <numerusform>%Ln Deutungen aus „%1“ wurden abgelehnt:</numerusform>
         </translation>
     </message>
 </context>

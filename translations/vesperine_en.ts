@@ -21,55 +21,55 @@
 <context>
     <name>JournalStatistics</name>
     <message numerus="yes">
-        <source>&lt;b&gt;%n&lt;/b&gt; reading(s),</source>
+        <source>&lt;b&gt;%Ln&lt;/b&gt; reading(s),</source>
         <translation>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; reading,</numerusform>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; readings,</numerusform>
+            <numerusform>&lt;b&gt;%Ln&lt;/b&gt; reading,</numerusform>
+            <numerusform>&lt;b&gt;%Ln&lt;/b&gt; readings,</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>&lt;b&gt;%n&lt;/b&gt; card(s) drawn;</source>
+        <source>&lt;b&gt;%Ln&lt;/b&gt; card(s) drawn;</source>
         <translation>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; card drawn;</numerusform>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; cards drawn;</numerusform>
+            <numerusform>&lt;b&gt;%Ln&lt;/b&gt; card drawn;</numerusform>
+            <numerusform>&lt;b&gt;%Ln&lt;/b&gt; cards drawn;</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>JournalWindow</name>
     <message numerus="yes">
-        <source>%n reading(s)</source>
+        <source>%Ln reading(s)</source>
         <translation>
-            <numerusform>%n reading</numerusform>
-            <numerusform>%n readings</numerusform>
+            <numerusform>%Ln reading</numerusform>
+            <numerusform>%Ln readings</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reading(s) were exported.</source>
+        <source>%Ln reading(s) were exported.</source>
         <translation>
-            <numerusform>%n reading was exported.</numerusform>
-            <numerusform>%n readings were exported.</numerusform>
+            <numerusform>%Ln reading was exported.</numerusform>
+            <numerusform>%Ln readings were exported.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reading(s) were added;</source>
+        <source>%Ln reading(s) were added;</source>
         <translation>
-            <numerusform>%n reading was added;</numerusform>
-            <numerusform>%n readings were added;</numerusform>
+            <numerusform>%Ln reading was added;</numerusform>
+            <numerusform>%Ln readings were added;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n were already in the journal.</source>
+        <source>%Ln were already in the journal.</source>
         <translation>
-            <numerusform>%n was already in the journal.</numerusform>
-            <numerusform>%n were already in the journal.</numerusform>
+            <numerusform>%Ln was already in the journal.</numerusform>
+            <numerusform>%Ln were already in the journal.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reading(s) of &quot;%1&quot; were refused:</source>
+        <source>%Ln reading(s) of &quot;%1&quot; were refused:</source>
         <translation>
-            <numerusform>%n reading of &quot;%1&quot; was refused:</numerusform>
-            <numerusform>%n readings of &quot;%1&quot; were refused:</numerusform>
+            <numerusform>%Ln reading of &quot;%1&quot; was refused:</numerusform>
+            <numerusform>%Ln readings of &quot;%1&quot; were refused:</numerusform>
         </translation>
     </message>
 </context>

@@ -2098,17 +2098,17 @@
         <translation>Cartas en esta posición</translation>
     </message>
     <message numerus="yes">
-        <source>&lt;b&gt;%n&lt;/b&gt; reading(s),</source>
+        <source>&lt;b&gt;%Ln&lt;/b&gt; reading(s),</source>
         <translation>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; lectura,</numerusform>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; lecturas,</numerusform>
+            <numerusform>&lt;b&gt;%Ln&lt;/b&gt; lectura,</numerusform>
+            <numerusform>&lt;b&gt;%Ln&lt;/b&gt; lecturas,</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>&lt;b&gt;%n&lt;/b&gt; card(s) drawn;</source>
+        <source>&lt;b&gt;%Ln&lt;/b&gt; card(s) drawn;</source>
         <translation>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; carta sacada;</numerusform>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; cartas sacadas;</numerusform>
+            <numerusform>&lt;b&gt;%Ln&lt;/b&gt; carta sacada;</numerusform>
+            <numerusform>&lt;b&gt;%Ln&lt;/b&gt; cartas sacadas;</numerusform>
         </translation>
     </message>
     <message>
@@ -2291,10 +2291,10 @@
         <translation>&amp;Cerrar</translation>
     </message>
     <message numerus="yes">
-        <source>%n reading(s)</source>
+        <source>%Ln reading(s)</source>
         <translation>
-            <numerusform>%n lectura</numerusform>
-            <numerusform>%n lecturas</numerusform>
+            <numerusform>%Ln lectura</numerusform>
+            <numerusform>%Ln lecturas</numerusform>
         </translation>
     </message>
     <message>
@@ -2338,10 +2338,10 @@
         <translation>No se pudo escribir la exportación del diario.</translation>
     </message>
     <message numerus="yes">
-        <source>%n reading(s) were exported.</source>
+        <source>%Ln reading(s) were exported.</source>
         <translation>
-            <numerusform>Se exportó %n lectura.</numerusform>
-            <numerusform>Se exportaron %n lecturas.</numerusform>
+            <numerusform>Se exportó %Ln lectura.</numerusform>
+            <numerusform>Se exportaron %Ln lecturas.</numerusform>
         </translation>
     </message>
     <message>
@@ -2353,24 +2353,24 @@
         <translation>Exportación del diario (*.zip *.json);;Todos los archivos (*)</translation>
     </message>
     <message numerus="yes">
-        <source>%n reading(s) were added;</source>
+        <source>%Ln reading(s) were added;</source>
         <translation>
-            <numerusform>Se añadió %n lectura;</numerusform>
-            <numerusform>Se añadieron %n lecturas;</numerusform>
+            <numerusform>Se añadió %Ln lectura;</numerusform>
+            <numerusform>Se añadieron %Ln lecturas;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n were already in the journal.</source>
+        <source>%Ln were already in the journal.</source>
         <translation>
-            <numerusform>%n ya estaba en el diario.</numerusform>
-            <numerusform>%n ya estaban en el diario.</numerusform>
+            <numerusform>%Ln ya estaba en el diario.</numerusform>
+            <numerusform>%Ln ya estaban en el diario.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reading(s) of &quot;%1&quot; were refused:</source>
+        <source>%Ln reading(s) of &quot;%1&quot; were refused:</source>
         <translation>
-            <numerusform>Se rechazó %n lectura de «%1»:</numerusform>
-            <numerusform>Se rechazaron %n lecturas de «%1»:</numerusform>
+            <numerusform>Se rechazó %Ln lectura de «%1»:</numerusform>
+            <numerusform>Se rechazaron %Ln lecturas de «%1»:</numerusform>
         </translation>
     </message>
 </context>

@@ -2098,17 +2098,17 @@
         <translation>Cartes à cette position</translation>
     </message>
     <message numerus="yes">
-        <source>&lt;b&gt;%n&lt;/b&gt; reading(s),</source>
+        <source>&lt;b&gt;%Ln&lt;/b&gt; reading(s),</source>
         <translation>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; lecture,</numerusform>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; lectures,</numerusform>
+            <numerusform>&lt;b&gt;%Ln&lt;/b&gt; lecture,</numerusform>
+            <numerusform>&lt;b&gt;%Ln&lt;/b&gt; lectures,</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>&lt;b&gt;%n&lt;/b&gt; card(s) drawn;</source>
+        <source>&lt;b&gt;%Ln&lt;/b&gt; card(s) drawn;</source>
         <translation>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; carte tirée&#xa0;;</numerusform>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; cartes tirées&#xa0;;</numerusform>
+            <numerusform>&lt;b&gt;%Ln&lt;/b&gt; carte tirée&#xa0;;</numerusform>
+            <numerusform>&lt;b&gt;%Ln&lt;/b&gt; cartes tirées&#xa0;;</numerusform>
         </translation>
     </message>
     <message>
@@ -2291,10 +2291,10 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message numerus="yes">
-        <source>%n reading(s)</source>
+        <source>%Ln reading(s)</source>
         <translation>
-            <numerusform>%n lecture</numerusform>
-            <numerusform>%n lectures</numerusform>
+            <numerusform>%Ln lecture</numerusform>
+            <numerusform>%Ln lectures</numerusform>
         </translation>
     </message>
     <message>
@@ -2338,10 +2338,10 @@
         <translation>L&apos;exportation du journal n&apos;a pas pu être écrite.</translation>
     </message>
     <message numerus="yes">
-        <source>%n reading(s) were exported.</source>
+        <source>%Ln reading(s) were exported.</source>
         <translation>
-            <numerusform>%n lecture a été exportée.</numerusform>
-            <numerusform>%n lectures ont été exportées.</numerusform>
+            <numerusform>%Ln lecture a été exportée.</numerusform>
+            <numerusform>%Ln lectures ont été exportées.</numerusform>
         </translation>
     </message>
     <message>
@@ -2353,24 +2353,24 @@
         <translation>Exportation du journal (*.zip *.json);;Tous les fichiers (*)</translation>
     </message>
     <message numerus="yes">
-        <source>%n reading(s) were added;</source>
+        <source>%Ln reading(s) were added;</source>
         <translation>
-            <numerusform>%n lecture a été ajoutée&#xa0;;</numerusform>
-            <numerusform>%n lectures ont été ajoutées&#xa0;;</numerusform>
+            <numerusform>%Ln lecture a été ajoutée&#xa0;;</numerusform>
+            <numerusform>%Ln lectures ont été ajoutées&#xa0;;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n were already in the journal.</source>
+        <source>%Ln were already in the journal.</source>
         <translation>
-            <numerusform>%n était déjà dans le journal.</numerusform>
-            <numerusform>%n étaient déjà dans le journal.</numerusform>
+            <numerusform>%Ln était déjà dans le journal.</numerusform>
+            <numerusform>%Ln étaient déjà dans le journal.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reading(s) of &quot;%1&quot; were refused:</source>
+        <source>%Ln reading(s) of &quot;%1&quot; were refused:</source>
         <translation>
-            <numerusform>%n lecture de «&#xa0;%1&#xa0;» a été refusée&#xa0;:</numerusform>
-            <numerusform>%n lectures de «&#xa0;%1&#xa0;» ont été refusées&#xa0;:</numerusform>
+            <numerusform>%Ln lecture de «&#xa0;%1&#xa0;» a été refusée&#xa0;:</numerusform>
+            <numerusform>%Ln lectures de «&#xa0;%1&#xa0;» ont été refusées&#xa0;:</numerusform>
         </translation>
     </message>
 </context>

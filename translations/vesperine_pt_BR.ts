@@ -2098,17 +2098,17 @@
         <translation>Cartas nesta posição</translation>
     </message>
     <message numerus="yes">
-        <source>&lt;b&gt;%n&lt;/b&gt; reading(s),</source>
+        <source>&lt;b&gt;%Ln&lt;/b&gt; reading(s),</source>
         <translation>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; leitura,</numerusform>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; leituras,</numerusform>
+            <numerusform>&lt;b&gt;%Ln&lt;/b&gt; leitura,</numerusform>
+            <numerusform>&lt;b&gt;%Ln&lt;/b&gt; leituras,</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>&lt;b&gt;%n&lt;/b&gt; card(s) drawn;</source>
+        <source>&lt;b&gt;%Ln&lt;/b&gt; card(s) drawn;</source>
         <translation>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; carta tirada;</numerusform>
-            <numerusform>&lt;b&gt;%n&lt;/b&gt; cartas tiradas;</numerusform>
+            <numerusform>&lt;b&gt;%Ln&lt;/b&gt; carta tirada;</numerusform>
+            <numerusform>&lt;b&gt;%Ln&lt;/b&gt; cartas tiradas;</numerusform>
         </translation>
     </message>
     <message>
@@ -2291,10 +2291,10 @@
         <translation>&amp;Fechar</translation>
     </message>
     <message numerus="yes">
-        <source>%n reading(s)</source>
+        <source>%Ln reading(s)</source>
         <translation>
-            <numerusform>%n leitura</numerusform>
-            <numerusform>%n leituras</numerusform>
+            <numerusform>%Ln leitura</numerusform>
+            <numerusform>%Ln leituras</numerusform>
         </translation>
     </message>
     <message>
@@ -2338,10 +2338,10 @@
         <translation>Não foi possível gravar a exportação do diário.</translation>
     </message>
     <message numerus="yes">
-        <source>%n reading(s) were exported.</source>
+        <source>%Ln reading(s) were exported.</source>
         <translation>
-            <numerusform>%n leitura foi exportada.</numerusform>
-            <numerusform>%n leituras foram exportadas.</numerusform>
+            <numerusform>%Ln leitura foi exportada.</numerusform>
+            <numerusform>%Ln leituras foram exportadas.</numerusform>
         </translation>
     </message>
     <message>
@@ -2353,24 +2353,24 @@
         <translation>Exportação do diário (*.zip *.json);;Todos os arquivos (*)</translation>
     </message>
     <message numerus="yes">
-        <source>%n reading(s) were added;</source>
+        <source>%Ln reading(s) were added;</source>
         <translation>
-            <numerusform>%n leitura foi adicionada;</numerusform>
-            <numerusform>%n leituras foram adicionadas;</numerusform>
+            <numerusform>%Ln leitura foi adicionada;</numerusform>
+            <numerusform>%Ln leituras foram adicionadas;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n were already in the journal.</source>
+        <source>%Ln were already in the journal.</source>
         <translation>
-            <numerusform>%n já estava no diário.</numerusform>
-            <numerusform>%n já estavam no diário.</numerusform>
+            <numerusform>%Ln já estava no diário.</numerusform>
+            <numerusform>%Ln já estavam no diário.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reading(s) of &quot;%1&quot; were refused:</source>
+        <source>%Ln reading(s) of &quot;%1&quot; were refused:</source>
         <translation>
-            <numerusform>%n leitura de &quot;%1&quot; foi recusada:</numerusform>
-            <numerusform>%n leituras de &quot;%1&quot; foram recusadas:</numerusform>
+            <numerusform>%Ln leitura de &quot;%1&quot; foi recusada:</numerusform>
+            <numerusform>%Ln leituras de &quot;%1&quot; foram recusadas:</numerusform>
         </translation>
     </message>
 </context>

@@ -5,6 +5,7 @@
 #include "core/spreads/builtinspreads.h"
 #include "ui/common/widgets.h"
 
+#include <QLocale>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
@@ -142,12 +143,11 @@ void JournalStatistics::showFor(journal::Journal *journal, const journal::Filter
     stats_ = journal ? journal->statistics(filter) : journal::Statistics();
     const int upright = stats_.cards - stats_.reversed;
     const double share = stats_.cards ? 100.0 * stats_.reversed / stats_.cards : 0;
-    lblSummary_->setText(tr("<b>%n</b> reading(s),", nullptr, stats_.readings) + QLatin1Char(' ')
-                         + tr("<b>%n</b> card(s) drawn;", nullptr, stats_.cards) + QLatin1Char(' ')
+    lblSummary_->setText(tr("<b>%Ln</b> reading(s),", nullptr, stats_.readings) + QLatin1Char(' ')
+                         + tr("<b>%Ln</b> card(s) drawn;", nullptr, stats_.cards) + QLatin1Char(' ')
                          + tr("<b>%1</b> reversed (%2%), <b>%3</b> upright.")
-                               .arg(stats_.reversed)
-                               .arg(share, 0, 'f', 1)
-                               .arg(upright));
+                               .arg(QLocale().toString(stats_.reversed), QLocale().toString(share, 'f', 1),
+                                    QLocale().toString(upright)));
     // Over the latest readings, whatever the filter: what keeps coming up now.
     const QDateTime now = QDateTime::currentDateTime();
     const journal::RecurringRule rule;

@@ -446,7 +446,7 @@ void JournalWindow::refresh()
         setTrouble(trouble);
         return;
     }
-    widgets::showValue(lblCount_, tr("%n reading(s)", nullptr, model_->total()));
+    widgets::showValue(lblCount_, tr("%Ln reading(s)", nullptr, model_->total()));
     if (model_->rowCount() > 0)
         lstEntries_->setCurrentIndex(model_->index(0, 0));
     marking_->start();
@@ -653,7 +653,7 @@ void JournalWindow::cmdExport_Click()
                        MsgButtons::OK, MsgIcon::Exclamation);
                 return;
             }
-            MsgBox(tr("%n reading(s) were exported.", nullptr, result->written), MsgButtons::OK,
+            MsgBox(tr("%Ln reading(s) were exported.", nullptr, result->written), MsgButtons::OK,
                    MsgIcon::Information);
         });
 }
@@ -680,12 +680,12 @@ void JournalWindow::cmdImport_Click()
                 MsgBox(result->error, MsgButtons::OK, MsgIcon::Exclamation);
                 return;
             }
-            const QString added = tr("%n reading(s) were added;", nullptr, result->added) + QLatin1Char(' ')
-                                  + tr("%n were already in the journal.", nullptr, result->skipped);
+            const QString added = tr("%Ln reading(s) were added;", nullptr, result->added) + QLatin1Char(' ')
+                                  + tr("%Ln were already in the journal.", nullptr, result->skipped);
             if (result->refusedCount == 0) {
                 MsgBox(added, MsgButtons::OK, MsgIcon::Information);
             } else {
-                QStringList lines{added, tr("%n reading(s) of \"%1\" were refused:", nullptr, result->refusedCount).arg(name)};
+                QStringList lines{added, tr("%Ln reading(s) of \"%1\" were refused:", nullptr, result->refusedCount).arg(name)};
                 for (int i = 0; i < std::min<qsizetype>(kRefusalsShown, result->refused.size()); ++i)
                     lines << result->refused[i].text();
                 if (result->refusedCount > kRefusalsShown)
