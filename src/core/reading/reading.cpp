@@ -17,14 +17,16 @@ constexpr int kTemplateLeftTwips = 120;
 constexpr int kTemplateTopTwips = 90;
 constexpr int kRowGapTwips = 120;
 
+// In English as the journal keeps it (its statistics and recurring cards look for these words);
+// translated where it is shown.
 QString arcanaName(casting::Arcana a)
 {
     switch (a) {
-    case casting::Arcana::Major: return QCoreApplication::translate("Reading", "Major Arcana");
-    case casting::Arcana::Minor: return QCoreApplication::translate("Reading", "Minor Arcana");
+    case casting::Arcana::Major: return QString::fromLatin1(QT_TRANSLATE_NOOP("Reading", "Major Arcana"));
+    case casting::Arcana::Minor: return QString::fromLatin1(QT_TRANSLATE_NOOP("Reading", "Minor Arcana"));
     case casting::Arcana::Whole: break;
     }
-    return QCoreApplication::translate("Reading", "Whole deck");
+    return QString::fromLatin1(QT_TRANSLATE_NOOP("Reading", "Whole deck"));
 }
 } // namespace
 

@@ -16,6 +16,7 @@
 #include "ui/journal/followupeditor.h"
 #include "ui/journal/journalcards.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
@@ -141,7 +142,7 @@ void JournalEntryWindow::showEntry(journal::Journal *journal, qint64 id)
     add(tr("Question"), entry_.question);
     add(tr("Spread"), shownSpread() + (entry_.builtinSpread ? QString() : tr(" (custom)")));
     add(tr("Deck"), entry_.deck);
-    QStringList how{entry_.cast, entry_.arcana};
+    QStringList how{journal::castName(entry_.cast), QCoreApplication::translate("Reading", entry_.arcana.toUtf8().constData())};
     if (entry_.reverseAllowed)
         how << tr("reversed cards allowed");
     how.removeAll(QString());

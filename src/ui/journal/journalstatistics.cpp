@@ -5,6 +5,7 @@
 #include "core/spreads/builtinspreads.h"
 #include "ui/common/widgets.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -167,7 +168,10 @@ void JournalStatistics::showFor(journal::Journal *journal, const journal::Filter
                   .arg(lines.join(QStringLiteral("<br>"))));
     setCounts(chtMostDrawn_, stats_.mostDrawn);
     setCounts(chtSuits_, stats_.suits);
-    setCounts(chtArcana_, stats_.arcana + journal::Counts{{tr("Upright"), upright},
+    journal::Counts arcana = stats_.arcana;
+    for (auto &[name, count] : arcana)
+        name = QCoreApplication::translate("Reading", name.toUtf8().constData());
+    setCounts(chtArcana_, arcana + journal::Counts{{tr("Upright"), upright},
                                                            {tr("Reversed"), stats_.reversed}});
     const QSignalBlocker block(cboStatSpread_);
     const QString shown = cboStatSpread_->currentText();

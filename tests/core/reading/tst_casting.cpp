@@ -102,6 +102,9 @@ private slots:
         const QString text = report::plainText(reading::reportOf(r, QString()));
         QVERIFY2(text.contains("Keltisches Kreuz") && !text.contains("Celtic Cross"), qPrintable(text));
         QCOMPARE(reading::entryOf(r).spread, QStringLiteral("Celtic Cross"));
+        // The journal keeps the arcana in English too: its statistics and recurring cards look for it.
+        r.arcana = casting::Arcana::Major;
+        QCOMPARE(reading::entryOf(r).arcana, QStringLiteral("Major Arcana"));
     }
 
     void shownTextsFilesAreChecked_data()
